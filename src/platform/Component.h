@@ -1,0 +1,113 @@
+// Behaviour attached to a scene object. The world calls the lifecycle hooks at fixed moments:
+// Awake when the object is first active, OnEnable/OnDisable as it turns on and off, Start before
+// the first Update, then Update, FixedUpdate and LateUpdate every frame or physics step.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Object.h"
+#include "platform/Routine.h"
+
+namespace rb {
+
+class GameObject;
+class Transform;
+
+// Maps objects of an original hierarchy to their copies during Instantiate, so a copied
+// component can point at the copy's own children instead of the template's.
+class CloneMap {
+ public:
+  void Add(const Object* original, Object* copy) { map_[original] = copy; }
+  // The copy of `original`, or `original` itself when it lies outside the copied hierarchy.
+  template <class T>
+  T* Map(T* original) const {
+    auto it = map_.find(original);
+    return it == map_.end() ? original : static_cast<T*>(it->second);
+  }
+  template <class T>
+  Handle<T> Map(const Handle<T>& original) const {
+    return Handle<T>(Map(original.get()));
+  }
+
+ private:
+  std::unordered_map<const Object*, Object*> map_;
+};
+
+class Component : public Object {
+ public:
+  Component() = default;
+  Component(const Component& other);
+  Component& operator=(const Component&) = delete;
+  ~Component() override;
+
+  GameObject* gameObject() const { return gameObject_; }
+  Transform& transform() const;
+  const std::string& name() const;
+
+  bool IsEnabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const { return enabledState_; }
+  bool IsDestroyed() const { return destroyed_; }
+
+  template <class T>
+  T* GetComponent() const;
+
+  // Routines run on the frame loop until they finish, are stopped, or the object is deactivated
+  // or destroyed. The routine runs at once up to its first wait.
+  RoutineHandle StartCoroutine(Routine routine);
+  void StopCoroutine(const RoutineHandle& handle);
+  void StopAllCoroutines();
+
+  virtual const char* TypeName() const = 0;
+  virtual std::unique_ptr<Component> CloneComponent() const = 0;
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+  // After Instantiate copied this component: point references into the copied hierarchy.
+  virtual void OnCloned(const CloneMap& /*map*/) {}
+  // The object or an ancestor moved; only for components that asked for it.
+  virtual void OnTransformChanged() {}
+  void WatchTransform();
+
+  void DestroyNow() override;
+
+ private:
+  friend class GameObject;
+  friend class World;
+  void RefreshState();  // runs Awake/OnEnable/OnDisable as the active state demands
+
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledState_ = false;  // OnEnable ran and OnDisable has not
+  bool destroyed_ = false;
+  bool watchesTransform_ = false;
+};
+
+}  // namespace rb
+
+// Put in the body of every concrete component class: the copy for Instantiate and the type name.
+#define REBOUND_COMPONENT(Type)                                              \
+ public:                                                                     \
+  const char* TypeName() const override { return #Type; }                    \
+  std::unique_ptr<::rb::Component> CloneComponent() const override {         \
+    return std::make_unique<Type>(*this);                                    \
+  }                                                                          \
+                                                                             \
+ private:
+
+// Component and GameObject need each other; including either brings both.
+#include "platform/GameObject.h"

@@ -1,0 +1,205 @@
+#include "platform/GameObject.h"
+
+#include <functional>
+
+#include "platform/Debug.h"
+#include "platform/Routine.h"
+#include "platform/SceneManager.h"
+#include "platform/World.h"
+
+namespace rb {
+namespace {
+
+// Pre-order list of an object's subtree, as handles: hooks may destroy parts of it.
+void CollectSubtree(GameObject* go, std::vector<Handle<GameObject>>& out) {
+  out.push_back(go);
+  for (auto& child : go->children()) CollectSubtree(child.get(), out);
+}
+
+std::vector<Handle<Component>> ComponentsOf(const std::vector<Handle<GameObject>>& objects) {
+  std::vector<Handle<Component>> out;
+  for (auto& h : objects)
+    if (GameObject* g = h.get())
+      for (auto& c : g->components()) out.push_back(c.get());
+  return out;
+}
+
+
+}  // namespace
+
+GameObject::GameObject(std::string n) : name(std::move(n)), transform_(this) {}
+
+GameObject::~GameObject() {
+  // Children and components go first, while this object is still whole.
+  children_.clear();
+  components_.clear();
+}
+
+GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
+  std::unique_ptr<GameObject> go(new GameObject(name));
+  GameObject* raw = go.get();
+  raw->sceneIndex_ = SceneManager::ActiveSceneIndex();
+  raw->AttachTo(parent, std::move(go));
+  return raw;
+}
+
+
+GameObject* GameObject::Instantiate(const GameObject* original, GameObject* parent) {
+  if (!original || original->destroyed_) {
+    Debug::LogError("[GameObject] Instantiate: the original object is missing");
+    return nullptr;
+  }
+  CloneMap map;
+  std::vector<Component*> copies;
+  std::function<std::unique_ptr<GameObject>(const GameObject*, GameObject*)> clone =
+      [&](const GameObject* src, GameObject* dstParent) {
+        std::unique_ptr<GameObject> dst(new GameObject(src->name));
+        map.Add(src, dst.get());
+        dst->tag = src->tag;
+        dst->layer = src->layer;
+        dst->activeSelf_ = src->activeSelf_;
+        dst->parent_ = dstParent;
+        dst->sceneIndex_ = SceneManager::ActiveSceneIndex();
+        dst->transform_.localPosition_ = src->transform_.localPosition_;
+        dst->transform_.localScale_ = src->transform_.localScale_;
+        dst->transform_.localEulerZ_ = src->transform_.localEulerZ_;
+        for (auto& c : src->components_) {
+          if (c->destroyed_) continue;
+          auto cc = c->CloneComponent();
+          cc->gameObject_ = dst.get();
+          if (cc->watchesTransform_) ++dst->watchers_;
+          map.Add(c.get(), cc.get());
+          copies.push_back(cc.get());
+          dst->components_.push_back(std::move(cc));
+        }
+        for (auto& child : src->children_) dst->children_.push_back(clone(child.get(), dst.get()));
+        return dst;
+      };
+  std::unique_ptr<GameObject> root = clone(original, nullptr);
+  GameObject* raw = root.get();
+  raw->AttachTo(parent, std::move(root));
+  raw->transform_.dirty_ = false;
+  raw->transform_.MarkDirty();
+  for (Component* c : copies) {
+    c->OnCloned(map);
+    World::RegisterComponent(c);
+  }
+  raw->RefreshHierarchy();
+  return raw;
+}
+
+void GameObject::DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  GameObject* root = object;
+  while (root->parent_) root = root->parent_;
+  root->dontDestroyOnLoad_ = true;
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* g = this; g; g = g->parent_)
+    if (!g->activeSelf_) return false;
+  return !destroyed_;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active || destroyed_) return;
+  bool was = activeInHierarchy();
+  activeSelf_ = active;
+  bool now = activeInHierarchy();
+  if (was == now) return;
+  if (!now) StopRoutinesInHierarchy();
+  RefreshHierarchy();
+}
+
+int GameObject::sceneIndex() const {
+  const GameObject* root = this;
+  while (root->parent_) root = root->parent_;
+  return root->dontDestroyOnLoad_ ? -1 : root->sceneIndex_;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  Component* c = component.get();
+  c->gameObject_ = this;
+  components_.push_back(std::move(component));
+  World::RegisterComponent(c);
+  c->RefreshState();
+}
+
+void GameObject::RefreshHierarchy() {
+  std::vector<Handle<GameObject>> objects;
+  CollectSubtree(this, objects);
+  for (auto& h : ComponentsOf(objects))
+    if (Component* c = h.get()) c->RefreshState();
+}
+
+void GameObject::StopRoutinesInHierarchy() {
+  std::vector<Handle<GameObject>> objects;
+  CollectSubtree(this, objects);
+  for (auto& h : ComponentsOf(objects))
+    if (Component* c = h.get()) RoutineScheduler::StopAll(c);
+}
+
+void GameObject::NotifyTransformChanged() {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (c->watchesTransform_ && !c->destroyed_) c->OnTransformChanged();
+  }
+}
+
+std::unique_ptr<GameObject> GameObject::DetachFromParent() {
+  if (!parent_) return World::TakeRoot(this);
+  auto& siblings = parent_->children_;
+  for (auto it = siblings.begin(); it != siblings.end(); ++it)
+    if (it->get() == this) {
+      auto self = std::move(*it);
+      siblings.erase(it);
+      parent_ = nullptr;
+      return self;
+    }
+  return nullptr;
+}
+
+void GameObject::AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, int index) {
+  if (!self) return;
+  if (parent && parent->destroyed_) parent = nullptr;
+  parent_ = parent;
+  if (!parent) {
+    World::AddRoot(std::move(self), index);
+    return;
+  }
+  auto& siblings = parent->children_;
+  if (index < 0 || index >= static_cast<int>(siblings.size()))
+    siblings.push_back(std::move(self));
+  else
+    siblings.insert(siblings.begin() + index, std::move(self));
+}
+
+void GameObject::DestroyNow() {
+  if (destroyed_) return;
+  std::vector<Handle<GameObject>> objects;
+  CollectSubtree(this, objects);
+  auto components = ComponentsOf(objects);
+  for (auto& h : objects)
+    if (GameObject* g = h.get()) g->destroyed_ = true;
+  for (auto& h : components)
+    if (Component* c = h.get())
+      if (c->enabledState_) {
+        c->enabledState_ = false;
+        c->OnDisable();
+      }
+  for (auto& h : components)
+    if (Component* c = h.get()) {
+      if (c->destroyed_) continue;
+      c->destroyed_ = true;
+      RoutineScheduler::StopAll(c);
+      if (c->awoken_) c->OnDestroy();
+    }
+  for (auto& h : components)
+    if (Component* c = h.get()) c->Invalidate();
+  for (auto& h : objects)
+    if (GameObject* g = h.get()) g->Invalidate();
+  // The memory lives until the end of the frame, so callers up the stack stay safe.
+  World::Bury(DetachFromParent());
+}
+
+}  // namespace rb

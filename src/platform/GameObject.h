@@ -1,0 +1,139 @@
+// A scene object: name, tag, layer, active flag, a transform, children and components.
+// Root objects belong to the world; an object owns its children and its components.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Object.h"
+#include "platform/Transform.h"
+
+namespace rb {
+
+class GameObject final : public Object {
+ public:
+  // A new active object in the loaded scene, under `parent` when given.
+  static GameObject* Create(const std::string& name = "GameObject", GameObject* parent = nullptr);
+  // A deep copy of `original` (children and components) under `parent`, keeping the original's
+  // local placement. Awake/OnEnable run on the copy when it is active in the hierarchy.
+  static GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
+  // Keeps the root of `object` alive across scene loads.
+  static void DontDestroyOnLoad(GameObject* object);
+
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject() override;
+
+  std::string name;
+  std::string tag = "Untagged";
+  int layer = 0;
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool active);
+  bool IsDestroyed() const { return destroyed_; }
+  bool CompareTag(const std::string& t) const { return tag == t; }
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  GameObject* parent() const { return parent_; }
+  const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  // The scene this object belongs to; -1 for objects that survive scene loads.
+  int sceneIndex() const;
+
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = component.get();
+    Attach(std::move(component));
+    return raw;
+  }
+
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (!c->destroyed_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (!c->destroyed_)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (auto& child : children_)
+      if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    CollectInChildren<T>(out, includeInactive);
+    return out;
+  }
+
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const GameObject* g = this; g; g = g->parent_)
+      if (auto* t = g->GetComponent<T>()) return t;
+    return nullptr;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ protected:
+  void DestroyNow() override;
+
+ private:
+  friend class World;
+  friend class Transform;
+  friend class Component;
+  explicit GameObject(std::string name);
+
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    for (auto& c : components_)
+      if (!c->destroyed_)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (auto& child : children_) child->CollectInChildren<T>(out, includeInactive);
+  }
+
+  void Attach(std::unique_ptr<Component> component);
+  void RefreshHierarchy();  // lifecycle hooks after the active state may have changed
+  void StopRoutinesInHierarchy();
+  void NotifyTransformChanged();
+  std::unique_ptr<GameObject> DetachFromParent();
+  void AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, int index = -1);
+
+  bool activeSelf_ = true;
+  bool destroyed_ = false;
+  bool dontDestroyOnLoad_ = false;
+  int sceneIndex_ = 0;
+  int watchers_ = 0;  // components that want OnTransformChanged
+  GameObject* parent_ = nullptr;
+  Transform transform_;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace rb
+
+template <class T>
+T* rb::Component::GetComponent() const {
+  return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;
+}

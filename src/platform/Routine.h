@@ -1,0 +1,119 @@
+// Routines: C++20 coroutines run by the frame loop, owned by a component. A routine waits with
+//   co_await WaitForSeconds{1.5f};          // game time, follows the time scale
+//   co_await WaitForSecondsRealtime{0.2f};  // real time
+//   co_await NextFrame{};
+//   co_await WaitUntil{[&] { return done; }};
+//   co_await OtherRoutine();                // runs a nested routine to its end
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+
+namespace rb {
+
+struct WaitForSeconds { float seconds; };
+struct WaitForSecondsRealtime { float seconds; };
+struct NextFrame {};
+struct WaitUntil { std::function<bool()> condition; };
+struct WaitWhile { std::function<bool()> condition; };
+
+class RoutineScheduler;
+struct RoutineTask;
+
+class Routine {
+ public:
+  struct promise_type;
+  using handle_type = std::coroutine_handle<promise_type>;
+
+  enum class WaitKind { None, GameTime, RealTime, Frame, Until, While };
+
+  struct promise_type {
+    RoutineTask* task = nullptr;
+    std::coroutine_handle<promise_type> parent;
+    WaitKind wait = WaitKind::None;
+    double resumeAt = 0;
+    uint64_t frame = 0;
+    std::function<bool()> condition;
+
+    Routine get_return_object() { return Routine(handle_type::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    struct FinalAwaiter {
+      bool await_ready() noexcept { return false; }
+      std::coroutine_handle<> await_suspend(handle_type h) noexcept;
+      void await_resume() noexcept {}
+    };
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception();
+
+    struct WaitAwaiter {
+      bool await_ready() const noexcept { return false; }
+      void await_suspend(std::coroutine_handle<>) const noexcept {}
+      void await_resume() const noexcept {}
+    };
+    WaitAwaiter await_transform(WaitForSeconds w);
+    WaitAwaiter await_transform(WaitForSecondsRealtime w);
+    WaitAwaiter await_transform(NextFrame);
+    WaitAwaiter await_transform(WaitUntil w);
+    WaitAwaiter await_transform(WaitWhile w);
+
+    struct NestedAwaiter {
+      Routine& child;
+      bool await_ready() const noexcept { return !child.handle_ || child.handle_.done(); }
+      std::coroutine_handle<> await_suspend(handle_type parent) noexcept;
+      void await_resume() const noexcept {}
+    };
+    NestedAwaiter await_transform(Routine& child) { return {child}; }
+    NestedAwaiter await_transform(Routine&& child) { return {child}; }
+  };
+
+  Routine() = default;
+  Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = {}; }
+  Routine& operator=(Routine&& o) noexcept;
+  Routine(const Routine&) = delete;
+  ~Routine();
+
+  bool valid() const { return static_cast<bool>(handle_); }
+
+ private:
+  friend class RoutineScheduler;
+  explicit Routine(handle_type h) : handle_(h) {}
+  handle_type release() {
+    auto h = handle_;
+    handle_ = {};
+    return h;
+  }
+  handle_type handle_;
+};
+
+// Names a started routine so it can be stopped; empty when the routine already finished.
+class RoutineHandle {
+ public:
+  RoutineHandle() = default;
+  explicit RoutineHandle(uint64_t id) : id_(id) {}
+  uint64_t id() const { return id_; }
+  bool IsRunning() const;
+  explicit operator bool() const { return IsRunning(); }
+
+ private:
+  uint64_t id_ = 0;
+};
+
+class Component;
+
+class RoutineScheduler {
+ public:
+  static RoutineHandle Start(Component* owner, Routine routine);
+  static void Stop(uint64_t id);
+  static void StopAll(const Component* owner);
+  static bool IsRunning(uint64_t id);
+  // Resumes every routine whose wait is over; called by the frame loop once per frame.
+  static void Tick();
+  static void Clear();
+  static size_t Count();
+};
+
+}  // namespace rb

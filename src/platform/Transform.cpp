@@ -1,0 +1,181 @@
+#include "platform/Transform.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "platform/GameObject.h"
+#include "platform/World.h"
+
+namespace rb {
+
+const Transform::Affine& Transform::World() const {
+  if (!dirty_) return world_;
+  Affine p;
+  if (owner_->parent_) p = owner_->parent_->transform_.World();
+  float r = localEulerZ_ * Mathf::Deg2Rad;
+  float c = std::cos(r), s = std::sin(r);
+  float sx = localScale_.x, sy = localScale_.y;
+  // local matrix L = R * S
+  float la = c * sx, lb = -s * sy, lc = s * sx, ld = c * sy;
+  Affine w;
+  w.a = p.a * la + p.b * lc;
+  w.b = p.a * lb + p.b * ld;
+  w.c = p.c * la + p.d * lc;
+  w.d = p.c * lb + p.d * ld;
+  w.tx = p.a * localPosition_.x + p.b * localPosition_.y + p.tx;
+  w.ty = p.c * localPosition_.x + p.d * localPosition_.y + p.ty;
+  w.tz = p.tz + localPosition_.z;
+  w.rotation = p.rotation + localEulerZ_;
+  w.scale = Vector3::Scale(p.scale, localScale_);
+  world_ = w;
+  dirty_ = false;
+  return world_;
+}
+
+void Transform::MarkDirty() {
+  // A dirty transform has dirty descendants (a child is cleaned only after its parent).
+  if (dirty_) return;
+  dirty_ = true;
+  if (owner_->watchers_) owner_->NotifyTransformChanged();
+  for (auto& child : owner_->children_) child->transform_.MarkDirty();
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+  localPosition_ = p;
+  MarkDirty();
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+  localScale_ = s;
+  MarkDirty();
+}
+
+void Transform::SetLocalEulerZ(float degrees) {
+  localEulerZ_ = degrees;
+  MarkDirty();
+}
+
+Vector3 Transform::position() const {
+  const Affine& w = World();
+  return {w.tx, w.ty, w.tz};
+}
+
+void Transform::SetPosition(Vector3 p) {
+  if (!owner_->parent_) {
+    SetLocalPosition(p);
+    return;
+  }
+  SetLocalPosition(owner_->parent_->transform_.InverseTransformPoint(p));
+}
+
+float Transform::eulerZ() const { return World().rotation; }
+
+void Transform::SetEulerZ(float degrees) {
+  float parentRotation = owner_->parent_ ? owner_->parent_->transform_.eulerZ() : 0.f;
+  SetLocalEulerZ(degrees - parentRotation);
+}
+
+Vector3 Transform::lossyScale() const { return World().scale; }
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+  const Affine& w = World();
+  return {w.a * local.x + w.b * local.y + w.tx, w.c * local.x + w.d * local.y + w.ty,
+          w.tz + local.z};
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+  const Affine& w = World();
+  float det = w.a * w.d - w.b * w.c;
+  if (std::fabs(det) < 1e-12f) return {0, 0, world.z - w.tz};
+  float x = world.x - w.tx, y = world.y - w.ty;
+  return {(w.d * x - w.b * y) / det, (-w.c * x + w.a * y) / det, world.z - w.tz};
+}
+
+Vector2 Transform::TransformDirection(Vector2 local) const {
+  float r = eulerZ() * Mathf::Deg2Rad;
+  float c = std::cos(r), s = std::sin(r);
+  return {c * local.x - s * local.y, s * local.x + c * local.y};
+}
+
+Vector2 Transform::up() const { return TransformDirection({0, 1}); }
+Vector2 Transform::right() const { return TransformDirection({1, 0}); }
+
+void Transform::SetUp(Vector2 direction) {
+  if (direction.SqrMagnitude() < 1e-12f) return;
+  SetEulerZ(std::atan2(-direction.x, direction.y) * Mathf::Rad2Deg);
+}
+
+Transform* Transform::parent() const {
+  return owner_->parent_ ? &owner_->parent_->transform_ : nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  GameObject* go = owner_;
+  GameObject* np = parent ? parent->owner_ : nullptr;
+  if (np == go->parent_ || go->destroyed_) return;
+  for (GameObject* g = np; g; g = g->parent_)
+    if (g == go) return;  // would make a cycle
+  Vector3 wp = position();
+  float wr = eulerZ();
+  Vector3 ws = lossyScale();
+  bool wasActive = go->activeInHierarchy();
+  auto self = go->DetachFromParent();
+  go->AttachTo(np, std::move(self));
+  dirty_ = false;  // force the subtree dirty: the parent changed under it
+  MarkDirty();
+  if (worldPositionStays) {
+    SetPosition(wp);
+    SetEulerZ(wr);
+    Vector3 ps = np ? np->transform_.lossyScale() : Vector3::one();
+    auto div = [](float a, float b) { return std::fabs(b) < 1e-12f ? a : a / b; };
+    SetLocalScale({div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)});
+  }
+  if (wasActive != go->activeInHierarchy()) {
+    if (wasActive) go->StopRoutinesInHierarchy();
+    go->RefreshHierarchy();
+  }
+}
+
+int Transform::childCount() const { return static_cast<int>(owner_->children_.size()); }
+
+Transform* Transform::GetChild(int index) const {
+  if (index < 0 || index >= childCount()) return nullptr;
+  return &owner_->children_[index]->transform_;
+}
+
+Transform* Transform::Find(const std::string& path) const {
+  const GameObject* at = owner_;
+  std::stringstream ss(path);
+  std::string part;
+  while (std::getline(ss, part, '/')) {
+    if (part.empty()) continue;
+    const GameObject* next = nullptr;
+    for (auto& child : at->children_)
+      if (child->name == part) {
+        next = child.get();
+        break;
+      }
+    if (!next) return nullptr;
+    at = next;
+  }
+  return const_cast<Transform*>(&at->transform_);
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!owner_->parent_) return World::RootIndex(owner_);
+  auto& siblings = owner_->parent_->children_;
+  for (size_t i = 0; i < siblings.size(); ++i)
+    if (siblings[i].get() == owner_) return static_cast<int>(i);
+  return -1;
+}
+
+void Transform::SetSiblingIndex(int index) {
+  GameObject* parent = owner_->parent_;
+  auto self = owner_->DetachFromParent();
+  owner_->AttachTo(parent, std::move(self), index);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(-1); }
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+}  // namespace rb

@@ -1,0 +1,255 @@
+#include "platform/World.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/Debug.h"
+#include "platform/Routine.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+
+namespace rb {
+namespace {
+
+struct Hook {
+  FramePhase phase;
+  std::function<void()> run;
+};
+
+struct WorldState {
+  std::vector<std::unique_ptr<GameObject>> roots;
+  std::vector<Handle<Component>> components;  // in creation order; dead entries compacted
+  size_t deadComponents = 0;
+  std::vector<Handle<Component>> startQueue;
+  std::vector<Handle<Object>> destroyQueue;
+  std::vector<std::unique_ptr<GameObject>> buriedObjects;
+  std::vector<std::unique_ptr<Component>> buriedComponents;
+  std::map<int, Hook> hooks;
+  int nextHookId = 1;
+  bool inFrame = false;
+  double fixedAccumulator = 0;
+  bool quitRequested = false;
+  bool paused = false;
+};
+
+WorldState& W() {
+  static WorldState w;
+  return w;
+}
+
+template <class F>
+void ForEachComponent(F&& f) {
+  auto& list = W().components;
+  size_t n = list.size();  // components made during the pass wait for the next one
+  for (size_t i = 0; i < n; ++i)
+    if (Component* c = list[i].get()) f(c);
+}
+
+void CompactComponents() {
+  auto& list = W().components;
+  list.erase(std::remove_if(list.begin(), list.end(), [](auto& h) { return !h.get(); }),
+             list.end());
+}
+
+}  // namespace
+
+bool World::InFrame() { return W().inFrame; }
+
+void World::Step(float unscaledDelta) {
+  WorldState& w = W();
+  if (w.inFrame) {
+    Debug::LogError("[World] Step called from inside a frame; ignored");
+    return;
+  }
+  w.inFrame = true;
+  Time::BeginFrame(unscaledDelta);
+  RunHooks(FramePhase::BeginFrame);
+
+  w.fixedAccumulator += Time::deltaTime();
+  int steps = 0;
+  while (w.fixedAccumulator >= Time::fixedDeltaTime() && steps < 8) {
+    w.fixedAccumulator -= Time::fixedDeltaTime();
+    ++steps;
+    ForEachComponent([](Component* c) {
+      if (c->enabledState_ && c->started_) c->FixedUpdate();
+    });
+  }
+  if (steps == 8) w.fixedAccumulator = 0;  // do not spiral after a long stall
+
+  auto starts = std::move(w.startQueue);
+  w.startQueue.clear();
+  for (auto& h : starts)
+    if (Component* c = h.get())
+      if (c->enabledState_ && !c->started_) {
+        c->started_ = true;
+        c->Start();
+      }
+  ForEachComponent([](Component* c) {
+    if (c->enabledState_ && c->started_) c->Update();
+  });
+  RoutineScheduler::Tick();
+  RunHooks(FramePhase::AfterUpdate);
+  ForEachComponent([](Component* c) {
+    if (c->enabledState_ && c->started_) c->LateUpdate();
+  });
+  RunHooks(FramePhase::EndFrame);
+
+  FlushDestroyQueue();
+  SceneManager::OnEndFrame();
+  FlushDestroyQueue();
+  if (w.deadComponents > 64 && w.deadComponents * 2 > w.components.size()) {
+    CompactComponents();
+    w.deadComponents = 0;
+  }
+  w.buriedObjects.clear();
+  w.buriedComponents.clear();
+  w.inFrame = false;
+}
+
+void World::FlushDestroyQueue() {
+  WorldState& w = W();
+  while (!w.destroyQueue.empty()) {
+    auto queue = std::move(w.destroyQueue);
+    w.destroyQueue.clear();
+    for (auto& h : queue)
+      if (Object* o = h.get()) o->DestroyNow();
+  }
+}
+
+void World::Reset() {
+  WorldState& w = W();
+  bool wasInFrame = w.inFrame;
+  w.inFrame = true;  // keep memory alive while hooks run
+  std::vector<Handle<GameObject>> roots;
+  for (auto& r : w.roots) roots.push_back(r.get());
+  for (auto& h : roots)
+    if (GameObject* g = h.get()) g->DestroyNow();
+  RoutineScheduler::Clear();
+  RunHooks(FramePhase::Reset);
+  w.roots.clear();
+  w.components.clear();
+  w.deadComponents = 0;
+  w.startQueue.clear();
+  w.destroyQueue.clear();
+  w.buriedObjects.clear();
+  w.buriedComponents.clear();
+  w.fixedAccumulator = 0;
+  w.quitRequested = false;
+  w.paused = false;
+  w.inFrame = wasInFrame;
+  Time::Reset();
+  SceneManager::Reset();
+}
+
+GameObject* World::Find(const std::string& name, bool includeInactive) {
+  std::function<GameObject*(GameObject*)> search = [&](GameObject* g) -> GameObject* {
+    if (!includeInactive && !g->activeSelf()) return nullptr;
+    if (g->name == name) return g;
+    for (auto& c : g->children())
+      if (GameObject* f = search(c.get())) return f;
+    return nullptr;
+  };
+  for (auto& r : W().roots)
+    if (GameObject* f = search(r.get())) return f;
+  return nullptr;
+}
+
+const std::vector<std::unique_ptr<GameObject>>& World::Roots() { return W().roots; }
+
+int World::AddHook(FramePhase phase, std::function<void()> hook) {
+  int id = W().nextHookId++;
+  W().hooks.emplace(id, Hook{phase, std::move(hook)});
+  return id;
+}
+
+void World::RemoveHook(int id) { W().hooks.erase(id); }
+
+void World::RunHooks(FramePhase phase) {
+  std::vector<std::function<void()>> run;
+  for (auto& [id, h] : W().hooks)
+    if (h.phase == phase) run.push_back(h.run);
+  for (auto& f : run) f();
+}
+
+void World::SendApplicationPause(bool paused) {
+  ForEachComponent([paused](Component* c) {
+    if (c->enabledState_) c->OnApplicationPause(paused);
+  });
+}
+
+void World::SendApplicationQuit() {
+  ForEachComponent([](Component* c) {
+    if (c->enabledState_) c->OnApplicationQuit();
+  });
+}
+
+void World::AddRoot(std::unique_ptr<GameObject> root, int index) {
+  auto& roots = W().roots;
+  if (index < 0 || index >= static_cast<int>(roots.size()))
+    roots.push_back(std::move(root));
+  else
+    roots.insert(roots.begin() + index, std::move(root));
+}
+
+std::unique_ptr<GameObject> World::TakeRoot(GameObject* root) {
+  auto& roots = W().roots;
+  for (auto it = roots.begin(); it != roots.end(); ++it)
+    if (it->get() == root) {
+      auto self = std::move(*it);
+      roots.erase(it);
+      return self;
+    }
+  return nullptr;
+}
+
+int World::RootIndex(const GameObject* root) {
+  auto& roots = W().roots;
+  for (size_t i = 0; i < roots.size(); ++i)
+    if (roots[i].get() == root) return static_cast<int>(i);
+  return -1;
+}
+
+void World::RegisterComponent(Component* component) { W().components.push_back(component); }
+void World::QueueStart(Component* component) { W().startQueue.push_back(component); }
+void World::QueueDestroy(Object* object) { W().destroyQueue.push_back(Handle<Object>(object)); }
+
+void World::Bury(std::unique_ptr<GameObject> object) {
+  if (!object) return;
+  W().deadComponents += object->components().size();
+  // Freed at the end of the frame: a caller up the stack may still be inside its hooks.
+  W().buriedObjects.push_back(std::move(object));
+}
+
+void World::Bury(std::unique_ptr<Component> component) {
+  if (!component) return;
+  ++W().deadComponents;
+  W().buriedComponents.push_back(std::move(component));
+}
+
+void World::UnloadSceneObjects() {
+  std::vector<Handle<GameObject>> doomed;
+  for (auto& r : W().roots)
+    if (!r->dontDestroyOnLoad_) doomed.push_back(r.get());
+  for (auto& h : doomed)
+    if (GameObject* g = h.get()) g->DestroyNow();
+}
+
+void Application::Quit() {
+  World::SendApplicationQuit();
+  W().quitRequested = true;
+}
+
+bool Application::IsQuitRequested() { return W().quitRequested; }
+void Application::ClearQuitRequest() { W().quitRequested = false; }
+
+void Application::SetPaused(bool paused) {
+  if (W().paused == paused) return;
+  W().paused = paused;
+  World::SendApplicationPause(paused);
+}
+
+bool Application::IsPaused() { return W().paused; }
+
+std::string Application::version() { return REBOUND_VERSION; }
+
+}  // namespace rb

@@ -1,0 +1,182 @@
+// Lifecycle order, handles, cloning and scenes of the object model.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+
+namespace rb {
+namespace {
+
+std::vector<std::string> journal;
+
+class Probe : public Component {
+  REBOUND_COMPONENT(Probe)
+ public:
+  std::string id = "p";
+  Handle<GameObject> buddy;
+
+ protected:
+  void Awake() override { journal.push_back(id + ":Awake"); }
+  void OnEnable() override { journal.push_back(id + ":OnEnable"); }
+  void Start() override { journal.push_back(id + ":Start"); }
+  void Update() override { journal.push_back(id + ":Update"); }
+  void OnDisable() override { journal.push_back(id + ":OnDisable"); }
+  void OnDestroy() override { journal.push_back(id + ":OnDestroy"); }
+  void OnApplicationPause(bool p) override { journal.push_back(id + (p ? ":Pause" : ":Resume")); }
+  void OnApplicationQuit() override { journal.push_back(id + ":Quit"); }
+  void OnCloned(const CloneMap& map) override { buddy = map.Map(buddy); }
+};
+
+class ObjectModelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    World::Reset();
+    journal.clear();
+  }
+  void TearDown() override { World::Reset(); }
+};
+
+TEST_F(ObjectModelTest, LifecycleRunsInEngineOrder) {
+  GameObject* go = GameObject::Create("a");
+  go->AddComponent<Probe>();
+  World::Step(0.016f);
+  World::Step(0.016f);
+  go->SetActive(false);
+  go->SetActive(true);
+  Object::Destroy(go);
+  EXPECT_EQ(journal, (std::vector<std::string>{"p:Awake", "p:OnEnable", "p:Start", "p:Update",
+                                               "p:Update", "p:OnDisable", "p:OnEnable",
+                                               "p:OnDisable", "p:OnDestroy"}));
+}
+
+TEST_F(ObjectModelTest, InactiveObjectsWaitForAwakeAndSkipUpdates) {
+  GameObject* parent = GameObject::Create("parent");
+  parent->SetActive(false);
+  GameObject* child = GameObject::Create("child", parent);
+  child->AddComponent<Probe>();
+  World::Step(0.016f);
+  EXPECT_TRUE(journal.empty());
+  parent->SetActive(true);
+  World::Step(0.016f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"p:Awake", "p:OnEnable", "p:Start", "p:Update"}));
+}
+
+TEST_F(ObjectModelTest, HandlesReadEmptyAfterDestroyEvenWhenTheSlotIsReused) {
+  GameObject* a = GameObject::Create("a");
+  Handle<GameObject> ha = a;
+  Handle<Probe> hp = a->AddComponent<Probe>();
+  Object::DestroyImmediate(a);
+  EXPECT_FALSE(ha);
+  EXPECT_FALSE(hp);
+  GameObject* b = GameObject::Create("b");  // may reuse the freed slot
+  EXPECT_EQ(ha.get(), nullptr);
+  EXPECT_EQ(Handle<GameObject>(b).get(), b);
+}
+
+TEST_F(ObjectModelTest, DestroyInsideAFrameWaitsForTheEndOfTheFrame) {
+  GameObject* a = GameObject::Create("a");
+  Handle<GameObject> ha = a;
+  class Killer : public Component {
+    REBOUND_COMPONENT(Killer)
+   public:
+    Handle<GameObject> victim;
+    bool sawVictimAlive = false;
+
+   protected:
+    void Update() override {
+      Object::Destroy(victim.get());
+      sawVictimAlive = static_cast<bool>(victim);
+    }
+  };
+  auto* k = GameObject::Create("k")->AddComponent<Killer>();
+  k->victim = a;
+  World::Step(0.016f);
+  EXPECT_TRUE(k->sawVictimAlive);
+  EXPECT_FALSE(ha);
+}
+
+TEST_F(ObjectModelTest, InstantiateCopiesHierarchyAndRemapsInnerReferences) {
+  GameObject* tmpl = GameObject::Create("brick");
+  tmpl->tag = "Block";
+  tmpl->layer = 3;
+  GameObject* label = GameObject::Create("label", tmpl);
+  label->transform().SetLocalPosition({0.5f, 0, 0});
+  auto* p = tmpl->AddComponent<Probe>();
+  p->id = "t";
+  p->buddy = label;
+  GameObject* outside = GameObject::Create("outside");
+  GameObject* copy = GameObject::Instantiate(tmpl, outside);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->tag, "Block");
+  EXPECT_EQ(copy->layer, 3);
+  EXPECT_EQ(copy->parent(), outside);
+  auto* cp = copy->GetComponent<Probe>();
+  ASSERT_NE(cp, nullptr);
+  EXPECT_NE(cp, p);
+  EXPECT_EQ(cp->buddy.get(), copy->transform().Find("label")->gameObject());
+  EXPECT_EQ(p->buddy.get(), label);
+}
+
+TEST_F(ObjectModelTest, WorldPlacementComposesParentAndChild) {
+  GameObject* parent = GameObject::Create("parent");
+  parent->transform().SetLocalPosition({1, 2, 0});
+  parent->transform().SetLocalScale({2, 2, 1});
+  parent->transform().SetLocalEulerZ(90);
+  GameObject* child = GameObject::Create("child", parent);
+  child->transform().SetLocalPosition({1, 0, 0});
+  Vector3 p = child->transform().position();
+  EXPECT_NEAR(p.x, 1, 1e-5);
+  EXPECT_NEAR(p.y, 4, 1e-5);
+  child->transform().SetPosition({0, 0, 0});
+  EXPECT_NEAR(child->transform().position().x, 0, 1e-5);
+  EXPECT_NEAR(child->transform().position().y, 0, 1e-5);
+  // Reparenting keeps the world placement.
+  child->transform().SetParent(nullptr);
+  EXPECT_NEAR(child->transform().position().y, 0, 1e-5);
+  EXPECT_NEAR(child->transform().lossyScale().x, 2, 1e-5);
+}
+
+TEST_F(ObjectModelTest, SceneLoadKeepsSurvivorsAndRejectsBadIndex) {
+  SceneManager::ClearRegistry();
+  SceneManager::Register(0, "logo", [] { GameObject::Create("logo-thing"); });
+  SceneManager::Register(1, "main", [] { GameObject::Create("main-thing"); });
+  SceneManager::LoadScene(0);
+  GameObject* keeper = GameObject::Create("keeper");
+  GameObject::DontDestroyOnLoad(keeper);
+  SceneManager::LoadScene(1);
+  EXPECT_NE(World::Find("keeper"), nullptr);
+  EXPECT_NE(World::Find("main-thing"), nullptr);
+  EXPECT_EQ(World::Find("logo-thing"), nullptr);
+  SceneManager::LoadScene(7);  // logged, ignored
+  EXPECT_EQ(SceneManager::ActiveSceneIndex(), 1);
+
+  auto op = SceneManager::LoadSceneAsync(0);
+  op->allowSceneActivation = false;
+  for (int i = 0; i < 5; ++i) World::Step(0.016f);
+  EXPECT_FALSE(op->isDone());
+  EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+  op->allowSceneActivation = true;
+  World::Step(0.016f);
+  EXPECT_TRUE(op->isDone());
+  EXPECT_NE(World::Find("logo-thing"), nullptr);
+  EXPECT_TRUE(SceneManager::LoadSceneAsync(-3)->isDone());
+  SceneManager::ClearRegistry();
+}
+
+TEST_F(ObjectModelTest, ApplicationPauseAndQuitReachActiveComponents) {
+  GameObject::Create("a")->AddComponent<Probe>();
+  journal.clear();
+  Application::SetPaused(true);
+  Application::SetPaused(true);  // no second event
+  Application::SetPaused(false);
+  Application::Quit();
+  EXPECT_TRUE(Application::IsQuitRequested());
+  EXPECT_EQ(journal, (std::vector<std::string>{"p:Pause", "p:Resume", "p:Quit"}));
+}
+
+}  // namespace
+}  // namespace rb

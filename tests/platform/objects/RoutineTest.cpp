@@ -1,0 +1,121 @@
+// Routines waiting game time, real time and frames, under different time scales.
+#include <gtest/gtest.h>
+
+#include "platform/Time.h"
+#include "platform/World.h"
+
+namespace rb {
+namespace {
+
+class Host : public Component {
+  REBOUND_COMPONENT(Host)
+};
+
+class RoutineTest : public ::testing::Test {
+ protected:
+  void SetUp() override { World::Reset(); host = GameObject::Create("host")->AddComponent<Host>(); }
+  void TearDown() override { World::Reset(); }
+  // Frames of 0.1 s until `done` or the limit; returns the frames stepped.
+  int StepUntil(const bool& done, int limit = 1000) {
+    int n = 0;
+    while (!done && n < limit) {
+      World::Step(0.1f);
+      ++n;
+    }
+    return n;
+  }
+  Host* host = nullptr;
+};
+
+Routine WaitGame(float s, bool& done) {
+  co_await WaitForSeconds{s};
+  done = true;
+}
+
+Routine WaitReal(float s, bool& done) {
+  co_await WaitForSecondsRealtime{s};
+  done = true;
+}
+
+TEST_F(RoutineTest, GameTimeFollowsTheTimeScaleAndRealTimeDoesNot) {
+  struct Case {
+    float scale;
+    bool realTime;
+    int frames;  // of 0.1 s to finish a 1 s wait
+  };
+  for (Case c : {Case{1, false, 10}, Case{2, false, 5}, Case{0, false, 1000}, Case{0, true, 10},
+                 Case{2, true, 10}}) {
+    World::Reset();
+    host = GameObject::Create("host")->AddComponent<Host>();
+    Time::SetTimeScale(c.scale);
+    bool done = false;
+    host->StartCoroutine(c.realTime ? WaitReal(1, done) : WaitGame(1, done));
+    EXPECT_EQ(StepUntil(done), c.frames) << "scale " << c.scale << " real " << c.realTime;
+  }
+}
+
+Routine Inner(std::vector<int>& log) {
+  log.push_back(2);
+  co_await NextFrame{};
+  log.push_back(3);
+}
+
+Routine Outer(std::vector<int>& log) {
+  log.push_back(1);
+  co_await Inner(log);
+  log.push_back(4);
+  co_await WaitUntil{[&log] { return log.size() >= 5; }};
+  log.push_back(6);
+}
+
+TEST_F(RoutineTest, NestedRoutinesRunInOrderAndStartAtOnce) {
+  std::vector<int> log;
+  host->StartCoroutine(Outer(log));
+  EXPECT_EQ(log, (std::vector<int>{1, 2}));
+  World::Step(0.1f);
+  EXPECT_EQ(log, (std::vector<int>{1, 2, 3, 4}));
+  log.push_back(5);
+  World::Step(0.1f);
+  EXPECT_EQ(log, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(RoutineScheduler::Count(), 0u);
+}
+
+TEST_F(RoutineTest, StoppingOneAllOrByDeactivation) {
+  bool a = false, b = false, c = false;
+  RoutineHandle ha = host->StartCoroutine(WaitGame(0.5f, a));
+  host->StartCoroutine(WaitGame(0.5f, b));
+  EXPECT_TRUE(ha.IsRunning());
+  host->StopCoroutine(ha);
+  EXPECT_FALSE(ha.IsRunning());
+  host->StopAllCoroutines();
+  host->StartCoroutine(WaitGame(0.5f, c));
+  host->gameObject()->SetActive(false);
+  host->gameObject()->SetActive(true);
+  for (int i = 0; i < 10; ++i) World::Step(0.1f);
+  EXPECT_FALSE(a);
+  EXPECT_FALSE(b);
+  EXPECT_FALSE(c);
+  EXPECT_EQ(RoutineScheduler::Count(), 0u);
+}
+
+Routine StopsItself(Host* host, int& steps) {
+  ++steps;
+  host->StopAllCoroutines();
+  co_await NextFrame{};
+  ++steps;
+}
+
+TEST_F(RoutineTest, ARoutineCanStopItselfAndDiesWithItsOwner) {
+  int steps = 0;
+  host->StartCoroutine(StopsItself(host, steps));
+  World::Step(0.1f);
+  EXPECT_EQ(steps, 1);
+  bool done = false;
+  host->StartCoroutine(WaitGame(0.2f, done));
+  Object::DestroyImmediate(host->gameObject());
+  for (int i = 0; i < 5; ++i) World::Step(0.1f);
+  EXPECT_FALSE(done);
+}
+
+}  // namespace
+}  // namespace rb
