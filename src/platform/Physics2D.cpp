@@ -1,0 +1,158 @@
+#include "platform/Physics2D.h"
+
+#include <memory>
+
+#include "platform/World.h"
+
+namespace rb {
+namespace {
+
+struct PhysicsState {
+  std::unique_ptr<PhysicsWorld> world = std::make_unique<PhysicsWorld>(1.f);
+  std::vector<Handle<Collider2D>> dirty;
+  std::vector<Handle<Collider2D>> placed;  // every collider in the world, for tag and layer sync
+  bool hooked = false;
+};
+
+PhysicsState& P() {
+  static PhysicsState s;
+  if (!s.hooked) {
+    s.hooked = true;
+    // Tags and layers are plain fields of the object: checked once a frame, not watched.
+    World::AddHook(FramePhase::BeginFrame, [] { Physics2D::SyncTagsAndLayers(); });
+    World::AddHook(FramePhase::Reset, [] {
+      P().world = std::make_unique<PhysicsWorld>(1.f);
+      P().dirty.clear();
+      P().placed.clear();
+    });
+  }
+  return s;
+}
+
+}  // namespace
+
+void Physics2D::Register(Collider2D* c) {
+  PhysicsState& s = P();
+  if (c->shape_.IsValid()) return;
+  GameObject* go = c->gameObject();
+  c->syncedLayer_ = go->layer;
+  c->syncedTag_ = go->tag;
+  c->shape_ = s.world->Add(c->WorldGeometry(), go->layer, go->tag, c);
+  c->dirty_ = false;
+  if (c->shape_.IsValid()) s.placed.push_back(c);
+}
+
+void Physics2D::Unregister(Collider2D* c) {
+  if (!c->shape_.IsValid()) return;
+  P().world->Remove(c->shape_);
+  c->shape_ = {};
+}
+
+void Physics2D::MarkDirty(Collider2D* c) {
+  if (c->dirty_ || !c->shape_.IsValid()) return;
+  c->dirty_ = true;
+  P().dirty.push_back(c);
+}
+
+void Physics2D::Sync() {
+  PhysicsState& s = P();
+  for (auto& h : s.dirty)
+    if (Collider2D* c = h.get()) {
+      c->dirty_ = false;
+      if (c->shape_.IsValid()) s.world->Update(c->shape_, c->WorldGeometry());
+    }
+  s.dirty.clear();
+}
+
+void Physics2D::SyncTagsAndLayers() {
+  PhysicsState& s = P();
+  size_t keep = 0;
+  for (size_t i = 0; i < s.placed.size(); ++i) {
+    Collider2D* c = s.placed[i].get();
+    if (!c || !c->shape_.IsValid()) continue;
+    GameObject* go = c->gameObject();
+    if (go->layer != c->syncedLayer_) {
+      c->syncedLayer_ = go->layer;
+      s.world->SetLayer(c->shape_, go->layer);
+    }
+    if (go->tag != c->syncedTag_) {
+      c->syncedTag_ = go->tag;
+      s.world->SetTag(c->shape_, go->tag);
+    }
+    s.placed[keep++] = s.placed[i];
+  }
+  s.placed.resize(keep);
+}
+
+RaycastHit2D Physics2D::ToHit(const CastHit& h) {
+  RaycastHit2D r;
+  r.point = h.point;
+  r.normal = h.normal;
+  r.centroid = h.centroid;
+  r.distance = h.distance;
+  r.fraction = h.fraction;
+  r.collider = static_cast<Collider2D*>(h.userData);
+  return r;
+}
+
+PhysicsWorld& Physics2D::World() {
+  Sync();
+  return *P().world;
+}
+
+size_t Physics2D::ColliderCount() { return P().world->Count(); }
+
+RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction,
+                                   float distance, uint32_t layerMask) {
+  auto hit = World().CircleCast(origin, radius, direction, distance, layerMask);
+  return hit ? ToHit(*hit) : RaycastHit2D{};
+}
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance,
+                                uint32_t layerMask) {
+  auto hit = World().Raycast(origin, direction, distance, layerMask);
+  return hit ? ToHit(*hit) : RaycastHit2D{};
+}
+
+std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius,
+                                                   Vector2 direction, float distance,
+                                                   uint32_t layerMask) {
+  std::vector<RaycastHit2D> out;
+  for (auto& h : World().CircleCastAll(origin, radius, direction, distance, layerMask))
+    out.push_back(ToHit(h));
+  return out;
+}
+
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
+                                                uint32_t layerMask) {
+  std::vector<RaycastHit2D> out;
+  for (auto& h : World().RaycastAll(origin, direction, distance, layerMask)) out.push_back(ToHit(h));
+  return out;
+}
+
+namespace {
+std::vector<Collider2D*> Owners(const PhysicsWorld& w, const std::vector<ShapeId>& ids) {
+  std::vector<Collider2D*> out;
+  for (ShapeId id : ids) out.push_back(static_cast<Collider2D*>(w.GetUserData(id)));
+  return out;
+}
+}  // namespace
+
+std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, uint32_t layerMask) {
+  PhysicsWorld& w = World();
+  return Owners(w, w.OverlapPoint(point, layerMask));
+}
+
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radius,
+                                                     uint32_t layerMask) {
+  PhysicsWorld& w = World();
+  return Owners(w, w.OverlapCircle(center, radius, layerMask));
+}
+
+std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size,
+                                                  uint32_t layerMask) {
+  PhysicsWorld& w = World();
+  return Owners(w, w.OverlapBox(center, size / 2, layerMask));
+}
+
+}  // namespace rb

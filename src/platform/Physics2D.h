@@ -1,0 +1,59 @@
+// The game's physics queries: casts and overlaps against the colliders of the loaded scenes.
+#pragma once
+
+#include <limits>
+#include <vector>
+
+#include "platform/Collider2D.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace rb {
+
+struct RaycastHit2D {
+  Vector2 point;     // on the collider's surface
+  Vector2 normal;    // unit, out of the collider
+  Vector2 centroid;  // the cast circle's centre at contact
+  float distance = 0;  // travelled by the centre
+  float fraction = 0;
+  Collider2D* collider = nullptr;
+
+  explicit operator bool() const { return collider != nullptr; }
+  GameObject* gameObject() const { return collider ? collider->gameObject() : nullptr; }
+};
+
+constexpr uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
+
+class Physics2D {
+ public:
+  static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+  static RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction,
+                                 float distance, uint32_t layerMask = kAllLayers);
+  static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance,
+                              uint32_t layerMask = kAllLayers);
+  static std::vector<RaycastHit2D> CircleCastAll(Vector2 origin, float radius, Vector2 direction,
+                                                 float distance, uint32_t layerMask = kAllLayers);
+  static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance,
+                                              uint32_t layerMask = kAllLayers);
+  static std::vector<Collider2D*> OverlapPointAll(Vector2 point, uint32_t layerMask = kAllLayers);
+  static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius,
+                                                   uint32_t layerMask = kAllLayers);
+  static std::vector<Collider2D*> OverlapBoxAll(Vector2 center, Vector2 size,
+                                                uint32_t layerMask = kAllLayers);
+
+  // The world behind the queries, brought up to date with every moved collider.
+  static PhysicsWorld& World();
+  static size_t ColliderCount();
+  // Picks up changed tags and layers of objects; the frame loop calls it every frame.
+  static void SyncTagsAndLayers();
+
+ private:
+  friend class Collider2D;
+  static void Register(Collider2D* collider);
+  static void Unregister(Collider2D* collider);
+  static void MarkDirty(Collider2D* collider);
+  static void Sync();
+  static RaycastHit2D ToHit(const CastHit& hit);
+};
+
+}  // namespace rb

@@ -1,0 +1,544 @@
+// Shape bookkeeping and the queries of the physics world: the grid narrows every cast and
+// overlap down to the shapes near it, the exact tests live in ShapeSweep.
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "platform/Debug.h"
+
+namespace rb {
+namespace {
+
+// Shapes are binned, and casts search, a little wider than their geometry, so that float
+// rounding at a cell border never hides a shape.
+constexpr double kBinPad = 1e-3;
+// Coordinates beyond this are refused: the grid must be able to cover the world.
+constexpr double kMaxCoordinate = 1e9;
+
+Vec2d ToD(Vector2 v) { return {v.x, v.y}; }
+Vector2 ToF(Vec2d v) { return {static_cast<float>(v.x), static_cast<float>(v.y)}; }
+
+std::string Describe(Vector2 v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%g, %g)", v.x, v.y);
+  return text;
+}
+
+std::string Describe(ShapeId id) {
+  return std::to_string(id.index) + ":" + std::to_string(id.generation);
+}
+
+bool Usable(float v) { return std::isfinite(v) && std::fabs(v) <= kMaxCoordinate; }
+bool Usable(Vector2 v) { return Usable(v.x) && Usable(v.y); }
+
+void Warn(const char* operation, const std::string& what) {
+  Debug::LogWarning(std::string("[PhysicsWorld] ") + operation + ": " + what);
+}
+
+// Checks a cast's arguments and normalises its direction; false (after a warning) when the cast
+// cannot mean anything.
+bool MakeSweep(const char* operation, Vector2 origin, float radius, bool ray, Vector2 direction,
+               float distance, Sweep& sweep) {
+  if (!std::isfinite(origin.x) || !std::isfinite(origin.y)) {
+    Warn(operation, "origin " + Describe(origin) + " is not finite; no hit");
+    return false;
+  }
+  Vec2d d = ToD(direction);
+  double length = Length(d);
+  if (!std::isfinite(length) || length == 0) {
+    Warn(operation, "direction " + Describe(direction) + " is zero or not finite; no hit");
+    return false;
+  }
+  if (!std::isfinite(distance) || distance <= 0) {
+    Warn(operation, "distance " + std::to_string(distance) + " is not positive; no hit");
+    return false;
+  }
+  if (!ray && (!std::isfinite(radius) || radius <= 0)) {
+    Warn(operation, "radius " + std::to_string(radius) + " is not positive; no hit");
+    return false;
+  }
+  sweep.origin = ToD(origin);
+  sweep.dir = d * (1 / length);
+  sweep.maxT = distance;
+  sweep.radius = ray ? 0.0 : radius;
+  return true;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(float cellSize)
+    : grid_(std::isfinite(cellSize) && cellSize > 0 ? cellSize : 1.0) {
+  baseCell_ = grid_.CellSize();
+  if (baseCell_ != cellSize) Warn("PhysicsWorld", "cell size must be positive; using 1");
+}
+
+// --- shapes ---
+
+bool PhysicsWorld::SetGeometry(Slot& slot, const ShapeGeometry& geometry, const char* operation) {
+  if (const auto* box = std::get_if<BoxShape>(&geometry)) {
+    if (!Usable(box->center) || !Usable(box->halfSize)) {
+      Warn(operation, "box " + Describe(box->center) + " " + Describe(box->halfSize) +
+                          " is not finite; ignored");
+      return false;
+    }
+    slot.kind = Kind::Box;
+    slot.center = ToD(box->center);
+    slot.half = {std::fabs(box->halfSize.x), std::fabs(box->halfSize.y)};
+    slot.points.clear();
+  } else if (const auto* circle = std::get_if<CircleShape>(&geometry)) {
+    if (!Usable(circle->center) || !Usable(circle->radius)) {
+      Warn(operation, "circle " + Describe(circle->center) + " r " +
+                          std::to_string(circle->radius) + " is not finite; ignored");
+      return false;
+    }
+    slot.kind = Kind::Circle;
+    slot.center = ToD(circle->center);
+    slot.half = {std::fabs(circle->radius), std::fabs(circle->radius)};
+    slot.points.clear();
+  } else {
+    const auto& edge = std::get<EdgeShape>(geometry);
+    if (edge.points.size() < 2) {
+      Warn(operation, "an edge needs two points or more; ignored");
+      return false;
+    }
+    for (Vector2 p : edge.points) {
+      if (!Usable(p)) {
+        Warn(operation, "edge point " + Describe(p) + " is not finite; ignored");
+        return false;
+      }
+    }
+    slot.kind = Kind::Edge;
+    slot.points.clear();
+    for (Vector2 p : edge.points) slot.points.push_back(ToD(p));
+    Vec2d lo = slot.points[0], hi = slot.points[0];
+    for (Vec2d p : slot.points) {
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    slot.bounds = {lo, hi};
+    return true;
+  }
+  slot.bounds = {slot.center - slot.half, slot.center + slot.half};
+  return true;
+}
+
+ShapeId PhysicsWorld::Add(const ShapeGeometry& geometry, int layer, std::string_view tag,
+                          void* userData) {
+  Slot staged;
+  if (!SetGeometry(staged, geometry, "Add")) return {};
+  if (layer < 0 || layer >= kLayerCount) {
+    Warn("Add", "layer " + std::to_string(layer) + " is outside 0..31; using 0");
+    layer = 0;
+  }
+  uint32_t index;
+  if (!freeSlots_.empty()) {
+    index = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    index = static_cast<uint32_t>(slots_.size());
+    slots_.emplace_back();
+    slots_.back().generation = 1;
+    slotStamp_.push_back(0);
+  }
+  Slot& slot = slots_[index];
+  uint32_t generation = slot.generation;
+  slot = std::move(staged);
+  slot.generation = generation;
+  slot.alive = true;
+  slot.enabled = true;
+  slot.layer = static_cast<uint8_t>(layer);
+  slot.tagId = InternTag(tag);
+  slot.userData = userData;
+  ++count_;
+  Place(index);
+  return {index, generation};
+}
+
+bool PhysicsWorld::Update(ShapeId id, const ShapeGeometry& geometry) {
+  Slot* slot = Find(id, "Update");
+  if (!slot || !SetGeometry(*slot, geometry, "Update")) return false;
+  Place(id.index);
+  return true;
+}
+
+void PhysicsWorld::SetEnabled(ShapeId id, bool enabled) {
+  if (Slot* slot = Find(id, "SetEnabled")) slot->enabled = enabled;
+}
+
+void PhysicsWorld::SetLayer(ShapeId id, int layer) {
+  Slot* slot = Find(id, "SetLayer");
+  if (!slot) return;
+  if (layer < 0 || layer >= kLayerCount) {
+    Warn("SetLayer", "layer " + std::to_string(layer) + " is outside 0..31; unchanged");
+    return;
+  }
+  slot->layer = static_cast<uint8_t>(layer);
+}
+
+void PhysicsWorld::SetTag(ShapeId id, std::string_view tag) {
+  if (Slot* slot = Find(id, "SetTag")) slot->tagId = InternTag(tag);
+}
+
+void PhysicsWorld::Remove(ShapeId id) {
+  Slot* slot = Find(id, "Remove");
+  if (!slot) return;
+  grid_.Erase(id.index, slot->cells);
+  slot->cells.clear();
+  slot->points.clear();
+  slot->alive = false;
+  slot->userData = nullptr;
+  if (++slot->generation == 0) slot->generation = 1;
+  freeSlots_.push_back(id.index);
+  --count_;
+}
+
+bool PhysicsWorld::Contains(ShapeId id) const {
+  return id.index < slots_.size() && slots_[id.index].alive &&
+         slots_[id.index].generation == id.generation;
+}
+
+bool PhysicsWorld::IsEnabled(ShapeId id) const {
+  const Slot* slot = Find(id, "IsEnabled");
+  return slot && slot->enabled;
+}
+
+int PhysicsWorld::GetLayer(ShapeId id) const {
+  const Slot* slot = Find(id, "GetLayer");
+  return slot ? slot->layer : 0;
+}
+
+std::string_view PhysicsWorld::GetTag(ShapeId id) const {
+  const Slot* slot = Find(id, "GetTag");
+  return slot ? std::string_view(tags_[slot->tagId]) : std::string_view();
+}
+
+void* PhysicsWorld::GetUserData(ShapeId id) const {
+  const Slot* slot = Find(id, "GetUserData");
+  return slot ? slot->userData : nullptr;
+}
+
+int PhysicsWorld::TagId(std::string_view tag) const {
+  auto it = tagIds_.find(tag);
+  return it == tagIds_.end() ? -1 : it->second;
+}
+
+int PhysicsWorld::InternTag(std::string_view tag) {
+  auto it = tagIds_.find(tag);
+  if (it != tagIds_.end()) return it->second;
+  int id = static_cast<int>(tags_.size());
+  tags_.emplace_back(tag);
+  tagIds_.emplace(tags_.back(), id);
+  return id;
+}
+
+PhysicsWorld::Slot* PhysicsWorld::Find(ShapeId id, const char* operation) {
+  return const_cast<Slot*>(std::as_const(*this).Find(id, operation));
+}
+
+const PhysicsWorld::Slot* PhysicsWorld::Find(ShapeId id, const char* operation) const {
+  if (Contains(id)) return &slots_[id.index];
+  Warn(operation, "unknown shape id " + Describe(id) + "; ignored");
+  return nullptr;
+}
+
+// --- broad phase ---
+
+void PhysicsWorld::CellsOf(const Slot& slot, std::vector<uint32_t>& out) const {
+  out.clear();
+  if (slot.kind != Kind::Edge) {
+    grid_.CellsOfBox(slot.bounds.Grown(kBinPad), out);
+    return;
+  }
+  for (size_t i = 0; i + 1 < slot.points.size(); ++i) {
+    grid_.CellsOfSegment(slot.points[i], slot.points[i + 1], kBinPad, out);
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+void PhysicsWorld::Place(uint32_t index) {
+  Slot& slot = slots_[index];
+  if (!grid_.Covers(slot.bounds.Grown(kBinPad))) {
+    Rebuild();
+    return;
+  }
+  CellsOf(slot, scratchCells_);
+  if (scratchCells_ == slot.cells) return;
+  grid_.Erase(index, slot.cells);
+  slot.cells.swap(scratchCells_);
+  grid_.Insert(index, slot.cells);
+}
+
+void PhysicsWorld::Rebuild() {
+  // Lay the grid over every shape with room to spare, so shapes moving about the board (a
+  // brick sliding down a row) rarely step outside it.
+  bool any = false;
+  Aabb all;
+  for (const Slot& slot : slots_) {
+    if (!slot.alive) continue;
+    all = any ? all.Union(slot.bounds) : slot.bounds;
+    any = true;
+  }
+  if (!any) return;
+  double extent = std::max(all.max.x - all.min.x, all.max.y - all.min.y);
+  grid_.Reset(all.Grown(std::max(2 * baseCell_, extent / 4) + kBinPad));
+  for (uint32_t i = 0; i < slots_.size(); ++i) {
+    Slot& slot = slots_[i];
+    slot.cells.clear();
+    if (!slot.alive) continue;
+    CellsOf(slot, slot.cells);
+    grid_.Insert(i, slot.cells);
+  }
+}
+
+uint32_t PhysicsWorld::NextStamp() const {
+  if (++stamp_ == 0) {
+    std::fill(slotStamp_.begin(), slotStamp_.end(), 0);
+    stamp_ = 1;
+  }
+  return stamp_;
+}
+
+bool PhysicsWorld::Selected(const Slot& slot, uint32_t layerMask) const {
+  return slot.alive && slot.enabled && ((layerMask >> slot.layer) & 1u);
+}
+
+// --- exact tests ---
+
+bool PhysicsWorld::TestSweep(const Slot& slot, const Sweep& sweep, SweepHit& hit) {
+  switch (slot.kind) {
+    case Kind::Box:
+      return SweepBox(sweep, slot.center, slot.half, hit);
+    case Kind::Circle:
+      return SweepDisc(sweep, slot.center, slot.half.x, hit);
+    case Kind::Edge:
+      break;
+  }
+  bool found = false;
+  for (size_t i = 0; i + 1 < slot.points.size(); ++i) {
+    SweepHit h;
+    if (SweepSegment(sweep, slot.points[i], slot.points[i + 1], h) && (!found || h.t < hit.t)) {
+      hit = h;
+      found = true;
+    }
+  }
+  return found;
+}
+
+bool PhysicsWorld::TouchesCircle(const Slot& slot, Vec2d center, double radius) {
+  auto within = [&](Vec2d p) {
+    Vec2d d = center - p;
+    return Dot(d, d) <= radius * radius;
+  };
+  switch (slot.kind) {
+    case Kind::Box:
+      return within(ClosestPointOnBox(center, slot.center, slot.half));
+    case Kind::Circle: {
+      Vec2d d = center - slot.center;
+      double reach = radius + slot.half.x;
+      return Dot(d, d) <= reach * reach;
+    }
+    case Kind::Edge:
+      break;
+  }
+  for (size_t i = 0; i + 1 < slot.points.size(); ++i) {
+    if (within(ClosestPointOnSegment(center, slot.points[i], slot.points[i + 1]))) return true;
+  }
+  return false;
+}
+
+bool PhysicsWorld::TouchesBox(const Slot& slot, Vec2d center, Vec2d half) {
+  switch (slot.kind) {
+    case Kind::Box:
+      return std::fabs(center.x - slot.center.x) <= half.x + slot.half.x &&
+             std::fabs(center.y - slot.center.y) <= half.y + slot.half.y;
+    case Kind::Circle: {
+      Vec2d d = ClosestPointOnBox(slot.center, center, half) - slot.center;
+      return Dot(d, d) <= slot.half.x * slot.half.x;
+    }
+    case Kind::Edge:
+      break;
+  }
+  for (size_t i = 0; i + 1 < slot.points.size(); ++i) {
+    if (SegmentTouchesBox(slot.points[i], slot.points[i + 1], center, half)) return true;
+  }
+  return false;
+}
+
+// --- queries ---
+
+CastHit PhysicsWorld::MakeHit(uint32_t index, const SweepHit& hit, const Sweep& sweep) const {
+  const Slot& slot = slots_[index];
+  CastHit out;
+  out.point = ToF(hit.point);
+  out.normal = ToF(hit.normal);
+  out.centroid = ToF(sweep.origin + sweep.dir * hit.t);
+  out.distance = static_cast<float>(hit.t);
+  out.fraction = static_cast<float>(hit.t / sweep.maxT);
+  out.shape = {index, slot.generation};
+  out.layer = slot.layer;
+  out.tagId = slot.tagId;
+  out.tag = tags_[slot.tagId];
+  out.userData = slot.userData;
+  return out;
+}
+
+std::optional<CastHit> PhysicsWorld::Cast(const char* operation, Vector2 origin, float radius,
+                                          bool ray, Vector2 direction, float distance,
+                                          uint32_t layerMask, Search search) const {
+  Sweep sweep;
+  if (!MakeSweep(operation, origin, radius, ray, direction, distance, sweep)) return std::nullopt;
+  bool found = false;
+  SweepHit best;
+  uint32_t bestIndex = 0;
+  auto consider = [&](uint32_t i) {
+    const Slot& slot = slots_[i];
+    if (!Selected(slot, layerMask)) return;
+    SweepHit h;
+    if (!TestSweep(slot, sweep, h)) return;
+    if (!found || h.t < best.t || (h.t == best.t && i < bestIndex)) {
+      best = h;
+      bestIndex = i;
+      found = true;
+    }
+  };
+  if (search == Search::Naive) {
+    for (uint32_t i = 0; i < slots_.size(); ++i) consider(i);
+  } else {
+    const uint32_t stamp = NextStamp();
+    grid_.Walk(
+        sweep, sweep.radius + kBinPad,
+        [&](uint32_t cell) {
+          for (uint32_t i : grid_.Items(cell)) {
+            if (slotStamp_[i] == stamp) continue;
+            slotStamp_[i] = stamp;
+            consider(i);
+          }
+        },
+        [&](double t) { return found && best.t < t; });
+  }
+  if (!found) return std::nullopt;
+  return MakeHit(bestIndex, best, sweep);
+}
+
+std::vector<CastHit> PhysicsWorld::CastAll(const char* operation, Vector2 origin, float radius,
+                                           bool ray, Vector2 direction, float distance,
+                                           uint32_t layerMask) const {
+  Sweep sweep;
+  if (!MakeSweep(operation, origin, radius, ray, direction, distance, sweep)) return {};
+  std::vector<std::pair<SweepHit, uint32_t>> found;
+  const uint32_t stamp = NextStamp();
+  grid_.Walk(
+      sweep, sweep.radius + kBinPad,
+      [&](uint32_t cell) {
+        for (uint32_t i : grid_.Items(cell)) {
+          if (slotStamp_[i] == stamp) continue;
+          slotStamp_[i] = stamp;
+          SweepHit h;
+          if (Selected(slots_[i], layerMask) && TestSweep(slots_[i], sweep, h)) {
+            found.emplace_back(h, i);
+          }
+        }
+      },
+      [](double) { return false; });
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    return a.first.t < b.first.t || (a.first.t == b.first.t && a.second < b.second);
+  });
+  std::vector<CastHit> hits;
+  hits.reserve(found.size());
+  for (const auto& [h, i] : found) hits.push_back(MakeHit(i, h, sweep));
+  return hits;
+}
+
+std::optional<CastHit> PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 direction,
+                                                float distance, uint32_t layerMask) const {
+  return Cast("CircleCast", origin, radius, false, direction, distance, layerMask, Search::Broad);
+}
+
+std::optional<CastHit> PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance,
+                                             uint32_t layerMask) const {
+  return Cast("Raycast", origin, 0, true, direction, distance, layerMask, Search::Broad);
+}
+
+std::vector<CastHit> PhysicsWorld::CircleCastAll(Vector2 origin, float radius, Vector2 direction,
+                                                 float distance, uint32_t layerMask) const {
+  return CastAll("CircleCastAll", origin, radius, false, direction, distance, layerMask);
+}
+
+std::vector<CastHit> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction, float distance,
+                                              uint32_t layerMask) const {
+  return CastAll("RaycastAll", origin, 0, true, direction, distance, layerMask);
+}
+
+std::optional<CastHit> PhysicsWorld::CircleCastNaive(Vector2 origin, float radius,
+                                                     Vector2 direction, float distance,
+                                                     uint32_t layerMask) const {
+  return Cast("CircleCastNaive", origin, radius, false, direction, distance, layerMask,
+              Search::Naive);
+}
+
+std::optional<CastHit> PhysicsWorld::RaycastNaive(Vector2 origin, Vector2 direction,
+                                                  float distance, uint32_t layerMask) const {
+  return Cast("RaycastNaive", origin, 0, true, direction, distance, layerMask, Search::Naive);
+}
+
+template <class Touches>
+std::vector<ShapeId> PhysicsWorld::Overlap(const Aabb& area, uint32_t layerMask,
+                                           Touches&& touches) const {
+  std::vector<uint32_t> indices;
+  const uint32_t stamp = NextStamp();
+  grid_.ForEachCell(area.Grown(kBinPad), [&](uint32_t cell) {
+    for (uint32_t i : grid_.Items(cell)) {
+      if (slotStamp_[i] == stamp) continue;
+      slotStamp_[i] = stamp;
+      if (Selected(slots_[i], layerMask) && touches(slots_[i])) indices.push_back(i);
+    }
+  });
+  std::sort(indices.begin(), indices.end());
+  std::vector<ShapeId> ids;
+  ids.reserve(indices.size());
+  for (uint32_t i : indices) ids.push_back({i, slots_[i].generation});
+  return ids;
+}
+
+std::vector<ShapeId> PhysicsWorld::OverlapPoint(Vector2 point, uint32_t layerMask) const {
+  if (!std::isfinite(point.x) || !std::isfinite(point.y)) {
+    Warn("OverlapPoint", "point " + Describe(point) + " is not finite; nothing");
+    return {};
+  }
+  Vec2d p = ToD(point);
+  return Overlap({p, p}, layerMask, [&](const Slot& slot) { return TouchesCircle(slot, p, 0); });
+}
+
+std::vector<ShapeId> PhysicsWorld::OverlapCircle(Vector2 center, float radius,
+                                                 uint32_t layerMask) const {
+  if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(radius) ||
+      radius < 0) {
+    Warn("OverlapCircle",
+         "circle " + Describe(center) + " r " + std::to_string(radius) + " is unusable; nothing");
+    return {};
+  }
+  Vec2d c = ToD(center);
+  Aabb area{{c.x - radius, c.y - radius}, {c.x + radius, c.y + radius}};
+  return Overlap(area, layerMask,
+                 [&](const Slot& slot) { return TouchesCircle(slot, c, radius); });
+}
+
+std::vector<ShapeId> PhysicsWorld::OverlapBox(Vector2 center, Vector2 halfSize,
+                                              uint32_t layerMask) const {
+  if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(halfSize.x) ||
+      !std::isfinite(halfSize.y)) {
+    Warn("OverlapBox", "box " + Describe(center) + " " + Describe(halfSize) +
+                           " is not finite; nothing");
+    return {};
+  }
+  Vec2d c = ToD(center);
+  Vec2d h{std::fabs(halfSize.x), std::fabs(halfSize.y)};
+  return Overlap({c - h, c + h}, layerMask,
+                 [&](const Slot& slot) { return TouchesBox(slot, c, h); });
+}
+
+}  // namespace rb

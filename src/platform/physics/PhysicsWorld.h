@@ -1,0 +1,130 @@
+// The 2D query world: boxes, circles and edges with a layer, a tag and an owner, and the circle
+// casts, ray casts and overlap tests the balls and the guide line run against them.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/physics/CastHit.h"
+#include "platform/physics/Shape.h"
+#include "platform/physics/ShapeSweep.h"
+#include "platform/physics/UniformGrid.h"
+
+namespace rb {
+
+// Queries see only enabled shapes whose layer bit is set in the mask. A cast reports the first
+// contact along its path; shapes reached at the same distance are told apart by the lowest slot
+// index, so a replay takes the same path. A circle that starts overlapping a shape hits it at
+// distance 0 with the separation normal (see ShapeSweep.h); one that starts just touching a
+// surface and moves away from it does not hit it. Directions need not be normalised.
+// Bad arguments (unknown ids, non-finite values, a zero direction) log a warning and do nothing.
+// Single-threaded: queries reuse scratch state.
+class PhysicsWorld {
+ public:
+  // cellSize: side of a broad-phase cell in world units; about one brick suits the board.
+  explicit PhysicsWorld(float cellSize = 1.f);
+
+  // An invalid id when the geometry is unusable (not finite, an edge of fewer than two points).
+  // A layer outside 0..31 is put on layer 0.
+  ShapeId Add(const ShapeGeometry& geometry, int layer = 0, std::string_view tag = "Untagged",
+              void* userData = nullptr);
+  // New geometry; cheap when the shape stays within its cells. False (and unchanged) on an
+  // unknown id or unusable geometry.
+  bool Update(ShapeId id, const ShapeGeometry& geometry);
+  void SetEnabled(ShapeId id, bool enabled);
+  void SetLayer(ShapeId id, int layer);
+  void SetTag(ShapeId id, std::string_view tag);
+  void Remove(ShapeId id);
+
+  bool Contains(ShapeId id) const;
+  bool IsEnabled(ShapeId id) const;
+  int GetLayer(ShapeId id) const;
+  std::string_view GetTag(ShapeId id) const;
+  void* GetUserData(ShapeId id) const;
+  size_t Count() const { return count_; }
+  // The id of a tag some shape has carried, for comparing hits without strings; -1 otherwise.
+  int TagId(std::string_view tag) const;
+
+  std::optional<CastHit> CircleCast(Vector2 origin, float radius, Vector2 direction,
+                                    float distance, uint32_t layerMask = kAllLayers) const;
+  std::optional<CastHit> Raycast(Vector2 origin, Vector2 direction, float distance,
+                                 uint32_t layerMask = kAllLayers) const;
+  // Every shape along the path once (its first contact), nearest first.
+  std::vector<CastHit> CircleCastAll(Vector2 origin, float radius, Vector2 direction,
+                                     float distance, uint32_t layerMask = kAllLayers) const;
+  std::vector<CastHit> RaycastAll(Vector2 origin, Vector2 direction, float distance,
+                                  uint32_t layerMask = kAllLayers) const;
+
+  // The same casts tested against every shape, without the grid: the reference the grid must
+  // agree with, and the baseline it is measured against.
+  std::optional<CastHit> CircleCastNaive(Vector2 origin, float radius, Vector2 direction,
+                                         float distance, uint32_t layerMask = kAllLayers) const;
+  std::optional<CastHit> RaycastNaive(Vector2 origin, Vector2 direction, float distance,
+                                      uint32_t layerMask = kAllLayers) const;
+
+  // Shapes touching the point, circle or box (boundaries count), by slot index.
+  std::vector<ShapeId> OverlapPoint(Vector2 point, uint32_t layerMask = kAllLayers) const;
+  std::vector<ShapeId> OverlapCircle(Vector2 center, float radius,
+                                     uint32_t layerMask = kAllLayers) const;
+  std::vector<ShapeId> OverlapBox(Vector2 center, Vector2 halfSize,
+                                  uint32_t layerMask = kAllLayers) const;
+
+ private:
+  enum class Kind : uint8_t { Box, Circle, Edge };
+  struct Slot {
+    Kind kind = Kind::Box;
+    uint8_t layer = 0;
+    bool enabled = true;
+    bool alive = false;
+    Vec2d center, half;  // box: centre and half size; circle: centre and half.x = radius
+    std::vector<Vec2d> points;  // edge
+    uint32_t generation = 0;
+    int tagId = -1;
+    void* userData = nullptr;
+    Aabb bounds;
+    std::vector<uint32_t> cells;
+  };
+  enum class Search { Broad, Naive };
+
+  Slot* Find(ShapeId id, const char* operation);
+  const Slot* Find(ShapeId id, const char* operation) const;
+  static bool SetGeometry(Slot& slot, const ShapeGeometry& geometry, const char* operation);
+  void Place(uint32_t index);
+  void Rebuild();
+  void CellsOf(const Slot& slot, std::vector<uint32_t>& out) const;
+  int InternTag(std::string_view tag);
+  uint32_t NextStamp() const;
+  bool Selected(const Slot& slot, uint32_t layerMask) const;
+
+  static bool TestSweep(const Slot& slot, const Sweep& sweep, SweepHit& hit);
+  static bool TouchesCircle(const Slot& slot, Vec2d center, double radius);
+  static bool TouchesBox(const Slot& slot, Vec2d center, Vec2d half);
+
+  std::optional<CastHit> Cast(const char* operation, Vector2 origin, float radius, bool ray,
+                              Vector2 direction, float distance, uint32_t layerMask,
+                              Search search) const;
+  std::vector<CastHit> CastAll(const char* operation, Vector2 origin, float radius, bool ray,
+                               Vector2 direction, float distance, uint32_t layerMask) const;
+  template <class Touches>
+  std::vector<ShapeId> Overlap(const Aabb& area, uint32_t layerMask, Touches&& touches) const;
+  CastHit MakeHit(uint32_t index, const SweepHit& hit, const Sweep& sweep) const;
+
+  double baseCell_;
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> freeSlots_;
+  size_t count_ = 0;
+  UniformGrid grid_;
+  std::vector<uint32_t> scratchCells_;
+  mutable std::vector<uint32_t> slotStamp_;
+  mutable uint32_t stamp_ = 0;
+  std::deque<std::string> tags_;  // a deque keeps the strings where hits point at them
+  std::unordered_map<std::string_view, int> tagIds_;
+};
+
+}  // namespace rb
