@@ -1,0 +1,68 @@
+// One pointer (a finger, or the mouse acting as one) and the keys the game reads, as the frame
+// sees them. Backends and the headless runner queue raw events; they take effect at the start
+// of the next frame, so every component of a frame reads the same input.
+//
+// Positions are screen pixels with the origin at the BOTTOM-left corner (x right, y up), the
+// convention of every screen position in the engine layer; backends with a top-left origin
+// flip y before queueing.
+//
+// At most one press or release takes effect per frame: events are applied in order up to and
+// including the first down or up, and the rest wait for the next frame. A down and an up queued
+// in the same frame therefore give one frame in which the pointer went down and the next frame
+// in which it went up; nothing is lost and nothing is merged. Moves before a press or release
+// are folded into it.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Math.h"
+
+namespace rb {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = -1;
+  Vector2 position;
+  Vector2 deltaPosition;  // since the previous frame
+  TouchPhase phase = TouchPhase::Canceled;
+};
+
+enum class KeyCode { None, Escape, Return, Space, Backspace, Tab, UpArrow, DownArrow, LeftArrow, RightArrow };
+
+enum class PointerEventKind { Down, Move, Up };
+
+class Input {
+ public:
+  // Button 0 is the pointer; any other button reads as never pressed.
+  static bool GetMouseButtonDown(int button);  // pressed in this frame
+  static bool GetMouseButton(int button);      // held in this frame (including the press frame)
+  static bool GetMouseButtonUp(int button);    // released in this frame
+  // The pointer's last known place, z = 0; (0, 0) before any event.
+  static Vector3 mousePosition();
+
+  // The pointer while pressed or in the frame of its release, then the extra test fingers.
+  static int touchCount();
+  // Touch 0 is the pointer when it is down. An index out of range is logged and gives a
+  // cancelled touch with finger id -1.
+  static Touch GetTouch(int index);
+
+  static bool GetKeyDown(KeyCode key);  // pressed in this frame
+  static bool GetKey(KeyCode key);      // held in this frame
+
+  // Feeding side.
+  static void QueuePointer(PointerEventKind kind, Vector2 screenPosition);
+  // A press of `key`: down for one frame. Two presses of one key in a frame take two frames.
+  static void QueueKey(KeyCode key);
+  // Stationary fingers beside the pointer (finger ids 1..n, at the screen centre), counted by
+  // touchCount at once; for tests of two-finger handling. Negative counts read as 0.
+  static void SetExtraTouches(int count);
+  // Forgets every queued event and all pointer and key state.
+  static void Reset();
+
+  // Joins the frame loop (done by the first call of any function above). The UI input
+  // dispatcher calls it before joining, so input is always read before the UI handles it.
+  static void EnsureInstalled();
+};
+
+}  // namespace rb

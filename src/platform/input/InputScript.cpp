@@ -1,0 +1,105 @@
+#include "platform/input/InputScript.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Screen.h"
+
+namespace rb {
+namespace {
+
+bool ParseFrame(const std::string& token, uint64_t& out) {
+  auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), out);
+  return ec == std::errc() && end == token.data() + token.size();
+}
+
+bool ParseCoordinate(const std::string& token, float& out) {
+  // strtof accepts "inf", "nan" and hex floats; a script only ever holds plain decimals.
+  for (char c : token)
+    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+'))
+      return false;
+  std::istringstream in(token);
+  in >> out;
+  return in && in.peek() == EOF && std::isfinite(out);
+}
+
+}  // namespace
+
+std::optional<InputScript> InputScript::Parse(const std::string& text, std::string* error) {
+  InputScript script;
+  std::istringstream in(text);
+  std::string raw;
+  int lineNumber = 0;
+  uint64_t lastFrame = 0;
+  auto refuse = [&](const std::string& why) -> std::optional<InputScript> {
+    if (error) *error = "input script line " + std::to_string(lineNumber) + ": " + why;
+    return std::nullopt;
+  };
+  while (std::getline(in, raw)) {
+    ++lineNumber;
+    std::string line = raw.substr(0, raw.find('#'));
+    std::istringstream fields(line);
+    std::vector<std::string> tokens;
+    for (std::string t; fields >> t;) tokens.push_back(t);
+    if (tokens.empty()) continue;
+    if (tokens.size() != 4)
+      return refuse("expected 'FRAME down|move|up X Y', found " + std::to_string(tokens.size()) +
+                    " fields in '" + line + "'");
+    ScriptedPointer e;
+    e.line = lineNumber;
+    if (!ParseFrame(tokens[0], e.frame))
+      return refuse("frame '" + tokens[0] + "' is not a whole number of 0 or more");
+    if (e.frame < lastFrame)
+      return refuse("frame " + tokens[0] + " comes after frame " + std::to_string(lastFrame) +
+                    "; frames must not decrease");
+    if (tokens[1] == "down")
+      e.kind = PointerEventKind::Down;
+    else if (tokens[1] == "move")
+      e.kind = PointerEventKind::Move;
+    else if (tokens[1] == "up")
+      e.kind = PointerEventKind::Up;
+    else
+      return refuse("unknown pointer event '" + tokens[1] + "' (use down, move or up)");
+    if (!ParseCoordinate(tokens[2], e.reference.x) || !ParseCoordinate(tokens[3], e.reference.y))
+      return refuse("coordinates '" + tokens[2] + " " + tokens[3] + "' are not numbers");
+    if (e.reference.x < 0 || e.reference.x > Screen::kReferenceWidth || e.reference.y < 0 ||
+        e.reference.y > Screen::kReferenceHeight)
+      return refuse("point (" + tokens[2] + ", " + tokens[3] + ") lies outside the " +
+                    std::to_string(Screen::kReferenceWidth) + " x " +
+                    std::to_string(Screen::kReferenceHeight) + " reference screen");
+    lastFrame = e.frame;
+    script.events_.push_back(e);
+  }
+  return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::string& path, std::string* error) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    if (error) *error = "input script " + path + ": cannot be read";
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << file.rdbuf();
+  std::string why;
+  auto script = Parse(text.str(), &why);
+  if (!script && error) *error = path + ": " + why;
+  return script;
+}
+
+Vector2 InputScript::ReferenceToScreen(Vector2 reference) {
+  float sx = float(Screen::width()) / Screen::kReferenceWidth;
+  float sy = float(Screen::height()) / Screen::kReferenceHeight;
+  return {reference.x * sx, (Screen::kReferenceHeight - reference.y) * sy};
+}
+
+void InputScript::QueueUpTo(uint64_t frame) {
+  while (next_ < events_.size() && events_[next_].frame <= frame) {
+    const ScriptedPointer& e = events_[next_++];
+    Input::QueuePointer(e.kind, ReferenceToScreen(e.reference));
+  }
+}
+
+}  // namespace rb
