@@ -1,7 +1,6 @@
 // The game's physics queries: casts and overlaps against the colliders of the loaded scenes.
 #pragma once
 
-#include <limits>
 #include <vector>
 
 #include "platform/Collider2D.h"
@@ -25,8 +24,6 @@ constexpr uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u <<
 
 class Physics2D {
  public:
-  static constexpr float kInfinity = std::numeric_limits<float>::infinity();
-
   static RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction,
                                  float distance, uint32_t layerMask = kAllLayers);
   static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance,

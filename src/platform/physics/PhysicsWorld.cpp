@@ -18,8 +18,12 @@ constexpr double kBinPad = 1e-3;
 // Coordinates beyond this are refused: the grid must be able to cover the world.
 constexpr double kMaxCoordinate = 1e9;
 
-Vec2d ToD(Vector2 v) { return {v.x, v.y}; }
-Vector2 ToF(Vec2d v) { return {static_cast<float>(v.x), static_cast<float>(v.y)}; }
+Vec2d ToD(Vector2 v) {
+  return {v.x, v.y};
+}
+Vector2 ToF(Vec2d v) {
+  return {static_cast<float>(v.x), static_cast<float>(v.y)};
+}
 
 std::string Describe(Vector2 v) {
   char text[64];
@@ -31,8 +35,12 @@ std::string Describe(ShapeId id) {
   return std::to_string(id.index) + ":" + std::to_string(id.generation);
 }
 
-bool Usable(float v) { return std::isfinite(v) && std::fabs(v) <= kMaxCoordinate; }
-bool Usable(Vector2 v) { return Usable(v.x) && Usable(v.y); }
+bool Usable(float v) {
+  return std::isfinite(v) && std::fabs(v) <= kMaxCoordinate;
+}
+bool Usable(Vector2 v) {
+  return Usable(v.x) && Usable(v.y);
+}
 
 void Warn(const char* operation, const std::string& what) {
   Debug::LogWarning(std::string("[PhysicsWorld] ") + operation + ": " + what);
@@ -40,8 +48,8 @@ void Warn(const char* operation, const std::string& what) {
 
 // Checks a cast's arguments and normalises its direction; false (after a warning) when the cast
 // cannot mean anything.
-bool MakeSweep(const char* operation, Vector2 origin, float radius, bool ray, Vector2 direction,
-               float distance, Sweep& sweep) {
+bool CheckedSweep(const char* operation, Vector2 origin, float radius, bool ray, Vector2 direction,
+                  float distance, Sweep& sweep) {
   if (!std::isfinite(origin.x) || !std::isfinite(origin.y)) {
     Warn(operation, "origin " + Describe(origin) + " is not finite; no hit");
     return false;
@@ -60,10 +68,7 @@ bool MakeSweep(const char* operation, Vector2 origin, float radius, bool ray, Ve
     Warn(operation, "radius " + std::to_string(radius) + " is not positive; no hit");
     return false;
   }
-  sweep.origin = ToD(origin);
-  sweep.dir = d * (1 / length);
-  sweep.maxT = distance;
-  sweep.radius = ray ? 0.0 : radius;
+  sweep = MakeSweep(ToD(origin), d * (1 / length), distance, ray ? 0.0 : radius);
   return true;
 }
 
@@ -81,23 +86,23 @@ bool PhysicsWorld::SetGeometry(Slot& slot, const ShapeGeometry& geometry, const 
   if (const auto* box = std::get_if<BoxShape>(&geometry)) {
     if (!Usable(box->center) || !Usable(box->halfSize)) {
       Warn(operation, "box " + Describe(box->center) + " " + Describe(box->halfSize) +
-                          " is not finite; ignored");
+                          " is not finite or beyond 1e9; ignored");
       return false;
     }
     slot.kind = Kind::Box;
     slot.center = ToD(box->center);
     slot.half = {std::fabs(box->halfSize.x), std::fabs(box->halfSize.y)};
-    slot.points.clear();
+    slot.segments.clear();
   } else if (const auto* circle = std::get_if<CircleShape>(&geometry)) {
     if (!Usable(circle->center) || !Usable(circle->radius)) {
       Warn(operation, "circle " + Describe(circle->center) + " r " +
-                          std::to_string(circle->radius) + " is not finite; ignored");
+                          std::to_string(circle->radius) + " is not finite or beyond 1e9; ignored");
       return false;
     }
     slot.kind = Kind::Circle;
     slot.center = ToD(circle->center);
     slot.half = {std::fabs(circle->radius), std::fabs(circle->radius)};
-    slot.points.clear();
+    slot.segments.clear();
   } else {
     const auto& edge = std::get<EdgeShape>(geometry);
     if (edge.points.size() < 2) {
@@ -106,15 +111,18 @@ bool PhysicsWorld::SetGeometry(Slot& slot, const ShapeGeometry& geometry, const 
     }
     for (Vector2 p : edge.points) {
       if (!Usable(p)) {
-        Warn(operation, "edge point " + Describe(p) + " is not finite; ignored");
+        Warn(operation, "edge point " + Describe(p) + " is not finite or beyond 1e9; ignored");
         return false;
       }
     }
     slot.kind = Kind::Edge;
-    slot.points.clear();
-    for (Vector2 p : edge.points) slot.points.push_back(ToD(p));
-    Vec2d lo = slot.points[0], hi = slot.points[0];
-    for (Vec2d p : slot.points) {
+    slot.segments.clear();
+    for (size_t i = 0; i + 1 < edge.points.size(); ++i) {
+      slot.segments.push_back(MakeSegment(ToD(edge.points[i]), ToD(edge.points[i + 1])));
+    }
+    Vec2d lo = ToD(edge.points[0]), hi = lo;
+    for (Vector2 point : edge.points) {
+      Vec2d p = ToD(point);
       lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
       hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
@@ -187,7 +195,7 @@ void PhysicsWorld::Remove(ShapeId id) {
   if (!slot) return;
   grid_.Erase(id.index, slot->cells);
   slot->cells.clear();
-  slot->points.clear();
+  slot->segments.clear();
   slot->alive = false;
   slot->userData = nullptr;
   if (++slot->generation == 0) slot->generation = 1;
@@ -252,8 +260,8 @@ void PhysicsWorld::CellsOf(const Slot& slot, std::vector<uint32_t>& out) const {
     grid_.CellsOfBox(slot.bounds.Grown(kBinPad), out);
     return;
   }
-  for (size_t i = 0; i + 1 < slot.points.size(); ++i) {
-    grid_.CellsOfSegment(slot.points[i], slot.points[i + 1], kBinPad, out);
+  for (const Segment& segment : slot.segments) {
+    grid_.CellsOfSegment(segment.a, segment.b, kBinPad, out);
   }
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
@@ -318,9 +326,9 @@ bool PhysicsWorld::TestSweep(const Slot& slot, const Sweep& sweep, SweepHit& hit
       break;
   }
   bool found = false;
-  for (size_t i = 0; i + 1 < slot.points.size(); ++i) {
+  for (const Segment& segment : slot.segments) {
     SweepHit h;
-    if (SweepSegment(sweep, slot.points[i], slot.points[i + 1], h) && (!found || h.t < hit.t)) {
+    if (SweepSegment(sweep, segment, h) && (!found || h.t < hit.t)) {
       hit = h;
       found = true;
     }
@@ -344,8 +352,8 @@ bool PhysicsWorld::TouchesCircle(const Slot& slot, Vec2d center, double radius) 
     case Kind::Edge:
       break;
   }
-  for (size_t i = 0; i + 1 < slot.points.size(); ++i) {
-    if (within(ClosestPointOnSegment(center, slot.points[i], slot.points[i + 1]))) return true;
+  for (const Segment& segment : slot.segments) {
+    if (within(ClosestPointOnSegment(center, segment.a, segment.b))) return true;
   }
   return false;
 }
@@ -362,8 +370,8 @@ bool PhysicsWorld::TouchesBox(const Slot& slot, Vec2d center, Vec2d half) {
     case Kind::Edge:
       break;
   }
-  for (size_t i = 0; i + 1 < slot.points.size(); ++i) {
-    if (SegmentTouchesBox(slot.points[i], slot.points[i + 1], center, half)) return true;
+  for (const Segment& segment : slot.segments) {
+    if (SegmentTouchesBox(segment.a, segment.b, center, half)) return true;
   }
   return false;
 }
@@ -390,7 +398,8 @@ std::optional<CastHit> PhysicsWorld::Cast(const char* operation, Vector2 origin,
                                           bool ray, Vector2 direction, float distance,
                                           uint32_t layerMask, Search search) const {
   Sweep sweep;
-  if (!MakeSweep(operation, origin, radius, ray, direction, distance, sweep)) return std::nullopt;
+  if (!CheckedSweep(operation, origin, radius, ray, direction, distance, sweep))
+    return std::nullopt;
   bool found = false;
   SweepHit best;
   uint32_t bestIndex = 0;
@@ -428,7 +437,7 @@ std::vector<CastHit> PhysicsWorld::CastAll(const char* operation, Vector2 origin
                                            bool ray, Vector2 direction, float distance,
                                            uint32_t layerMask) const {
   Sweep sweep;
-  if (!MakeSweep(operation, origin, radius, ray, direction, distance, sweep)) return {};
+  if (!CheckedSweep(operation, origin, radius, ray, direction, distance, sweep)) return {};
   std::vector<std::pair<SweepHit, uint32_t>> found;
   const uint32_t stamp = NextStamp();
   grid_.Walk(
@@ -480,8 +489,8 @@ std::optional<CastHit> PhysicsWorld::CircleCastNaive(Vector2 origin, float radiu
               Search::Naive);
 }
 
-std::optional<CastHit> PhysicsWorld::RaycastNaive(Vector2 origin, Vector2 direction,
-                                                  float distance, uint32_t layerMask) const {
+std::optional<CastHit> PhysicsWorld::RaycastNaive(Vector2 origin, Vector2 direction, float distance,
+                                                  uint32_t layerMask) const {
   return Cast("RaycastNaive", origin, 0, true, direction, distance, layerMask, Search::Naive);
 }
 
@@ -523,16 +532,15 @@ std::vector<ShapeId> PhysicsWorld::OverlapCircle(Vector2 center, float radius,
   }
   Vec2d c = ToD(center);
   Aabb area{{c.x - radius, c.y - radius}, {c.x + radius, c.y + radius}};
-  return Overlap(area, layerMask,
-                 [&](const Slot& slot) { return TouchesCircle(slot, c, radius); });
+  return Overlap(area, layerMask, [&](const Slot& slot) { return TouchesCircle(slot, c, radius); });
 }
 
 std::vector<ShapeId> PhysicsWorld::OverlapBox(Vector2 center, Vector2 halfSize,
                                               uint32_t layerMask) const {
   if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(halfSize.x) ||
       !std::isfinite(halfSize.y)) {
-    Warn("OverlapBox", "box " + Describe(center) + " " + Describe(halfSize) +
-                           " is not finite; nothing");
+    Warn("OverlapBox",
+         "box " + Describe(center) + " " + Describe(halfSize) + " is not finite; nothing");
     return {};
   }
   Vec2d c = ToD(center);

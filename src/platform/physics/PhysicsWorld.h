@@ -51,8 +51,8 @@ class PhysicsWorld {
   // The id of a tag some shape has carried, for comparing hits without strings; -1 otherwise.
   int TagId(std::string_view tag) const;
 
-  std::optional<CastHit> CircleCast(Vector2 origin, float radius, Vector2 direction,
-                                    float distance, uint32_t layerMask = kAllLayers) const;
+  std::optional<CastHit> CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
+                                    uint32_t layerMask = kAllLayers) const;
   std::optional<CastHit> Raycast(Vector2 origin, Vector2 direction, float distance,
                                  uint32_t layerMask = kAllLayers) const;
   // Every shape along the path once (its first contact), nearest first.
@@ -82,8 +82,8 @@ class PhysicsWorld {
     uint8_t layer = 0;
     bool enabled = true;
     bool alive = false;
-    Vec2d center, half;  // box: centre and half size; circle: centre and half.x = radius
-    std::vector<Vec2d> points;  // edge
+    Vec2d center, half;             // box: centre and half size; circle: centre and half.x = radius
+    std::vector<Segment> segments;  // edge
     uint32_t generation = 0;
     int tagId = -1;
     void* userData = nullptr;

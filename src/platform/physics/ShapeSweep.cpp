@@ -10,8 +10,8 @@ namespace {
 
 constexpr double kTiny = 1e-12;
 
-// Starts in contact: the circle overlaps the shape or touches it within the slop. Deep overlap
-// always hits; a shallow one hits only when moving into the shape.
+// The circle starts touching or overlapping the shape by `penetration`: a deep overlap always
+// hits, a shallow one only when moving into the shape.
 bool StartContact(const Sweep& sweep, double penetration, Vec2d surfacePoint, Vec2d normal,
                   SweepHit& hit) {
   if (penetration <= kContactSlop && Dot(sweep.dir, normal) >= 0) return false;
@@ -38,11 +38,17 @@ bool RayDisc(Vec2d origin, Vec2d dir, Vec2d centre, double reach, double& t) {
 
 }  // namespace
 
+Sweep MakeSweep(Vec2d origin, Vec2d unitDir, double maxT, double radius) {
+  Sweep sweep{origin, unitDir, maxT, radius, {}};
+  sweep.invDir = {unitDir.x != 0 ? 1 / unitDir.x : 0, unitDir.y != 0 ? 1 / unitDir.y : 0};
+  return sweep;
+}
+
 bool SweepDisc(const Sweep& sweep, Vec2d centre, double discRadius, SweepHit& hit) {
   double reach = discRadius + sweep.radius;
   Vec2d m = sweep.origin - centre;
-  double dist = Length(m);
-  if (dist <= reach) {
+  if (Dot(m, m) <= reach * reach) {
+    double dist = Length(m);
     Vec2d n = dist > kTiny ? m * (1 / dist) : -sweep.dir;
     return StartContact(sweep, reach - dist, centre + n * discRadius, n, hit);
   }
@@ -60,33 +66,13 @@ bool SweepBox(const Sweep& sweep, Vec2d centre, Vec2d half, SweepHit& hit) {
   const Vec2d p = sweep.origin - centre;
   const Vec2d d = sweep.dir;
 
-  if (std::fabs(p.x) <= half.x && std::fabs(p.y) <= half.y) {
-    // Centre inside: separate through the nearest face (+x, -x, +y, -y).
-    const double gaps[4] = {half.x - p.x, half.x + p.x, half.y - p.y, half.y + p.y};
-    const Vec2d normals[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    int best = 0;
-    for (int i = 1; i < 4; ++i) {
-      if (gaps[i] < gaps[best] ||
-          (gaps[i] == gaps[best] && Dot(normals[i], d) < Dot(normals[best], d))) {
-        best = i;
-      }
-    }
-    Vec2d n = normals[best];
-    Vec2d onFace = best < 2 ? Vec2d{n.x * half.x, p.y} : Vec2d{p.x, n.y * half.y};
-    return StartContact(sweep, r + gaps[best], centre + onFace, n, hit);
-  }
-
-  const Vec2d q{std::clamp(p.x, -half.x, half.x), std::clamp(p.y, -half.y, half.y)};
-  const Vec2d delta = p - q;
-  const double dist = Length(delta);
-  if (dist <= r) return StartContact(sweep, r - dist, centre + q, delta * (1 / dist), hit);
-
-  // Slabs of the box grown by r on every side.
+  // Slabs of the box grown by r on every side: most boxes are rejected here. A circle in
+  // contact at the start has its centre inside the grown box, so it always passes.
   const double ex = half.x + r, ey = half.y + r;
   double tEnter = -INFINITY, tExit = INFINITY;
   bool enterX = false;
   if (d.x != 0) {
-    double t1 = (-ex - p.x) / d.x, t2 = (ex - p.x) / d.x;
+    double t1 = (-ex - p.x) * sweep.invDir.x, t2 = (ex - p.x) * sweep.invDir.x;
     tEnter = std::min(t1, t2);
     tExit = std::max(t1, t2);
     enterX = true;
@@ -94,7 +80,7 @@ bool SweepBox(const Sweep& sweep, Vec2d centre, Vec2d half, SweepHit& hit) {
     return false;
   }
   if (d.y != 0) {
-    double t1 = (-ey - p.y) / d.y, t2 = (ey - p.y) / d.y;
+    double t1 = (-ey - p.y) * sweep.invDir.y, t2 = (ey - p.y) * sweep.invDir.y;
     double enter = std::min(t1, t2);
     if (enter > tEnter) {
       tEnter = enter;
@@ -105,6 +91,31 @@ bool SweepBox(const Sweep& sweep, Vec2d centre, Vec2d half, SweepHit& hit) {
     return false;
   }
   if (tEnter > tExit || tExit < 0 || tEnter > sweep.maxT) return false;
+
+  if (tEnter <= 0) {
+    if (std::fabs(p.x) <= half.x && std::fabs(p.y) <= half.y) {
+      // Centre inside: separate through the nearest face (+x, -x, +y, -y).
+      const double gaps[4] = {half.x - p.x, half.x + p.x, half.y - p.y, half.y + p.y};
+      const Vec2d normals[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+      int best = 0;
+      for (int i = 1; i < 4; ++i) {
+        if (gaps[i] < gaps[best] ||
+            (gaps[i] == gaps[best] && Dot(normals[i], d) < Dot(normals[best], d))) {
+          best = i;
+        }
+      }
+      Vec2d n = normals[best];
+      Vec2d onFace = best < 2 ? Vec2d{n.x * half.x, p.y} : Vec2d{p.x, n.y * half.y};
+      return StartContact(sweep, r + gaps[best], centre + onFace, n, hit);
+    }
+    const Vec2d q{std::clamp(p.x, -half.x, half.x), std::clamp(p.y, -half.y, half.y)};
+    const Vec2d delta = p - q;
+    const double dist2 = Dot(delta, delta);
+    if (dist2 <= r * r) {
+      const double dist = std::sqrt(dist2);
+      return StartContact(sweep, r - dist, centre + q, delta * (1 / dist), hit);
+    }
+  }
 
   const double t0 = std::max(tEnter, 0.0);
   const Vec2d e = p + d * t0;
@@ -127,35 +138,30 @@ bool SweepBox(const Sweep& sweep, Vec2d centre, Vec2d half, SweepHit& hit) {
   return true;
 }
 
-bool SweepSegment(const Sweep& sweep, Vec2d a, Vec2d b, SweepHit& hit) {
-  const Vec2d ab = b - a;
-  const double len2 = Dot(ab, ab);
+Segment MakeSegment(Vec2d a, Vec2d b) {
+  Segment s{a, b, b - a, {}, 0};
+  s.len2 = Dot(s.ab, s.ab);
+  if (s.len2 > 0) {
+    double len = std::sqrt(s.len2);
+    s.side = {-s.ab.y / len, s.ab.x / len};
+  }
+  return s;
+}
+
+bool SweepSegment(const Sweep& sweep, const Segment& segment, SweepHit& hit) {
+  const Vec2d a = segment.a, ab = segment.ab, side = segment.side;
+  const double len2 = segment.len2;
   if (len2 < kTiny * kTiny) return SweepDisc(sweep, a, 0, hit);
   const double r = sweep.radius;
   const Vec2d p = sweep.origin;
   const Vec2d d = sweep.dir;
-  const double len = std::sqrt(len2);
-  const Vec2d side{-ab.y / len, ab.x / len};
-
-  const Vec2d q = ClosestPointOnSegment(p, a, b);
-  const Vec2d delta = p - q;
-  const double dist = Length(delta);
-  if (dist <= r) {
-    Vec2d n;
-    if (dist > kTiny) {
-      n = delta * (1 / dist);
-    } else {
-      double along = Dot(d, side);
-      n = along < 0 ? side : (along > 0 ? -side : -d);
-    }
-    return StartContact(sweep, r - dist, q, n, hit);
-  }
-
   const double s0 = Dot(p - a, side);
   const double v = Dot(d, side);
+
   if (std::fabs(s0) > r) {
+    // Outside the band |s| <= r: no contact yet, and none ever when moving away from it.
     if (s0 * v >= 0) return false;
-    // Reaching the band |s| <= r is the earliest any contact can happen.
+    // Reaching the band is the earliest any contact can happen.
     double t = (std::fabs(s0) - r) / std::fabs(v);
     if (t > sweep.maxT) return false;
     double u = Dot(p + d * t - a, ab) / len2;
@@ -165,11 +171,24 @@ bool SweepSegment(const Sweep& sweep, Vec2d a, Vec2d b, SweepHit& hit) {
       hit.point = a + ab * u;
       return true;
     }
+  } else {
+    const Vec2d q = ClosestPointOnSegment(p, a, segment.b);
+    const Vec2d delta = p - q;
+    if (Dot(delta, delta) <= r * r) {
+      const double dist = Length(delta);
+      Vec2d n;
+      if (dist > kTiny) {
+        n = delta * (1 / dist);
+      } else {
+        n = v < 0 ? side : (v > 0 ? -side : -d);
+      }
+      return StartContact(sweep, r - dist, q, n, hit);
+    }
   }
   // Beyond an end: the end discs.
   SweepHit atA, atB;
   bool hitA = SweepDisc(sweep, a, 0, atA);
-  bool hitB = SweepDisc(sweep, b, 0, atB);
+  bool hitB = SweepDisc(sweep, segment.b, 0, atB);
   if (hitA && (!hitB || atA.t <= atB.t)) {
     hit = atA;
     return true;

@@ -41,9 +41,8 @@ class UniformGrid {
   const std::vector<uint32_t>& Items(uint32_t cell) const { return cells_[cell]; }
 
   // Visits, each once, every cell that a circle of `reach` sweeping along the path can touch,
-  // in order of travel. After each stretch of path ending at t it asks `done(t)`: every cell
-  // the circle touches before t has been visited by then, so a caller holding a hit closer
-  // than t can stop the walk.
+  // in order of travel. Now and then it asks `done(t)`: every cell the circle touches before t
+  // has been visited by then, so a caller holding a hit closer than t can stop the walk.
   template <class Visit, class Done>
   void Walk(const Sweep& sweep, double reach, Visit&& visit, Done&& done) const;
 
@@ -53,15 +52,19 @@ class UniformGrid {
  private:
   // Inclusive cell ranges of a box, clamped to the grid; false when the box misses the grid.
   bool Range(const Aabb& box, int& x0, int& y0, int& x1, int& y1) const;
-  uint32_t NextStamp() const;
+  // The cell of coordinate v (in cells from the grid's origin), clamped to [0, n - 1]. The
+  // clamp comes first, so any double converts safely, and truncation then equals floor.
+  static int ClampedCell(double v, int n) {
+    if (!(v > 0)) return 0;  // NaN too
+    return v >= n ? n - 1 : static_cast<int>(v);
+  }
 
   double baseCell_;
   double cell_;
+  double invCell_;
   Vec2d origin_;
   int nx_ = 0, ny_ = 0;
   std::vector<std::vector<uint32_t>> cells_;
-  mutable std::vector<uint32_t> cellStamp_;
-  mutable uint32_t stamp_ = 0;
 };
 
 template <class Visit>
@@ -76,63 +79,53 @@ void UniformGrid::ForEachCell(const Aabb& box, Visit&& visit) const {
 template <class Visit, class Done>
 void UniformGrid::Walk(const Sweep& sweep, double reach, Visit&& visit, Done&& done) const {
   if (nx_ == 0) return;
-  const Vec2d o = sweep.origin, d = sweep.dir;
+  const double o[2] = {sweep.origin.x, sweep.origin.y};
+  const double d[2] = {sweep.dir.x, sweep.dir.y};
+  const double inv[2] = {sweep.invDir.x, sweep.invDir.y};
+  const double base[2] = {origin_.x, origin_.y};
+  const int count[2] = {nx_, ny_};
   // Clip the path to the grid grown by the reach: nothing lies beyond it.
   double t0 = 0, t1 = sweep.maxT;
-  const double lo[2] = {origin_.x - reach, origin_.y - reach};
-  const double hi[2] = {origin_.x + nx_ * cell_ + reach, origin_.y + ny_ * cell_ + reach};
-  const double from[2] = {o.x, o.y}, step[2] = {d.x, d.y};
   for (int axis = 0; axis < 2; ++axis) {
-    if (step[axis] == 0) {
-      if (from[axis] < lo[axis] || from[axis] > hi[axis]) return;
+    double lo = base[axis] - reach, hi = base[axis] + count[axis] * cell_ + reach;
+    if (d[axis] == 0) {
+      if (o[axis] < lo || o[axis] > hi) return;
       continue;
     }
-    double ta = (lo[axis] - from[axis]) / step[axis], tb = (hi[axis] - from[axis]) / step[axis];
+    double ta = (lo - o[axis]) * inv[axis], tb = (hi - o[axis]) * inv[axis];
     t0 = std::max(t0, std::min(ta, tb));
     t1 = std::min(t1, std::max(ta, tb));
   }
   if (t0 > t1) return;
 
-  const uint32_t stamp = NextStamp();
-  auto visitOnce = [&](uint32_t c) {
-    if (cellStamp_[c] == stamp) return;
-    cellStamp_[c] = stamp;
-    visit(c);
-  };
-  auto stretch = [&](double ta, double tb) {
-    Vec2d a = o + d * ta, b = o + d * tb;
-    Aabb box{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
-    ForEachCell(box.Grown(reach), visitOnce);
-  };
-  if (reach > 4 * cell_) {
-    // A circle wider than a few cells: its stretches would overlap anyway.
-    stretch(t0, t1);
-    return;
-  }
-
-  // Cut the path where it crosses grid lines, so each stretch stays within one cell.
-  const Vec2d start = o + d * t0;
-  double tMax[2], tDelta[2];
-  const double startCell[2] = {std::floor((start.x - origin_.x) / cell_),
-                               std::floor((start.y - origin_.y) / cell_)};
-  const double base[2] = {origin_.x, origin_.y};
-  for (int axis = 0; axis < 2; ++axis) {
-    if (step[axis] == 0) {
-      tMax[axis] = tDelta[axis] = INFINITY;
-      continue;
+  // Columns across the main axis of travel (u), in order of travel; in each, the cells (along
+  // v) within reach of the part of the path that crosses the column's strip.
+  const int u = std::fabs(d[0]) >= std::fabs(d[1]) ? 0 : 1, v = 1 - u;
+  const double slope = d[v] * inv[u];
+  const double uFrom = o[u] + d[u] * t0, uTo = o[u] + d[u] * t1;
+  const double uMin = std::min(uFrom, uTo), uMax = std::max(uFrom, uTo);
+  const int step = d[u] > 0 ? 1 : -1;
+  const double first = (uFrom - step * reach - base[u]) * invCell_;
+  const double last = (uTo + step * reach - base[u]) * invCell_;
+  int column = ClampedCell(first, count[u]);
+  const int end = ClampedCell(last, count[u]) + step;
+  const double vBase = base[v], vTop = base[v] + count[v] * cell_;
+  for (; column != end; column += step) {
+    const double lo = base[u] + column * cell_, hi = lo + cell_;
+    const double ua = std::max(lo - reach, uMin), ub = std::min(hi + reach, uMax);
+    const double va = o[v] + (ua - o[u]) * slope, vb = o[v] + (ub - o[u]) * slope;
+    const double vLo = std::min(va, vb) - reach, vHi = std::max(va, vb) + reach;
+    if (vHi >= vBase && vLo <= vTop) {
+      const int r0 = ClampedCell((vLo - vBase) * invCell_, count[v]);
+      const int r1 = ClampedCell((vHi - vBase) * invCell_, count[v]);
+      for (int row = r0; row <= r1; ++row) {
+        visit(static_cast<uint32_t>(u == 0 ? row * nx_ + column : column * nx_ + row));
+      }
     }
-    double line = base[axis] + (startCell[axis] + (step[axis] > 0 ? 1 : 0)) * cell_;
-    tMax[axis] = (line - from[axis]) / step[axis];
-    tDelta[axis] = cell_ / std::fabs(step[axis]);
-  }
-  double tIn = t0;
-  while (true) {
-    double tOut = std::max(tIn, std::min({tMax[0], tMax[1], t1}));
-    stretch(tIn, tOut);
-    if (tOut >= t1 || done(tOut)) return;
-    int axis = tMax[0] < tMax[1] ? 0 : 1;
-    tIn = tOut;
-    tMax[axis] += tDelta[axis];
+    // Cells not visited yet lie past this column: reaching them takes the centre at least
+    // this far.
+    const double edge = step > 0 ? hi - reach : lo + reach;
+    if (done((edge - o[u]) * inv[u])) return;
   }
 }
 
