@@ -1,12 +1,53 @@
-// rebound-sim: the headless command line (scripted play, checks, benchmarks).
+// rebound-sim: the headless command line (scripted play, checks, benchmarks). This file only
+// picks the subcommand; each command lives in its own file.
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Commands.h"
+
+namespace rb::sim {
+
+const std::vector<Command>& AllCommands() {
+  static const std::vector<Command> commands = {
+      {"boot", "boot --store FILE [--now YYYY-MM-DDTHH:MM:SS] [--seed S]", &BootCommand},
+      {"info", "info --level N [--data DIR]", &InfoCommand},
+      {"play",
+       "play --level N [--data DIR] [--seed S] [--store FILE] [--revive accept|decline|stop] "
+       "--aim X,Y [--aim X,Y ...]",
+       &PlayCommand},
+  };
+  return commands;
+}
+
+int Fail(const std::string& command, const std::string& message) {
+  std::fprintf(stderr, "rebound-sim %s: %s\n", command.c_str(), message.c_str());
+  return 2;
+}
+
+}  // namespace rb::sim
+
+namespace {
+
+void PrintUsage(std::FILE* out) {
+  std::fprintf(out, "usage: rebound-sim <command> [options]\ncommands:\n");
+  for (const auto& command : rb::sim::AllCommands()) std::fprintf(out, "  %s\n", command.usage);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || std::strcmp(argv[1], "--help") == 0) {
-    std::printf("usage: rebound-sim <command> [options]\n");
-    return argc < 2 ? 2 : 0;
+  if (argc < 2) {
+    PrintUsage(stderr);
+    return 2;
   }
-  std::fprintf(stderr, "rebound-sim: unknown command '%s'\n", argv[1]);
+  std::string name = argv[1];
+  if (name == "--help" || name == "-h") {
+    PrintUsage(stdout);
+    return 0;
+  }
+  for (const auto& command : rb::sim::AllCommands())
+    if (name == command.name) return command.run(std::vector<std::string>(argv + 2, argv + argc));
+  std::fprintf(stderr, "rebound-sim: unknown command '%s'\n", name.c_str());
   return 2;
 }

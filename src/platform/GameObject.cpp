@@ -89,10 +89,10 @@ GameObject* GameObject::Instantiate(const GameObject* original, GameObject* pare
 }
 
 void GameObject::DontDestroyOnLoad(GameObject* object) {
-  if (!object) return;
-  GameObject* root = object;
-  while (root->parent_) root = root->parent_;
-  root->dontDestroyOnLoad_ = true;
+  if (!object || object->destroyed_) return;
+  // Only whole roots survive a load: a child is lifted out of its scene first.
+  if (object->parent_) object->transform_.SetParent(nullptr, true);
+  object->dontDestroyOnLoad_ = true;
 }
 
 bool GameObject::activeInHierarchy() const {

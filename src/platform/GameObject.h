@@ -15,12 +15,14 @@ namespace rb {
 
 class GameObject final : public Object {
  public:
-  // A new active object in the loaded scene, under `parent` when given.
+  // A new active object in the loaded scene, under `parent` when given. Components added to an
+  // active object wake at once; scene builders therefore build under an inactive root, set the
+  // components' scene references, then activate the root, as a scene load would.
   static GameObject* Create(const std::string& name = "GameObject", GameObject* parent = nullptr);
   // A deep copy of `original` (children and components) under `parent`, keeping the original's
   // local placement. Awake/OnEnable run on the copy when it is active in the hierarchy.
   static GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
-  // Keeps the root of `object` alive across scene loads.
+  // Keeps `object` alive across scene loads; a child is first moved out to the root level.
   static void DontDestroyOnLoad(GameObject* object);
 
   GameObject(const GameObject&) = delete;

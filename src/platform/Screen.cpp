@@ -22,10 +22,18 @@ ScreenState& S() {
 
 }  // namespace
 
-int Screen::width() { return S().width; }
-int Screen::height() { return S().height; }
-float Screen::dpi() { return S().dpi; }
-Rect Screen::safeArea() { return S().safeArea; }
+int Screen::width() {
+  return S().width;
+}
+int Screen::height() {
+  return S().height;
+}
+float Screen::dpi() {
+  return S().dpi;
+}
+Rect Screen::safeArea() {
+  return S().safeArea;
+}
 
 void Screen::SetResolution(int width, int height, float dpi) {
   if (width < 1 || height < 1) {
@@ -54,6 +62,8 @@ void Screen::SetSafeArea(Rect area) {
   s.safeArea = {x0, y0, x1 - x0, y1 - y0};
 }
 
-void Screen::Reset() { S() = ScreenState{}; }
+void Screen::Reset() {
+  S() = ScreenState{};
+}
 
 }  // namespace rb

@@ -133,8 +133,8 @@ Touch Input::GetTouch(int index) {
     return {};
   }
   if (PointerTouching() && index == 0) {
-    TouchPhase phase = s.downThisFrame  ? TouchPhase::Began
-                       : s.upThisFrame  ? TouchPhase::Ended
+    TouchPhase phase = s.downThisFrame                      ? TouchPhase::Began
+                       : s.upThisFrame                      ? TouchPhase::Ended
                        : (s.delta.x != 0 || s.delta.y != 0) ? TouchPhase::Moved
                                                             : TouchPhase::Stationary;
     return {0, s.position, s.delta, phase};
@@ -151,7 +151,9 @@ bool Input::GetKeyDown(KeyCode key) {
   return false;
 }
 
-bool Input::GetKey(KeyCode key) { return GetKeyDown(key); }
+bool Input::GetKey(KeyCode key) {
+  return GetKeyDown(key);
+}
 
 void Input::QueuePointer(PointerEventKind kind, Vector2 screenPosition) {
   EnsureInstalled();

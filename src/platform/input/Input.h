@@ -28,7 +28,18 @@ struct Touch {
   TouchPhase phase = TouchPhase::Canceled;
 };
 
-enum class KeyCode { None, Escape, Return, Space, Backspace, Tab, UpArrow, DownArrow, LeftArrow, RightArrow };
+enum class KeyCode {
+  None,
+  Escape,
+  Return,
+  Space,
+  Backspace,
+  Tab,
+  UpArrow,
+  DownArrow,
+  LeftArrow,
+  RightArrow
+};
 
 enum class PointerEventKind { Down, Move, Up };
 

@@ -1,0 +1,45 @@
+// What `info` and `play` share: their common options, and a headless main scene with one level
+// started in it, as the start popup would start it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Options.h"
+#include "platform/HeadlessRunner.h"
+#include "scenes/LevelSession.h"
+
+namespace rb {
+class SqliteStore;
+}
+
+namespace rb::sim {
+
+struct LevelRun {
+  LevelRun();
+  ~LevelRun();
+
+  std::unique_ptr<SqliteStore> store;  // --store FILE; a memory store otherwise
+  std::unique_ptr<HeadlessRunner> runner;
+  std::unique_ptr<LevelSession> session;
+  int level = 0;
+  // The first error the game logged while booting, to explain a refused level.
+  std::string firstError;
+
+  // Reads --level, --data, --seed and --store, boots the main scene and starts the level.
+  // False with a one-line reason in `error` on bad arguments or bad level data.
+  bool Open(const Options& options, std::string& error);
+
+ private:
+  int sink_ = -1;
+};
+
+// A world coordinate for output: floats carry noise past the fourth decimal.
+double Rounded(float value);
+
+// The option names every level command takes.
+std::vector<std::string> LevelOptionNames();
+
+}  // namespace rb::sim

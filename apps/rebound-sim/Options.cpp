@@ -1,0 +1,41 @@
+// Parsing `--name value` options.
+#include "Options.h"
+
+#include <algorithm>
+
+namespace rb::sim {
+
+bool Options::Parse(const std::vector<std::string>& args, const std::vector<std::string>& names,
+                    std::string& error) {
+  values_.clear();
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.rfind("--", 0) != 0) {
+      error = "unexpected argument '" + arg + "'";
+      return false;
+    }
+    std::string name = arg.substr(2);
+    if (std::find(names.begin(), names.end(), name) == names.end()) {
+      error = "unknown option '" + arg + "'";
+      return false;
+    }
+    if (values_.count(name)) {
+      error = "option '" + arg + "' given twice";
+      return false;
+    }
+    if (i + 1 >= args.size()) {
+      error = "option '" + arg + "' needs a value";
+      return false;
+    }
+    values_[name] = args[++i];
+  }
+  return true;
+}
+
+std::optional<std::string> Options::Get(const std::string& name) const {
+  auto it = values_.find(name);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+}  // namespace rb::sim

@@ -1,0 +1,25 @@
+// Command-line options of the form `--name value`, checked against what a command accepts.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rb::sim {
+
+class Options {
+ public:
+  // Parses `args` (after the command name). Each of `names` may appear once and takes a value.
+  // On a problem returns false with a one-line reason in `error`.
+  bool Parse(const std::vector<std::string>& args, const std::vector<std::string>& names,
+             std::string& error);
+
+  bool Has(const std::string& name) const { return values_.count(name) > 0; }
+  std::optional<std::string> Get(const std::string& name) const;
+
+ private:
+  std::map<std::string, std::string> values_;
+};
+
+}  // namespace rb::sim

@@ -1,0 +1,409 @@
+#include "DesktopGame.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "DesktopDevices.h"
+#include "SoundRelay.h"
+#include "StressDriver.h"
+#include "core/IngameConsole.h"
+#include "hud/LevelAutoStart.h"
+#include "platform/Clock.h"
+#include "platform/Debug.h"
+#include "platform/HeadlessDevices.h"
+#include "platform/MemoryStore.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/Screen.h"
+#include "platform/Services.h"
+#include "platform/World.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/input/Input.h"
+#include "platform/render/RenderList.h"
+#include "scenes/GameScenes.h"
+#include "sdl/ConsoleView.h"
+#include "sdl/FrameRenderer.h"
+#include "sdl/FrameStats.h"
+#include "sdl/MixerAudio.h"
+#include "sdl/PngWriter.h"
+#include "sdl/SdlWindow.h"
+#include "sqlite/SqliteStore.h"
+
+namespace rb::app {
+namespace {
+
+constexpr float kOffscreenDelta = 1.f / 60.f;  // offscreen frames are exactly this long
+constexpr float kMaxDelta = 0.1f;              // a stall never makes one huge step
+constexpr const char* kStoreFile = "prefs.sqlite";
+
+double Ms(Uint64 from, Uint64 to) {
+  return static_cast<double>(to - from) * 1000.0 /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void PrintLine(const std::string& line) {
+  std::fputs(line.c_str(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+struct DesktopGame::Impl {
+  Options o;
+  std::unique_ptr<PreferenceStore> store;
+  SystemClock clock;
+  DesktopHaptics haptics;
+  DesktopUrlOpener urls;
+  FixedReachability reachability;
+  FixedAdvertisingId advertisingId;
+  sdl::MixerAudio audio;
+  std::unique_ptr<sdl::SdlWindow> window;
+  std::unique_ptr<sdl::FrameRenderer> renderer;
+  sdl::ConsoleView consoleView;
+  std::optional<InputScript> script;
+  RenderFrame frame;
+  sdl::FrameStats stats;
+  Handle<LevelAutoStart> flow;
+  Handle<IngameConsole> console;
+  uint64_t frameIndex = 0;
+  bool pointerDown = false;
+  bool consoleHeld = false;  // the press went to the console: its release does too
+  bool running = true;
+  bool minimised = false;
+
+  bool OpenStore();
+  void InstallServices();
+  void UninstallServices();
+  void Boot();
+  void Loop();
+  void HandleEvent(const SDL_Event& e);
+  Vector2 ToReference(int x, int y) const;
+  void Pointer(PointerEventKind kind, Vector2 reference);
+  void SetPaused(bool paused);
+  void DrawFrame();
+  void TakeScreenshots();
+  void Shutdown();
+};
+
+DesktopGame::DesktopGame(Options options) : impl_(std::make_unique<Impl>()) {
+  impl_->o = std::move(options);
+}
+
+DesktopGame::~DesktopGame() = default;
+
+std::string DesktopGame::DataDirectory(const std::string& fromOptions) {
+  if (!fromOptions.empty()) return fromOptions;
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && xdg[0] == '/') return std::string(xdg) + "/rebound";
+  const char* home = std::getenv("HOME");
+  if (home && home[0]) return std::string(home) + "/.local/share/rebound";
+  return "rebound-data";
+}
+
+bool DesktopGame::Impl::OpenStore() {
+  if (o.stress > 0) {  // the generated level must never reach the player's save
+    store = std::make_unique<MemoryStore>();
+    return false;
+  }
+  const std::string dir = DataDirectory(o.dataDir);
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  std::string error;
+  if (ec) {
+    error = "cannot make the folder " + dir + ": " + ec.message();
+  } else if (auto sqlite = SqliteStore::Open(dir + "/" + kStoreFile, &error)) {
+    store = std::move(sqlite);
+    return true;
+  }
+  Debug::LogError("[Desktop] " + error +
+                  "; playing on with a store in memory: progress will not be kept");
+  store = std::make_unique<MemoryStore>();
+  return false;
+}
+
+void DesktopGame::Impl::InstallServices() {
+  Services::SetPlatform(RuntimePlatform::Desktop);
+  Services::SetStore(store.get());
+  Services::SetClock(&clock);
+  Services::SetHaptics(&haptics);
+  Services::SetUrlOpener(&urls);
+  Services::SetReachability(&reachability);
+  Services::SetAdvertisingId(&advertisingId);
+  Random::Seed(o.seed ? *o.seed : static_cast<uint64_t>(clock.NowTicks()));
+  Screen::SetResolution(Screen::kReferenceWidth, Screen::kReferenceHeight);
+  AudioListener::Reset();
+  audio.Start(o.sound && !o.offscreen);
+  AudioBackend::Install(&audio);
+}
+
+void DesktopGame::Impl::UninstallServices() {
+  AudioBackend::Install(nullptr);
+  audio.Shutdown();
+  Services::SetStore(nullptr);
+  Services::SetClock(nullptr);
+  Services::SetHaptics(nullptr);
+  Services::SetUrlOpener(nullptr);
+  Services::SetReachability(nullptr);
+  Services::SetAdvertisingId(nullptr);
+}
+
+void DesktopGame::Impl::Boot() {
+  RegisterGameScenes();
+  // The start-up scene loads the player's documents; the main scene follows.
+  SceneManager::LoadScene(GameSceneIndex::Logo);
+  World::Step(kOffscreenDelta);
+  if (SceneManager::ActiveSceneIndex() != GameSceneIndex::Main)
+    SceneManager::LoadScene(GameSceneIndex::Main);
+  sdl::ArtBook::RegisterFieldSprites();
+
+  GameObject* consoleObject = GameObject::Create("Ingame Console");
+  console = consoleObject->AddComponent<IngameConsole>();
+  SoundRelay::Create();
+  if (o.stress > 0) {
+    StressDriver::AddToScene(o.stress);
+    return;
+  }
+  LevelAutoStart* auto_ = LevelAutoStart::AddToScene();
+  if (o.report) {
+    Impl* self = this;
+    auto_->onTurn = [self](const LevelAutoStart::TurnReport& r) {
+      Json j = Json::object();
+      j["event"] = "turn";
+      j["frame"] = self->frameIndex;
+      const Json fields = r.ToJson();
+      for (auto& [k, v] : fields.items()) j[k] = v;
+      PrintLine(DumpJson(j));
+    };
+  }
+  flow = auto_;
+}
+
+Vector2 DesktopGame::Impl::ToReference(int x, int y) const {
+  Vector2 out = window->PointsToOutput(static_cast<float>(x), static_cast<float>(y));
+  return window->Box().ToReference(out);
+}
+
+void DesktopGame::Impl::Pointer(PointerEventKind kind, Vector2 reference) {
+  Input::QueuePointer(kind, InputScript::ReferenceToScreen(reference));
+}
+
+void DesktopGame::Impl::SetPaused(bool paused) {
+  if (paused && pointerDown) {  // a finger lifted when the window goes away
+    Input::QueuePointer(PointerEventKind::Up, Input::mousePosition());
+    pointerDown = false;
+  }
+  if (Application::IsPaused() == paused) return;
+  Application::SetPaused(paused);
+  AudioListener::SetPause(paused);
+}
+
+void DesktopGame::Impl::HandleEvent(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      Application::Quit();  // the save runs here
+      running = false;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          SetPaused(true);
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          minimised = true;
+          SetPaused(true);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          minimised = false;
+          SetPaused(false);
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN: {
+      if (e.button.button != SDL_BUTTON_LEFT) break;
+      Vector2 ref = ToReference(e.button.x, e.button.y);
+      if (IngameConsole* c = console.get(); c && consoleView.Press(*c, ref)) {
+        consoleHeld = true;
+        break;
+      }
+      pointerDown = true;
+      Pointer(PointerEventKind::Down, ref);
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      if (pointerDown) Pointer(PointerEventKind::Move, ToReference(e.motion.x, e.motion.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button != SDL_BUTTON_LEFT) break;
+      if (consoleHeld) {
+        consoleHeld = false;
+      } else if (pointerDown) {
+        pointerDown = false;
+        Pointer(PointerEventKind::Up, ToReference(e.button.x, e.button.y));
+      }
+      break;
+    case SDL_MOUSEWHEEL:
+      if (IngameConsole* c = console.get())
+        consoleView.Scroll(*c, static_cast<float>(e.wheel.y) * 3);
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.repeat) break;
+      switch (e.key.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+          Input::QueueKey(KeyCode::Escape);
+          break;
+        case SDLK_m:
+          Debug::Log(std::string("[Desktop] sound effects ") +
+                     (SoundRelay::ToggleEffects() ? "on" : "off"));
+          break;
+        case SDLK_F11:
+          window->ToggleFullscreen();
+          break;
+        default:
+          break;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void DesktopGame::Impl::DrawFrame() {
+  const sdl::Letterbox box = window->Box();
+  renderer->Draw(frame, box);
+  if (IngameConsole* c = console.get())
+    consoleView.Draw(*renderer, sdl::OutputMap::For(box, frame.width, frame.height), *c);
+  if (Application::IsPaused()) {
+    const sdl::OutputMap map = sdl::OutputMap::For(box, frame.width, frame.height);
+    renderer->FillRect(map,
+                       {0, 0, static_cast<float>(frame.width), static_cast<float>(frame.height)},
+                       Color{0, 0, 0, 0.45f});
+    renderer->DrawText(map, {0, frame.height / 2.f - 60, static_cast<float>(frame.width), 120},
+                       "Paused", 72, Color::white(), TextAnchor::MiddleCenter, true);
+  }
+  renderer->Flush();
+}
+
+void DesktopGame::Impl::TakeScreenshots() {
+  for (const auto& [at, path] : o.screenshots) {
+    if (static_cast<uint64_t>(at) != frameIndex) continue;
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    if (window->ReadPixels(rgba, w, h) && sdl::WritePng(path, w, h, rgba))
+      Debug::Log("[Screenshot] frame " + std::to_string(frameIndex) + " written to " + path);
+  }
+}
+
+void DesktopGame::Impl::Loop() {
+  Uint64 last = SDL_GetPerformanceCounter();
+  while (running) {
+    SDL_Event e;
+    if (!o.offscreen && Application::IsPaused()) SDL_WaitEventTimeout(nullptr, 100);
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    if (!running) break;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float real = static_cast<float>(Ms(last, now) / 1000.0);
+    last = now;
+    if (!o.offscreen && Application::IsPaused()) {
+      if (!minimised) {
+        DrawFrame();
+        window->Present();
+      }
+      continue;
+    }
+    if (script) script->QueueUpTo(frameIndex);
+    const float delta = o.offscreen ? kOffscreenDelta : std::clamp(real, 0.f, kMaxDelta);
+    const Uint64 t0 = SDL_GetPerformanceCounter();
+    World::Step(delta);
+    const Uint64 t1 = SDL_GetPerformanceCounter();
+    RenderList::Build(frame);
+    const Uint64 t2 = SDL_GetPerformanceCounter();
+    DrawFrame();
+    SDL_RenderFlush(window->renderer());  // rasterise now, so the drawing is timed with it
+    const Uint64 t3 = SDL_GetPerformanceCounter();
+    stats.Add({Ms(t0, t1), Ms(t1, t2), Ms(t2, t3)});
+    TakeScreenshots();
+    window->Present();
+    ++frameIndex;
+    if (o.frames >= 0 && frameIndex >= static_cast<uint64_t>(o.frames)) break;
+    if (Application::IsQuitRequested()) break;
+  }
+}
+
+void DesktopGame::Impl::Shutdown() {
+  if (!Application::IsQuitRequested()) Application::Quit();
+  if (store && !store->Flush()) Debug::LogError("[Desktop] the last save did not reach the disk");
+  if (o.report) {
+    Json j = Json::object();
+    j["event"] = "exit";
+    j["frame"] = frameIndex;
+    if (LevelAutoStart* f = flow.get()) {
+      const Json fields = f->Report().ToJson();
+      for (auto& [k, v] : fields.items()) j[k] = v;
+    }
+    PrintLine(DumpJson(j));
+  }
+  if (o.profile) {
+    Json j = Json::parse(stats.Json());
+    j["event"] = "profile";
+    j["renderer"] = window->RendererName();
+    j["batchesLastFrame"] = renderer->BatchCount();
+    j["drawItemsLastFrame"] = frame.items.size();
+    PrintLine(DumpJson(j));
+  }
+  World::Reset();
+  renderer.reset();
+  UninstallServices();
+  window.reset();
+  SDL_Quit();
+}
+
+int DesktopGame::Run() {
+  Impl& g = *impl_;
+  if (!g.o.inputScript.empty()) {
+    std::string error;
+    g.script = InputScript::Load(g.o.inputScript, &error);
+    if (!g.script) {
+      std::fprintf(stderr, "rebound: %s: %s\n", g.o.inputScript.c_str(), error.c_str());
+      return 2;
+    }
+  }
+  for (const auto& [at, path] : g.o.screenshots)
+    if (g.o.frames >= 0 && at >= g.o.frames)
+      Debug::LogWarning("[Screenshot] frame " + std::to_string(at) + " comes after the last of " +
+                        std::to_string(g.o.frames) + " frames; " + path + " will not be written");
+
+  sdl::WindowOptions wo;
+  wo.width = g.o.windowWidth;
+  wo.height = g.o.windowHeight;
+  wo.fullscreen = g.o.fullscreen;
+  wo.offscreen = g.o.offscreen;
+  std::string error;
+  g.window = sdl::SdlWindow::Open(wo, &error);
+  if (!g.window) {
+    std::fprintf(stderr,
+                 "rebound: %s. Without a display, run offscreen, e.g.: rebound --offscreen "
+                 "--frames 600 --screenshot-at 300:shot.png\n",
+                 error.c_str());
+    return 1;
+  }
+  g.OpenStore();
+  g.InstallServices();
+  g.renderer =
+      std::make_unique<sdl::FrameRenderer>(g.window->renderer(), sdl::FrameRenderer::Fonts{});
+  g.Boot();
+  g.Loop();
+  g.Shutdown();
+  return 0;
+}
+
+}  // namespace rb::app

@@ -1,0 +1,121 @@
+#include "Options.h"
+
+#include <charconv>
+
+namespace rb::app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "usage: rebound [options]\n"
+         "  --help                  show this text\n"
+         "  --version               print the version\n"
+         "  --data-dir DIR          keep the save in DIR (default $XDG_DATA_HOME/rebound)\n"
+         "  --seed S                seed the game's random source\n"
+         "  --window WxH            window size in pixels (default 540x1080)\n"
+         "  --fullscreen            start full screen\n"
+         "  --mute                  no audio device\n"
+         "  --offscreen             no window: offscreen video driver, software renderer, no "
+         "audio\n"
+         "  --frames N              stop after N frames\n"
+         "  --screenshot-at N:FILE  write what the window shows at frame N as a PNG (repeatable)\n"
+         "  --input FILE            replay pointer events: lines 'FRAME down|move|up X Y' in\n"
+         "                          reference pixels of 1080 x 2160, y from the top\n"
+         "  --report                print one JSON line per finished turn, and one at exit\n"
+         "  --profile               print frame-time figures (median, 99th percentile, share\n"
+         "                          of drawing and of game logic) at exit\n"
+         "  --stress N              frame-cost scene: a board full of tough bricks and volleys\n"
+         "                          of N balls fired by themselves (progress is not kept)\n"
+         "\n"
+         "In the window: drag with the mouse to aim, release to fire; Escape is the back key;\n"
+         "M switches the sound effects on and off (a new player starts with them off);\n"
+         "F11 switches full screen. Offscreen, every frame steps 1/60 s of game time.\n";
+}
+
+bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--offscreen") {
+      o.offscreen = true;
+    } else if (a == "--mute") {
+      o.sound = false;
+    } else if (a == "--report") {
+      o.report = true;
+    } else if (a == "--profile") {
+      o.profile = true;
+    } else if (a == "--stress") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, o.stress) || o.stress < 1 || o.stress > 5000) {
+        error = "--stress takes a number of balls from 1 to 5000, not '" + v + "'";
+        return false;
+      }
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return false;
+    } else if (a == "--input") {
+      if (!value(o.inputScript)) return false;
+    } else if (a == "--seed") {
+      uint64_t s = 0;
+      if (!value(v)) return false;
+      if (!ParseNumber(v, s)) {
+        error = "--seed takes a whole number, not '" + v + "'";
+        return false;
+      }
+      o.seed = s;
+    } else if (a == "--frames") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, o.frames) || o.frames < 0) {
+        error = "--frames takes a whole number of frames, not '" + v + "'";
+        return false;
+      }
+    } else if (a == "--window") {
+      if (!value(v)) return false;
+      auto x = v.find('x');
+      int w = 0, h = 0;
+      if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
+          !ParseNumber(v.substr(x + 1), h) || w < 64 || h < 64 || w > 16384 || h > 16384) {
+        error = "--window takes WIDTHxHEIGHT in pixels (64 to 16384), not '" + v + "'";
+        return false;
+      }
+      o.windowWidth = w;
+      o.windowHeight = h;
+    } else if (a == "--screenshot-at") {
+      if (!value(v)) return false;
+      auto colon = v.find(':');
+      int frame = 0;
+      if (colon == std::string::npos || !ParseNumber(v.substr(0, colon), frame) || frame < 0 ||
+          colon + 1 >= v.size()) {
+        error = "--screenshot-at takes FRAME:FILE.png, not '" + v + "'";
+        return false;
+      }
+      o.screenshots.emplace_back(frame, v.substr(colon + 1));
+    } else {
+      error = "unknown option '" + a + "' (see --help)";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace rb::app

@@ -1,0 +1,32 @@
+// Command-line options of the desktop game.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace rb::app {
+
+struct Options {
+  bool help = false;
+  bool version = false;
+  std::string dataDir;  // the store's folder; empty = the XDG data directory
+  std::optional<uint64_t> seed;
+  int windowWidth = 540, windowHeight = 1080;
+  bool fullscreen = false;
+  bool offscreen = false;
+  int frames = -1;  // stop after this many frames; -1 = run until closed
+  std::vector<std::pair<int, std::string>> screenshots;  // frame, PNG file
+  std::string inputScript;
+  bool sound = true;     // --mute turns the audio device off
+  bool report = false;   // one JSON line per finished turn and one at exit, on stdout
+  bool profile = false;  // frame-cost figures at exit, on stdout
+  int stress = 0;        // > 0: the frame-cost scene with this many balls a volley
+};
+
+// Fills `options`; false with a one-line message in `error` on bad arguments.
+bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error);
+std::string UsageText();
+
+}  // namespace rb::app

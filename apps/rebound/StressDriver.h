@@ -1,0 +1,42 @@
+// The frame-cost scene: a level whose board is full of tough bricks, played by itself with
+// volleys of many balls, so the drawing and the game logic can be measured under load.
+#pragma once
+
+#include <memory>
+
+#include "platform/Component.h"
+
+namespace rb {
+class LevelSession;
+}
+
+namespace rb::app {
+
+class StressDriver final : public Component {
+  REBOUND_COMPONENT(StressDriver)
+
+ public:
+  static constexpr int kRows = 14;        // rows of bricks above the three empty ones
+  static constexpr int kLifePerBall = 8;  // brick life per ball of a volley: the board stays full
+
+  // Installs the generated level as the level data (the player's levels are not touched: the
+  // scene runs on a memory store) and adds the driver to the loaded main scene.
+  static StressDriver* AddToScene(int balls);
+
+  int balls = 300;
+  int Volleys() const { return volleys_; }
+
+  StressDriver();
+  StressDriver(const StressDriver& other);
+  ~StressDriver() override;
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  std::unique_ptr<LevelSession> session_;
+  int volleys_ = 0;
+};
+
+}  // namespace rb::app

@@ -1,0 +1,27 @@
+// rebound: the desktop game.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "DesktopGame.h"
+#include "Options.h"
+#include "platform/World.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  rb::app::Options options;
+  std::string error;
+  if (!rb::app::ParseOptions(args, options, error)) {
+    std::fprintf(stderr, "rebound: %s\n", error.c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::printf("%s", rb::app::UsageText().c_str());
+    return 0;
+  }
+  if (options.version) {
+    std::printf("rebound %s\n", rb::Application::version().c_str());
+    return 0;
+  }
+  return rb::app::DesktopGame(options).Run();
+}

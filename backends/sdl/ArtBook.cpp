@@ -1,0 +1,175 @@
+#include "sdl/ArtBook.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/Debug.h"
+#include "platform/render/Sprite.h"
+#include "player/Item.h"
+#include "player/ItemDatabase.h"
+#include "sdl/ArtGenerator.h"
+#include "sdl/Pixmap.h"
+
+namespace rb::sdl {
+namespace {
+
+constexpr int kDiscKey = -1, kGlowKey = -2, kPanelKey = -3;
+constexpr int kPanelSize = 64;
+constexpr float kPanelRadius = 20;
+
+uint8_t Byte(float v) {
+  return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255 + 0.5f);
+}
+
+}  // namespace
+
+SDL_Texture* Art::ForSize(float pixels) const {
+  SDL_Texture* best = levels[0];
+  int h = height;
+  for (int i = 1; i < kLevels && levels[i]; ++i) {
+    h /= 2;
+    if (h < pixels) break;
+    best = levels[i];
+  }
+  return best;
+}
+
+ArtBook::~ArtBook() {
+  auto drop = [](Art& art) {
+    for (SDL_Texture*& t : art.levels)
+      if (t) SDL_DestroyTexture(t), t = nullptr;
+  };
+  for (auto& [name, art] : byName_) drop(art);
+  for (auto& [key, art] : shapes_) drop(art);
+  if (background_) SDL_DestroyTexture(background_);
+}
+
+SDL_Texture* ArtBook::MakeTexture(const Pixmap& p) {
+  if (p.width() <= 0 || p.height() <= 0) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     p.width(), p.height());
+  if (!t) {
+    Debug::LogError(std::string("[Renderer] cannot make a texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_UpdateTexture(t, nullptr, p.pixels().data(), p.width() * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+Art ArtBook::Make(const ArtRecipe& recipe) {
+  Pixmap p;
+  switch (recipe.kind) {
+    case ArtKind::Brick:
+      p = ArtGenerator::Brick(recipe.look, recipe.band);
+      break;
+    case ArtKind::Ball:
+      p = ArtGenerator::Ball(recipe.skin);
+      break;
+    case ArtKind::Gun:
+      p = ArtGenerator::Gun();
+      break;
+    case ArtKind::Disc:
+      p = ArtGenerator::SoftDisc();
+      break;
+    case ArtKind::Glow:
+      p = ArtGenerator::Glow();
+      break;
+    case ArtKind::Star:
+      p = ArtGenerator::Star();
+      break;
+    case ArtKind::Coin:
+      p = ArtGenerator::Coin();
+      break;
+    case ArtKind::Gem:
+      p = ArtGenerator::Gem();
+      break;
+    case ArtKind::Hand:
+      p = ArtGenerator::Hand();
+      break;
+    case ArtKind::Panel:
+      p = ArtGenerator::RoundedPanel(kPanelSize, kPanelRadius);
+      break;
+  }
+  return FromPixmap(p, recipe);
+}
+
+Art ArtBook::FromPixmap(const Pixmap& p, const ArtRecipe& recipe) {
+  Art art;
+  art.width = p.width();
+  art.height = p.height();
+  art.recipe = recipe;
+  art.levels[0] = MakeTexture(p);
+  Pixmap level = p;
+  for (int i = 1; i < Art::kLevels && level.width() >= 16 && level.height() >= 16; ++i) {
+    level = level.Downsampled();
+    art.levels[i] = MakeTexture(level);
+  }
+  return art;
+}
+
+const Art& ArtBook::Get(const std::string& spriteName) {
+  auto it = byName_.find(spriteName);
+  if (it != byName_.end()) return it->second;
+  ArtRecipe recipe = ArtCatalog::RecipeFor(spriteName);
+  if (recipe.kind == ArtKind::Panel) recipe.corner = kPanelRadius;
+  return byName_.emplace(spriteName, Make(recipe)).first->second;
+}
+
+const Art& ArtBook::Disc() {
+  auto it = shapes_.find(kDiscKey);
+  if (it == shapes_.end()) it = shapes_.emplace(kDiscKey, Make({ArtKind::Disc})).first;
+  return it->second;
+}
+
+const Art& ArtBook::Glow() {
+  auto it = shapes_.find(kGlowKey);
+  if (it == shapes_.end()) it = shapes_.emplace(kGlowKey, Make({ArtKind::Glow})).first;
+  return it->second;
+}
+
+const Art& ArtBook::Panel() {
+  auto it = shapes_.find(kPanelKey);
+  if (it == shapes_.end()) {
+    ArtRecipe r;
+    r.kind = ArtKind::Panel;
+    r.corner = kPanelRadius;
+    it = shapes_.emplace(kPanelKey, Make(r)).first;
+  }
+  return it->second;
+}
+
+SDL_Texture* ArtBook::Background(Color c, int width, int height) {
+  if (background_ && c == backgroundColor_ && width == backgroundW_ && height == backgroundH_)
+    return background_;
+  if (background_) SDL_DestroyTexture(background_);
+  // The camera's colour in the middle, lighter above and deeper below.
+  const Rgba base{Byte(c.r), Byte(c.g), Byte(c.b), 255};
+  Pixmap p = ArtGenerator::Background(width, height, Rgba::Mix(base, {90, 80, 200, 255}, 0.3f),
+                                      base.Scaled(0.55f));
+  background_ = MakeTexture(p);
+  backgroundColor_ = c;
+  backgroundW_ = width;
+  backgroundH_ = height;
+  return background_;
+}
+
+void ArtBook::RegisterFieldSprites() {
+  // World sprites keep the one-unit default size the headless game assumes; the slice border
+  // lets sliced walls keep round corners.
+  const float border = kPanelRadius + 2;
+  if (!Sprites::Has("wall"))
+    Sprites::Register("wall", {kPanelSize, kPanelSize}, 100, {0.5f, 0.5f},
+                      {border, border, border, border});
+  for (const char* name : {"ball", "gun", "circle", "hand"})
+    if (!Sprites::Has(name)) Sprites::Register(name, {128, 128}, 128);
+  // The catalogue's icons (ball skins among them) are drawn by the art book too.
+  if (const ItemDatabase* items = ItemDatabase::Instance())
+    for (const ItemCollector& collector : items->collectors)
+      for (const auto& item : collector.items)
+        if (item && !item->icon.empty() && !Sprites::Has(item->icon))
+          Sprites::Register(item->icon, {128, 128}, 128);
+}
+
+}  // namespace rb::sdl

@@ -1,0 +1,130 @@
+#include "sdl/ArtCatalog.h"
+
+#include <cctype>
+#include <charconv>
+
+#include "board/BlockSprite.h"
+#include "board/BlockView.h"
+#include "board/PreviewSprite.h"
+
+namespace rb::sdl {
+namespace {
+
+bool StartsWith(const std::string& s, const char* prefix) {
+  return s.rfind(prefix, 0) == 0;
+}
+
+bool Contains(const std::string& s, const char* part) {
+  return s.find(part) != std::string::npos;
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The number after the last '_' ("ball_63" -> 63), or -1.
+int TrailingNumber(const std::string& s) {
+  size_t at = s.find_last_of('_');
+  if (at == std::string::npos || at + 1 >= s.size()) return -1;
+  int n = -1;
+  auto [end, ec] = std::from_chars(s.data() + at + 1, s.data() + s.size(), n);
+  return ec == std::errc() && end == s.data() + s.size() ? n : -1;
+}
+
+ArtRecipe BrickRecipe(BrickLook look, int band) {
+  ArtRecipe r;
+  r.kind = ArtKind::Brick;
+  r.look = look;
+  r.band = band < 0 ? 0 : (band > 7 ? 7 : band);
+  r.ownColors = true;
+  return r;
+}
+
+bool FromBrickRegistry(const std::string& name, ArtRecipe& out) {
+  const BlockSprite* sprites = BlockSprite::Instance();
+  if (!sprites) return false;
+  if (name == sprites->thunderBrickSprite) return out = BrickRecipe(BrickLook::Thunder, 3), true;
+  if (name == sprites->missileBrickSprite) return out = BrickRecipe(BrickLook::Missile, 3), true;
+  if (name == sprites->laserBrickSprite) return out = BrickRecipe(BrickLook::LaserMark, 3), true;
+  for (const BlockSpriteInfo& info : sprites->blockSpriteInfos) {
+    for (int band = 0; band < BlockSpriteInfo::kBands; ++band)
+      if (info.blockSprites[band] == name)
+        return out = BrickRecipe(ArtCatalog::LookOfKind(info.blockID), band), true;
+    if (info.defaultSprite == name)
+      return out = BrickRecipe(ArtCatalog::LookOfKind(info.blockID), 0), true;
+  }
+  // Preview icons of the start popup show the kind at a middle band.
+  if (const PreviewSprite* previews = PreviewSprite::Instance())
+    for (size_t id = 0; id < previews->Data.size(); ++id)
+      if (!previews->Data[id].empty() && previews->Data[id] == name)
+        return out = BrickRecipe(ArtCatalog::LookOfKind(static_cast<int>(id)), 3), true;
+  return false;
+}
+
+}  // namespace
+
+BrickLook ArtCatalog::LookOfKind(int id) {
+  switch (id) {
+    case BlockId::RowBreaker:
+      return BrickLook::RowBreaker;
+    case BlockId::ColumnBreaker:
+      return BrickLook::ColumnBreaker;
+    case BlockId::CrossBreaker:
+      return BrickLook::CrossBreaker;
+    case BlockId::AreaBreaker:
+      return BrickLook::AreaBreaker;
+    case BlockId::RowLaser:
+      return BrickLook::RowLaser;
+    case BlockId::ColumnLaser:
+      return BrickLook::ColumnLaser;
+    case BlockId::CrossLaser:
+      return BrickLook::CrossLaser;
+    case BlockId::ExtraBall:
+      return BrickLook::ExtraBall;
+    default:
+      return BrickLook::Plain;
+  }
+}
+
+ArtRecipe ArtCatalog::RecipeFor(const std::string& spriteName) {
+  ArtRecipe r;
+  if (FromBrickRegistry(spriteName, r)) return r;
+  const std::string name = Lower(spriteName);
+  if (name == "ball" || StartsWith(name, "ball_")) {
+    r.kind = ArtKind::Ball;
+    int n = TrailingNumber(name);
+    // Shop skins are numbered from 61; other numbers are taken as they are.
+    r.skin = n >= 61 ? n - 61 : (n > 0 ? n : 0);
+    return r;
+  }
+  if (name == "gun") return r.kind = ArtKind::Gun, r;
+  if (name == "hand" || Contains(name, "pointer") || Contains(name, "finger"))
+    return r.kind = ArtKind::Hand, r;
+  if (name == "circle" || name == "dot" || name == "disc" || Contains(name, "knob"))
+    return r.kind = ArtKind::Disc, r;
+  if (Contains(name, "glow") || Contains(name, "particle") || Contains(name, "spark"))
+    return r.kind = ArtKind::Glow, r;
+  if (Contains(name, "star")) return r.kind = ArtKind::Star, r;
+  if (Contains(name, "coin")) return r.kind = ArtKind::Coin, r;
+  if (Contains(name, "gem") || Contains(name, "diamond")) return r.kind = ArtKind::Gem, r;
+  // Bricks named like the board names them, when no registry is installed.
+  if (StartsWith(name, "brick_")) {
+    if (name == "brick_thunder") return BrickRecipe(BrickLook::Thunder, 3);
+    if (name == "brick_missile") return BrickRecipe(BrickLook::Missile, 3);
+    if (name == "brick_laser_mark") return BrickRecipe(BrickLook::LaserMark, 3);
+    int id = -1, band = 0;
+    std::string rest = name.substr(6);
+    auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), id);
+    if (ec == std::errc() && id >= 0) {
+      if (end != rest.data() + rest.size() && *end == '_')
+        std::from_chars(end + 1, rest.data() + rest.size(), band);
+      return BrickRecipe(LookOfKind(id), band);
+    }
+  }
+  r.kind = ArtKind::Panel;
+  r.corner = 18;
+  return r;
+}
+
+}  // namespace rb::sdl

@@ -1,0 +1,36 @@
+// Which generated picture a sprite name stands for. Brick names are looked up in the brick
+// sprite registry the board installs (so they follow its kinds and life bands whatever they
+// are called); the field's and the shop's names by their shape; anything else is a tinted
+// rounded panel, so an unknown name still draws something sensible.
+#pragma once
+
+#include <string>
+
+#include "sdl/ArtGenerator.h"
+
+namespace rb::sdl {
+
+enum class ArtKind { Brick, Ball, Gun, Disc, Glow, Star, Coin, Gem, Hand, Panel };
+
+struct ArtRecipe {
+  ArtKind kind = ArtKind::Panel;
+  BrickLook look = BrickLook::Plain;
+  int band = 0;  // bricks: life band 0..7
+  int skin = 0;  // balls: skin index
+  // The picture carries its own colours (bricks by band and kind): the renderer keeps them and
+  // takes only the tint's alpha, so the board's per-kind tints cannot muddy the band hues.
+  bool ownColors = false;
+  // Drawn nine-sliced with this corner in picture pixels, whatever the sprite record says.
+  float corner = 0;
+
+  bool operator==(const ArtRecipe&) const = default;
+};
+
+class ArtCatalog {
+ public:
+  static ArtRecipe RecipeFor(const std::string& spriteName);
+  // The brick look of a kind id from the level data.
+  static BrickLook LookOfKind(int id);
+};
+
+}  // namespace rb::sdl

@@ -1,0 +1,358 @@
+#include "sdl/FrameRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/Sprite.h"
+#include "sdl/DottedLine.h"
+
+namespace rb::sdl {
+namespace {
+
+constexpr int kBackgroundWidth = 270, kBackgroundHeight = 540;
+// Panels (unknown sprites among them) round their corners by this share of their short side,
+// up to this many screen pixels.
+constexpr float kPanelCornerShare = 0.22f;
+constexpr float kPanelCornerMax = 28;
+
+float Length(Vector2 v) {
+  return std::sqrt(v.x * v.x + v.y * v.y);
+}
+
+std::array<Vector2, 4> Uvs(Vector2 uvMin, Vector2 uvMax) {
+  // Item uvs grow upwards; texture rows grow downwards.
+  return {Vector2{uvMin.x, 1 - uvMin.y}, Vector2{uvMin.x, 1 - uvMax.y},
+          Vector2{uvMax.x, 1 - uvMax.y}, Vector2{uvMax.x, 1 - uvMin.y}};
+}
+
+}  // namespace
+
+SDL_Color ToSdl(Color c) {
+  auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); };
+  return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+OutputMap OutputMap::For(const Letterbox& box, int frameWidth, int frameHeight) {
+  OutputMap m;
+  m.box = box;
+  m.frameHeight = static_cast<float>(frameHeight > 0 ? frameHeight : kReferenceHeight);
+  m.sx = frameWidth > 0 ? static_cast<float>(box.width) / frameWidth : box.scale;
+  m.sy = frameHeight > 0 ? static_cast<float>(box.height) / frameHeight : box.scale;
+  return m;
+}
+
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, Fonts fonts)
+    : renderer_(renderer), art_(renderer), text_(renderer, fonts.regular, fonts.bold) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void FrameRenderer::Use(SDL_Texture* texture) {
+  if (texture != batchTexture_) {
+    Flush();
+    batchTexture_ = texture;
+  }
+}
+
+void FrameRenderer::Flush() {
+  if (!vertices_.empty()) {
+    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(),
+                       static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+    ++batches_;
+  }
+  vertices_.clear();
+  indices_.clear();
+}
+
+void FrameRenderer::Quad(SDL_Texture* texture, const std::array<Vector2, 4>& p,
+                         const std::array<Vector2, 4>& uv, SDL_Color color) {
+  if (color.a == 0) return;
+  Use(texture);
+  const int base = static_cast<int>(vertices_.size());
+  for (int i = 0; i < 4; ++i) vertices_.push_back({{p[i].x, p[i].y}, color, {uv[i].x, uv[i].y}});
+  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+void FrameRenderer::Triangle(SDL_Texture* texture, Vector2 a, Vector2 b, Vector2 c, Vector2 ua,
+                             Vector2 ub, Vector2 uc, SDL_Color color) {
+  if (color.a == 0) return;
+  Use(texture);
+  const int base = static_cast<int>(vertices_.size());
+  vertices_.push_back({{a.x, a.y}, color, {ua.x, ua.y}});
+  vertices_.push_back({{b.x, b.y}, color, {ub.x, ub.y}});
+  vertices_.push_back({{c.x, c.y}, color, {uc.x, uc.y}});
+  for (int i = 0; i < 3; ++i) indices_.push_back(base + i);
+}
+
+void FrameRenderer::Draw(const RenderFrame& frame, const Letterbox& box) {
+  batches_ = 0;
+  batchTexture_ = nullptr;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (box.width <= 0 || box.height <= 0) return;
+  const OutputMap map = OutputMap::For(box, frame.width, frame.height);
+  SDL_Rect clip{box.x, box.y, box.width, box.height};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  if (frame.hasCamera) {
+    if (SDL_Texture* bg = art_.Background(frame.background, kBackgroundWidth, kBackgroundHeight))
+      SDL_RenderCopy(renderer_, bg, nullptr, &clip);
+  } else {
+    SDL_Color c = ToSdl(frame.background);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderFillRect(renderer_, &clip);
+  }
+  for (const DrawItem& item : frame.items) {
+    switch (item.kind) {
+      case DrawKind::Sprite:
+      case DrawKind::Image:
+        DrawPicture(item, map);
+        break;
+      case DrawKind::Text:
+        DrawTextItem(item, map);
+        break;
+      case DrawKind::Line:
+        DrawLine(item, map);
+        break;
+      case DrawKind::Particles:
+        DrawParticles(item, map);
+        break;
+    }
+  }
+  Flush();
+  text_.EndFrame();
+}
+
+void FrameRenderer::DrawPicture(const DrawItem& item, const OutputMap& map) {
+  std::array<Vector2, 4> out;
+  for (int i = 0; i < 4; ++i) out[i] = map(item.quad[i]);
+  const float w = Length(out[3] - out[0]), h = Length(out[1] - out[0]);
+  if (w < 0.01f || h < 0.01f) return;
+  if (item.sprite.empty()) {  // a plain rectangle of the colour
+    SDL_Color color = ToSdl(item.color);
+    if (item.radialFill)
+      DrawRadial(nullptr, item, out, color);
+    else
+      Quad(nullptr, out, Uvs(item.uvMin, item.uvMax), color);
+    return;
+  }
+  const Art& art = art_.Get(item.sprite);
+  SDL_Color color = ToSdl(item.color);
+  if (art.recipe.ownColors) color.r = color.g = color.b = 255;
+  if (item.radialFill) {
+    DrawRadial(art.ForSize(std::max(w, h)), item, out, color);
+    return;
+  }
+  const float scale = map.sy;
+  if (item.sliced && art.width > 0) {
+    const Sprite& sp = Sprites::Get(item.sprite);
+    const float pw = sp.pixelSize.x > 0 ? sp.pixelSize.x : 1;
+    const float ph = sp.pixelSize.y > 0 ? sp.pixelSize.y : 1;
+    DrawSliced(art.texture(), out, item.uvMin, item.uvMax, item.border.left * scale,
+               item.border.bottom * scale, item.border.right * scale, item.border.top * scale,
+               sp.border.left / pw, sp.border.bottom / ph, sp.border.right / pw, sp.border.top / ph,
+               color);
+    return;
+  }
+  if (art.recipe.kind == ArtKind::Panel && art.width > 0) {
+    const float corner = std::min(std::min(w, h) * kPanelCornerShare, kPanelCornerMax * scale);
+    const float tex = (art.recipe.corner + 2) / art.width;
+    DrawSliced(art.ForSize(corner / tex), out, item.uvMin, item.uvMax, corner, corner, corner,
+               corner, tex, tex, tex, tex, color);
+    return;
+  }
+  Quad(art.ForSize(h), out, Uvs(item.uvMin, item.uvMax), color);
+}
+
+void FrameRenderer::DrawSliced(SDL_Texture* texture, const std::array<Vector2, 4>& out,
+                               Vector2 uvMin, Vector2 uvMax, float left, float bottom, float right,
+                               float top, float texLeft, float texBottom, float texRight,
+                               float texTop, SDL_Color color) {
+  const Vector2 origin = out[0], u = out[3] - out[0], v = out[1] - out[0];
+  const float w = Length(u), h = Length(v);
+  if (left + right > w) {
+    float k = w / (left + right);
+    left *= k;
+    right *= k;
+  }
+  if (bottom + top > h) {
+    float k = h / (bottom + top);
+    bottom *= k;
+    top *= k;
+  }
+  const float xs[4] = {0, left / w, 1 - right / w, 1};
+  const float ys[4] = {0, bottom / h, 1 - top / h, 1};
+  const float us[4] = {0, texLeft, 1 - texRight, 1};
+  const float vs[4] = {0, texBottom, 1 - texTop, 1};
+  auto at = [&](float x, float y) { return origin + u * x + v * y; };
+  auto uv = [&](float su, float sv) {
+    return Vector2{Mathf::LerpUnclamped(uvMin.x, uvMax.x, su),
+                   1 - Mathf::LerpUnclamped(uvMin.y, uvMax.y, sv)};
+  };
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+      Quad(texture,
+           {at(xs[i], ys[j]), at(xs[i], ys[j + 1]), at(xs[i + 1], ys[j + 1]), at(xs[i + 1], ys[j])},
+           {uv(us[i], vs[j]), uv(us[i], vs[j + 1]), uv(us[i + 1], vs[j + 1]), uv(us[i + 1], vs[j])},
+           color);
+    }
+}
+
+void FrameRenderer::DrawRadial(SDL_Texture* texture, const DrawItem& item,
+                               const std::array<Vector2, 4>& out, SDL_Color color) {
+  static constexpr float kStart[4] = {-90, 0, 90, 180};  // bottom, right, top, left
+  const float start = kStart[std::clamp(item.fillOrigin, 0, 3)];
+  const float dir = item.fillClockwise ? -1.f : 1.f;
+  const float sweep = std::clamp(item.fillAmount, 0.f, 1.f) * 360;
+  if (sweep <= 0) return;
+  // Boundary points at the start, at every corner passed, and at the end: between two of them
+  // the boundary is one straight edge, so the fan is exact.
+  std::vector<float> offsets = {0};
+  for (float corner : {45.f, 135.f, 225.f, 315.f}) {
+    float d = std::fmod(dir * (corner - start) + 720.f, 360.f);
+    if (d > 0 && d < sweep) offsets.push_back(d);
+  }
+  std::sort(offsets.begin(), offsets.end());
+  offsets.push_back(sweep);
+  const Vector2 origin = out[0], u = out[3] - out[0], v = out[1] - out[0];
+  auto local = [&](float offset) {
+    float a = (start + dir * offset) * Mathf::Deg2Rad;
+    Vector2 d{std::cos(a), std::sin(a)};
+    float k = 0.5f / std::max(std::fabs(d.x), std::fabs(d.y));
+    return Vector2{0.5f + d.x * k, 0.5f + d.y * k};
+  };
+  auto pos = [&](Vector2 s) { return origin + u * s.x + v * s.y; };
+  auto uv = [&](Vector2 s) {
+    return Vector2{Mathf::LerpUnclamped(item.uvMin.x, item.uvMax.x, s.x),
+                   1 - Mathf::LerpUnclamped(item.uvMin.y, item.uvMax.y, s.y)};
+  };
+  const Vector2 centre{0.5f, 0.5f};
+  for (size_t i = 0; i + 1 < offsets.size(); ++i) {
+    Vector2 a = local(offsets[i]), b = local(offsets[i + 1]);
+    Triangle(texture, pos(centre), pos(a), pos(b), uv(centre), uv(a), uv(b), color);
+  }
+}
+
+void FrameRenderer::DrawTextItem(const DrawItem& item, const OutputMap& map) {
+  const Vector2 bl = map(item.quad[0]), tl = map(item.quad[1]), tr = map(item.quad[2]);
+  const float w = Length(tr - tl), h = Length(bl - tl);
+  if (w < 0.5f || h < 0.5f || item.color.a <= 0) return;
+  const Vector2 xAxis = (tr - tl) / w, yAxis = (bl - tl) / h;  // y points down the text
+  std::vector<TextRun> runs = text_.Layout(item, w, h, map.sy);
+  auto put = [&](Vector2 offset, SDL_Color color) {
+    for (const TextRun& r : runs) {
+      Vector2 o = tl + offset + xAxis * r.x + yAxis * r.y;
+      Quad(r.texture,
+           {o + yAxis * r.height, o, o + xAxis * r.width, o + xAxis * r.width + yAxis * r.height},
+           {Vector2{0, 1}, Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}}, color);
+    }
+  };
+  // Effect distances are screen vectors (y up); on the output y points down.
+  const Vector2 d{item.effectDistance.x * map.sx, -item.effectDistance.y * map.sy};
+  if (item.shadow) put(d, ToSdl(item.shadowColor));
+  if (item.outline) {
+    SDL_Color oc = ToSdl(item.outlineColor);
+    for (Vector2 o :
+         {Vector2{d.x, d.y}, Vector2{-d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, -d.y}})
+      put(o, oc);
+  }
+  put({0, 0}, ToSdl(item.color));
+}
+
+void FrameRenderer::DrawLine(const DrawItem& item, const OutputMap& map) {
+  if (item.line.size() < 2) return;
+  if (DottedLine::IsDotted(item.material)) {
+    std::vector<Dot> dots = DottedLine::Place(item.line, DottedLine::DotCount(item.material));
+    if (dots.empty()) return;
+    SDL_Texture* tex = art_.Disc().ForSize(std::max(2.f, dots.front().diameter * map.sy));
+    for (const Dot& dot : dots) {
+      Vector2 c = map(dot.position);
+      float r = std::max(2.f, dot.diameter * map.sy) / 2;
+      Quad(tex, {c + Vector2{-r, r}, c + Vector2{-r, -r}, c + Vector2{r, -r}, c + Vector2{r, r}},
+           {Vector2{0, 1}, Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}}, ToSdl(dot.color));
+    }
+    return;
+  }
+  // A soft glow three times as wide under a solid core, with round joints.
+  const Art& glow = art_.Glow();
+  for (int pass = 0; pass < 2; ++pass) {
+    for (size_t i = 0; i + 1 < item.line.size(); ++i) {
+      const DrawVertex& a = item.line[i];
+      const DrawVertex& b = item.line[i + 1];
+      Vector2 pa = map(a.position), pb = map(b.position);
+      Vector2 along = pb - pa;
+      float len = Length(along);
+      if (len < 1e-3f) continue;
+      Vector2 n{-along.y / len, along.x / len};
+      float k = pass == 0 ? 3.f : 1.f;
+      float wa = std::max(1.f, a.width * map.sy) * k / 2,
+            wb = std::max(1.f, b.width * map.sy) * k / 2;
+      Color ca = a.color, cb = b.color;
+      if (pass == 0) {
+        ca.a *= 0.35f;
+        cb.a *= 0.35f;
+        Color mid = Color::Lerp(ca, cb, 0.5f);
+        Quad(glow.ForSize(2 * wa), {pa + n * wa, pa - n * wa, pb - n * wb, pb + n * wb},
+             {Vector2{0.5f, 0}, Vector2{0.5f, 1}, Vector2{0.5f, 1}, Vector2{0.5f, 0}}, ToSdl(mid));
+      } else {
+        Quad(nullptr, {pa + n * wa, pa - n * wa, pb - n * wb, pb + n * wb},
+             {Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}},
+             ToSdl(Color::Lerp(ca, cb, 0.5f)));
+      }
+    }
+    if (pass == 1) {
+      SDL_Texture* disc = art_.Disc().ForSize(item.line[0].width * map.sy);
+      for (size_t i = 1; i + 1 < item.line.size(); ++i) {
+        Vector2 c = map(item.line[i].position);
+        float r = std::max(1.f, item.line[i].width * map.sy) / 2;
+        Quad(disc, {c + Vector2{-r, r}, c + Vector2{-r, -r}, c + Vector2{r, -r}, c + Vector2{r, r}},
+             {Vector2{0, 1}, Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}},
+             ToSdl(item.line[i].color));
+      }
+    }
+  }
+}
+
+void FrameRenderer::DrawParticles(const DrawItem& item, const OutputMap& map) {
+  if (item.particles.empty()) return;
+  const Art& art = item.sprite.empty() ? art_.Disc() : art_.Get(item.sprite);
+  float largest = 0;
+  for (const DrawParticle& p : item.particles) largest = std::max(largest, p.size);
+  SDL_Texture* tex = art.ForSize(largest * map.sy);
+  for (const DrawParticle& p : item.particles) {
+    Vector2 c = map(p.position);
+    float r = std::max(0.5f, p.size * map.sy / 2);
+    SDL_Color color = ToSdl(p.color);
+    if (art.recipe.ownColors) color.r = color.g = color.b = 255;
+    Quad(tex, {c + Vector2{-r, r}, c + Vector2{-r, -r}, c + Vector2{r, -r}, c + Vector2{r, r}},
+         {Vector2{0, 1}, Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}}, color);
+  }
+}
+
+void FrameRenderer::FillRect(const OutputMap& map, Rect r, Color color, bool rounded) {
+  DrawItem item;
+  item.kind = DrawKind::Image;
+  item.color = color;
+  item.quad = {Vector2{r.x, r.y}, Vector2{r.x, r.y + r.height},
+               Vector2{r.x + r.width, r.y + r.height}, Vector2{r.x + r.width, r.y}};
+  if (rounded) item.sprite = "panel";
+  DrawPicture(item, map);
+}
+
+void FrameRenderer::DrawText(const OutputMap& map, Rect r, const std::string& text, float fontSize,
+                             Color color, TextAnchor alignment, bool bold) {
+  DrawItem item;
+  item.kind = DrawKind::Text;
+  item.color = color;
+  item.text = text;
+  item.fontSize = fontSize;
+  item.alignment = alignment;
+  item.bold = bold;
+  item.wrap = false;
+  item.quad = {Vector2{r.x, r.y}, Vector2{r.x, r.y + r.height},
+               Vector2{r.x + r.width, r.y + r.height}, Vector2{r.x + r.width, r.y}};
+  DrawTextItem(item, map);
+}
+
+}  // namespace rb::sdl

@@ -1,0 +1,92 @@
+// One whole turn of a 100-ball volley on a shipped level, headless: from the release to the gun
+// armed again after the board change. Reported per turn: CPU time, ball legs and casts, frames,
+// and how many seconds of game time run per second of CPU time.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "board/LoadResource.h"
+#include "platform/Debug.h"
+#include "platform/HeadlessRunner.h"
+#include "platform/Time.h"
+#include "scenes/GameScenes.h"
+#include "scenes/LevelSession.h"
+#include "shooting/Ball.h"
+#include "shooting/Gun.h"
+
+namespace {
+
+constexpr int kLevel = 10;  // a shipped level with breakers, lasers and pickups
+constexpr int kVolley = 100;
+constexpr float kFrame = 1.f / 60;
+const rb::Vector2 kAim{0.35f, 1};
+
+struct Turn {
+  std::unique_ptr<rb::HeadlessRunner> runner;
+  std::unique_ptr<rb::LevelSession> session;
+
+  bool Prepare() {
+    session.reset();
+    rb::HeadlessConfig config;
+    config.seed = 42;
+    config.frameDelta = kFrame;
+    config.bootScene = rb::GameSceneIndex::Main;
+    runner = std::make_unique<rb::HeadlessRunner>(config, rb::RegisterGameScenes);
+    if (!runner->Boot()) return false;
+    session = std::make_unique<rb::LevelSession>();
+    if (!session->Start(kLevel)) return false;
+    rb::Gun* gun = session->gun();
+    gun->TurnOffHand();
+    gun->SetBonusBall(kVolley - gun->BallCount());
+    gun->ReloadShootCount();
+    gun->GenerateBall();
+    runner->Step();
+    return gun->BallCount() == kVolley;
+  }
+};
+
+void BM_Turn100Balls(benchmark::State& state) {
+  rb::Debug::SetConsoleOutput(false);
+  Turn turn;
+  uint64_t legs = 0, casts = 0, frames = 0;
+  double gameSeconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!turn.Prepare()) {
+      state.SkipWithError("the level did not start");
+      break;
+    }
+    rb::Ball::ResetCounters();
+    const double startTime = rb::Time::time();
+    const uint64_t startFrame = turn.runner->Frame();
+    state.ResumeTiming();
+
+    if (!turn.session->Fire(kAim) ||
+        !turn.session->RunTurn([&] { turn.runner->Step(); }, 60 * 600)) {
+      state.SkipWithError("the turn did not end");
+      break;
+    }
+
+    state.PauseTiming();
+    legs += rb::Ball::LegCount();
+    casts += rb::Ball::CastCount();
+    frames += turn.runner->Frame() - startFrame;
+    gameSeconds += rb::Time::time() - startTime;
+    state.ResumeTiming();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["legs"] = benchmark::Counter(static_cast<double>(legs) / n);
+  state.counters["casts"] = benchmark::Counter(static_cast<double>(casts) / n);
+  state.counters["frames"] = benchmark::Counter(static_cast<double>(frames) / n);
+  state.counters["game_s"] = benchmark::Counter(gameSeconds / n);
+  // Game seconds over the CPU seconds the timed part took.
+  state.counters["game_s_per_cpu_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+  turn.session.reset();
+  turn.runner.reset();
+}
+BENCHMARK(BM_Turn100Balls)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+
+BENCHMARK_MAIN();

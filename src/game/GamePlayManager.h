@@ -1,0 +1,22 @@
+// Which canvas of the game scene is shown: the home screen or the in-level one.
+#pragma once
+
+#include "core/SingletonBind.h"
+
+namespace rb {
+
+class GamePlayManager : public SingletonBind<GamePlayManager> {
+  REBOUND_COMPONENT(GamePlayManager)
+ public:
+  Handle<GameObject> ingameCanvas;
+  Handle<GameObject> homeCanvas;
+
+  void ActiveCanvas(bool isHome);
+  void UpdateHomeFrame(bool isHome);
+
+ protected:
+  // A player who has not unlocked a level yet goes straight into level 1's start popup.
+  void Start() override;
+};
+
+}  // namespace rb

@@ -1,0 +1,150 @@
+#include "hud/LevelAutoStart.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "board/BlockTarget.h"
+#include "board/GameLoader.h"
+#include "board/LoadResource.h"
+#include "game/GamesSystem.h"
+#include "platform/Debug.h"
+#include "platform/World.h"
+#include "player/PlayerInfo.h"
+#include "player/PrefData.h"
+#include "player/ResourceManager.h"
+#include "scenes/LevelSession.h"
+
+namespace rb {
+
+Json LevelAutoStart::TurnReport::ToJson() const {
+  Json j = Json::object();
+  j["level"] = level;
+  j["play"] = plays;
+  j["turn"] = turn;
+  j["score"] = score;
+  j["shownBricks"] = shownBricks;
+  j["topBrickY"] = topBrickY;
+  j["nextVolley"] = nextVolley;
+  j["outcome"] = outcome;
+  return j;
+}
+
+LevelAutoStart::LevelAutoStart() = default;
+// A copy starts its own plays.
+LevelAutoStart::LevelAutoStart(const LevelAutoStart& other)
+    : Component(other), onTurn(other.onTurn) {}
+LevelAutoStart::~LevelAutoStart() = default;
+
+LevelAutoStart* LevelAutoStart::AddToScene() {
+  GameObject* go = GameObject::Create("Level Auto Start");
+  return go->AddComponent<LevelAutoStart>();
+}
+
+void LevelAutoStart::Start() {
+  if (!PlayLinks::revivePopup) {
+    PlayLinks::revivePopup = this;
+    registeredRevive_ = true;
+  }
+  session_ = std::make_unique<LevelSession>();
+  StartLevel();
+}
+
+void LevelAutoStart::OnDestroy() {
+  if (registeredRevive_ && PlayLinks::revivePopup == this) PlayLinks::revivePopup = nullptr;
+  registeredRevive_ = false;
+  session_.reset();
+}
+
+bool LevelAutoStart::StartLevel() {
+  ResourceManager* resources = ResourceManager::instance();
+  const LoadResource* levels = LoadResource::Instance();
+  const int count = levels ? levels->LevelMax() : 0;
+  if (!resources || count <= 0) {
+    Debug::LogError("[LevelAutoStart] no player data or no levels; nothing to play");
+    return false;
+  }
+  int level = resources->PlayerInfo().cLevel;
+  if (level < 0 || level >= count) {
+    Debug::Log("[LevelAutoStart] the profile's level " + std::to_string(level) +
+               " is not in the level data; playing level 1");
+    level = 0;
+  }
+  std::string error;
+  if (!session_->Start(level, &error)) {
+    Debug::LogError("[LevelAutoStart] cannot start level " + std::to_string(level + 1) + ": " +
+                    error);
+    return false;
+  }
+  ++plays_;
+  turns_ = 0;
+  busy_ = false;
+  ended_ = false;
+  Debug::Log("[LevelAutoStart] level " + std::to_string(level + 1) + " started");
+  return true;
+}
+
+LevelAutoStart::TurnReport LevelAutoStart::Report() const {
+  TurnReport r;
+  r.plays = plays_;
+  if (!session_) return r;
+  if (ResourceManager* resources = ResourceManager::instance())
+    r.level = resources->PlayerInfo().cLevel;
+  r.turn = turns_;
+  r.score = session_->Score();
+  r.shownBricks = session_->ShownCountedBricks();
+  r.nextVolley = session_->NextVolley();
+  r.outcome = OutcomeName(session_->Outcome());
+  float top = -std::numeric_limits<float>::infinity();
+  if (GameLoader* loader = session_->loader()) {
+    const BlockMatrix& m = loader->BlockTargets();
+    for (int i = 0; i < m.Rows(); ++i)
+      for (int j = 0; j < m.Columns(); ++j)
+        if (BlockTarget* b = CellAt(m, i, j)) top = std::max(top, b->transform().position().y);
+  }
+  r.topBrickY = std::isfinite(top) ? top : 0;
+  return r;
+}
+
+void LevelAutoStart::ShowRevive() {
+  declineRevive_ = true;
+}
+
+void LevelAutoStart::Update() {
+  if (!session_) return;
+  if (declineRevive_) {
+    declineRevive_ = false;
+    Debug::Log("[LevelAutoStart] no revive offer yet: the loss stands");
+    if (PrefData* pref = PrefData::Instance()) pref->SetReviveCount(1);
+    if (GamesSystem* system = session_->system()) system->Lose();
+  }
+  if (ended_) return;
+  const LevelOutcome outcome = session_->Outcome();
+  if (outcome == LevelOutcome::Win || outcome == LevelOutcome::Loss) {
+    ended_ = true;
+    if (busy_) ++turns_;  // the turn that ended the play
+    busy_ = false;
+    TurnReport report = Report();
+    if (onTurn) onTurn(report);
+    Debug::Log(std::string("[LevelAutoStart] level ") + std::to_string(report.level + 1) +
+               (outcome == LevelOutcome::Win ? " won" : " lost") + " with a score of " +
+               std::to_string(report.score) + " after " + std::to_string(report.turn) +
+               " turns: starting it again");
+    StartCoroutine(RestartAfter(kRestartDelay));
+    return;
+  }
+  const bool over = session_->TurnOver();
+  if (!over) {
+    busy_ = true;
+  } else if (busy_) {
+    busy_ = false;
+    ++turns_;
+    if (onTurn) onTurn(Report());
+  }
+}
+
+Routine LevelAutoStart::RestartAfter(float seconds) {
+  co_await WaitForSecondsRealtime{seconds};
+  StartLevel();
+}
+
+}  // namespace rb

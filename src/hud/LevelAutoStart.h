@@ -1,0 +1,72 @@
+// Until the start popup and the home screen exist, this puts the player straight into the level
+// at the profile's current level and plays it turn after turn; after a win or a loss the level
+// starts again. A revive offer is declined, since there is no popup to take it yet.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/PlayLinks.h"
+#include "platform/Component.h"
+#include "platform/Json.h"
+
+namespace rb {
+
+class LevelSession;
+
+class LevelAutoStart : public Component, public IRevivePopup {
+  REBOUND_COMPONENT(LevelAutoStart)
+
+ public:
+  static constexpr float kRestartDelay = 2.5f;  // real seconds the end of a play stays in view
+
+  // What one finished turn left behind.
+  struct TurnReport {
+    int level = 0;  // 0-based
+    int turn = 0;   // turns of this play, from 1
+    int plays = 0;  // plays started since boot, from 1
+    int score = 0;
+    int shownBricks = 0;  // counted bricks in view
+    // World y of the highest brick of the board (hidden ones included): it falls by a row each
+    // turn; NaN-free, 0 when the board is empty.
+    float topBrickY = 0;
+    int nextVolley = 0;   // balls the gun will fire
+    std::string outcome;  // "unfinished", "win", "loss"
+    Json ToJson() const;
+  };
+  // Called after every board change and at every end of a play.
+  std::function<void(const TurnReport&)> onTurn;
+
+  // Adds the flow to the loaded main scene; the object goes with the scene.
+  static LevelAutoStart* AddToScene();
+
+  int Plays() const { return plays_; }
+  int Turns() const { return turns_; }
+  TurnReport Report() const;
+
+  LevelAutoStart();
+  LevelAutoStart(const LevelAutoStart& other);
+  ~LevelAutoStart() override;
+
+  void ShowRevive() override;
+
+ protected:
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  bool StartLevel();
+  Routine RestartAfter(float seconds);
+
+  std::unique_ptr<LevelSession> session_;
+  int plays_ = 0;
+  int turns_ = 0;       // board changes of the current play
+  bool busy_ = false;   // a volley or board change is under way
+  bool ended_ = false;  // the play's end was seen and a restart is queued
+  bool declineRevive_ = false;
+  bool registeredRevive_ = false;
+};
+
+}  // namespace rb

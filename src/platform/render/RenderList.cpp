@@ -1,0 +1,345 @@
+#include "platform/render/RenderList.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/Debug.h"
+#include "platform/Screen.h"
+#include "platform/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawIndex.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SortingLayer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+
+namespace rb {
+namespace {
+
+struct WorldEntry {
+  Renderer* renderer;
+  int layer, order, hierarchy;
+};
+
+struct SceneWalk {
+  bool forPointer = false;
+  std::vector<WorldEntry> world;
+  std::vector<CanvasDraw> canvases;
+  int counter = 0;
+};
+
+// What the walk carries down the hierarchy.
+struct Inherited {
+  Canvas* rootCanvas = nullptr;  // the outermost canvas above, switched on or not
+  bool canvasHidden = false;     // a canvas above is switched off
+  CanvasGroup::State group;
+};
+
+bool IsOverlay(const Canvas* root) {
+  return root->renderMode == RenderMode::ScreenSpaceOverlay ||
+         (root->renderMode == RenderMode::ScreenSpaceCamera && !root->camera());
+}
+
+void Walk(GameObject* g, SceneWalk& w, Inherited in) {
+  if (!g->activeSelf()) return;
+  int index = w.counter++;
+  if (const DrawIndex::Entry* e = DrawIndex::Find(g)) {
+    if (!e->groups.empty()) in.group = CanvasGroup::ApplyGroups(e->groups, in.group);
+    if (!w.forPointer)
+      for (Renderer* r : e->renderers)
+        if (r->IsActiveAndEnabled())
+          w.world.push_back({r, SortingLayer::GetLayerValueFromName(r->sortingLayerName),
+                             r->sortingOrder, index});
+    if (Canvas* cv = e->canvas) {
+      bool root = !in.rootCanvas;
+      if (root) in.rootCanvas = cv;
+      if (!cv->IsEnabled()) {
+        in.canvasHidden = true;
+      } else if (!in.canvasHidden && (root || cv->overrideSorting) &&
+                 (!w.forPointer || cv->receivesPointer)) {
+        CanvasDraw d;
+        d.canvas = cv;
+        d.root = root;
+        d.overlay = IsOverlay(in.rootCanvas);
+        d.sortingLayerValue = SortingLayer::GetLayerValueFromName(cv->sortingLayerName);
+        d.sortingOrder = cv->sortingOrder;
+        d.hierarchyIndex = index;
+        d.group = in.group;
+        w.canvases.push_back(std::move(d));
+      }
+    }
+  }
+  for (auto& child : g->children()) Walk(child.get(), w, in);
+}
+
+void CollectElements(GameObject* g, const RectFrame& frame, CanvasGroup::State group,
+                     bool forPointer, std::vector<UiElementDraw>& out) {
+  if (const DrawIndex::Entry* e = DrawIndex::Find(g))
+    for (Graphic* gr : e->graphics)
+      if (gr->IsActiveAndEnabled() && (!forPointer || (gr->raycastTarget && group.blocksRaycasts)))
+        out.push_back({gr, frame, group});
+  for (auto& childPtr : g->children()) {
+    GameObject* child = childPtr.get();
+    if (!child->activeSelf()) continue;
+    const DrawIndex::Entry* ce = DrawIndex::Find(child);
+    // A nested canvas that is off hides its part; one with its own sorting draws on its own.
+    if (ce && ce->canvas && (!ce->canvas->IsEnabled() || ce->canvas->overrideSorting)) continue;
+    CanvasGroup::State childGroup =
+        ce && !ce->groups.empty() ? CanvasGroup::ApplyGroups(ce->groups, group) : group;
+    CollectElements(child,
+                    RectTransform::ChildFrame(frame, ce ? ce->rect : nullptr, child->transform()),
+                    childGroup, forPointer, out);
+  }
+}
+
+void FillCanvas(CanvasDraw& d, bool forPointer) {
+  GameObject* g = d.canvas->gameObject();
+  RectFrame frame = d.root ? d.canvas->RootFrame() : RectTransform::FrameOf(g);
+  if (!frame.valid) return;  // a world-space canvas that no camera shows
+  CollectElements(g, frame, d.group, forPointer, d.elements);
+}
+
+auto WorldKey(const WorldEntry& e) {
+  return std::make_tuple(e.layer, e.order, e.hierarchy);
+}
+auto WorldKey(const CanvasDraw& d) {
+  return std::make_tuple(d.sortingLayerValue, d.sortingOrder, d.hierarchyIndex);
+}
+
+SceneWalk WalkScene(bool forPointer) {
+  SceneWalk w;
+  w.forPointer = forPointer;
+  for (auto& root : World::Roots()) Walk(root.get(), w, Inherited{});
+  for (auto& d : w.canvases) FillCanvas(d, forPointer);
+  std::stable_sort(w.world.begin(), w.world.end(), [](const WorldEntry& a, const WorldEntry& b) {
+    return WorldKey(a) < WorldKey(b);
+  });
+  std::stable_sort(w.canvases.begin(), w.canvases.end(),
+                   [](const CanvasDraw& a, const CanvasDraw& b) {
+                     if (a.overlay != b.overlay) return !a.overlay;  // overlays last
+                     if (a.overlay)
+                       return std::tie(a.sortingOrder, a.hierarchyIndex) <
+                              std::tie(b.sortingOrder, b.hierarchyIndex);
+                     return WorldKey(a) < WorldKey(b);
+                   });
+  return w;
+}
+
+Color WithAlpha(Color c, float alpha) {
+  return {c.r, c.g, c.b, c.a * alpha};
+}
+
+void EmitSprite(SpriteRenderer& sr, const Matrix2D& toScreen, RenderFrame& out) {
+  if (sr.sprite.empty()) return;
+  const Sprite& sp = Sprites::Get(sr.sprite);
+  Matrix2D m = toScreen * Matrix2D::FromTransform(sr.transform());
+  DrawItem item;
+  item.kind = DrawKind::Sprite;
+  item.source = &sr;
+  item.color = sr.color;
+  item.sprite = sr.sprite;
+  item.quad = RectTransform::Corners(sr.localRect(), m);
+  if (sr.flipX) std::swap(item.uvMin.x, item.uvMax.x);
+  if (sr.flipY) std::swap(item.uvMin.y, item.uvMax.y);
+  if (sr.drawMode == SpriteDrawMode::Sliced && !sp.border.IsZero()) {
+    item.sliced = true;
+    float k = m.ScaleX() / sp.pixelsPerUnit;
+    item.border = {sp.border.left * k, sp.border.bottom * k, sp.border.right * k,
+                   sp.border.top * k};
+  }
+  out.items.push_back(std::move(item));
+}
+
+void EmitLine(LineRenderer& lr, const Matrix2D& toScreen, float pixelsPerUnit, RenderFrame& out) {
+  auto points = lr.WorldPositions();
+  if (points.size() < 2) return;
+  DrawItem item;
+  item.kind = DrawKind::Line;
+  item.source = &lr;
+  item.color = lr.startColor;
+  item.material = lr.material;
+  item.line.reserve(points.size());
+  for (size_t i = 0; i < points.size(); ++i) {
+    float t = float(i) / float(points.size() - 1);
+    item.line.push_back({toScreen.Apply(points[i]),
+                         Mathf::LerpUnclamped(lr.startWidth, lr.endWidth, t) * pixelsPerUnit,
+                         Color::Lerp(lr.startColor, lr.endColor, t)});
+  }
+  out.items.push_back(std::move(item));
+}
+
+void EmitParticles(ParticleSystem& ps, const Matrix2D& toScreen, float pixelsPerUnit,
+                   RenderFrame& out) {
+  if (ps.particleCount() == 0) return;
+  bool local = ps.simulationSpace == ParticleSystem::SimulationSpace::Local;
+  Matrix2D m = local ? toScreen * Matrix2D::FromTransform(ps.transform()) : toScreen;
+  float sizeScale = local ? m.ScaleX() : pixelsPerUnit;
+  DrawItem item;
+  item.kind = DrawKind::Particles;
+  item.source = &ps;
+  item.color = ps.startColor;
+  item.sprite = ps.sprite;
+  item.particles.reserve(ps.particles().size());
+  for (auto& p : ps.particles())
+    item.particles.push_back(
+        {m.Apply(p.position), ps.ParticleSize(p) * sizeScale, ps.ParticleColor(p)});
+  out.items.push_back(std::move(item));
+}
+
+void EmitImage(Image& img, const UiElementDraw& e, RenderFrame& out) {
+  Rect r = e.frame.rect;
+  const Sprite* sp = img.sprite.empty() ? nullptr : &Sprites::Get(img.sprite);
+  DrawItem item;
+  item.kind = DrawKind::Image;
+  item.ui = true;
+  item.source = &img;
+  item.color = WithAlpha(img.color, e.group.alpha);
+  item.sprite = img.sprite;
+  item.material = img.material;
+  if (img.preserveAspect && sp && img.type != Image::Type::Sliced && r.height != 0 &&
+      r.width != 0) {
+    // Shrink one side to the sprite's shape, keeping the pivot's place.
+    Vector2 pivot{-r.x / r.width, -r.y / r.height};
+    float aspect = sp->aspect();
+    if (r.width / r.height > aspect) {
+      float w = r.height * aspect;
+      r.x += (r.width - w) * pivot.x;
+      r.width = w;
+    } else {
+      float h = r.width / aspect;
+      r.y += (r.height - h) * pivot.y;
+      r.height = h;
+    }
+  }
+  if (img.type == Image::Type::Filled) {
+    float amount = img.fillAmount();
+    if (amount <= 0) return;
+    switch (img.fillMethod) {
+      case Image::FillMethod::Horizontal:
+        if (img.fillOrigin == Image::Right) {
+          r.x += r.width * (1 - amount);
+          item.uvMin.x = 1 - amount;
+        } else {
+          item.uvMax.x = amount;
+        }
+        r.width *= amount;
+        break;
+      case Image::FillMethod::Vertical:
+        if (img.fillOrigin == Image::Top) {
+          r.y += r.height * (1 - amount);
+          item.uvMin.y = 1 - amount;
+        } else {
+          item.uvMax.y = amount;
+        }
+        r.height *= amount;
+        break;
+      case Image::FillMethod::Radial360:
+        item.radialFill = amount < 1;
+        item.fillOrigin = Mathf::Clamp(img.fillOrigin, 0, 3);
+        item.fillAmount = amount;
+        item.fillClockwise = img.fillClockwise;
+        break;
+    }
+  }
+  if (img.type == Image::Type::Sliced && sp && !sp->border.IsZero()) {
+    item.sliced = true;
+    float k = e.frame.toScreen.ScaleX() * Sprites::kReferencePixelsPerUnit / sp->pixelsPerUnit;
+    item.border = {sp->border.left * k, sp->border.bottom * k, sp->border.right * k,
+                   sp->border.top * k};
+  }
+  item.quad = RectTransform::Corners(r, e.frame.toScreen);
+  out.items.push_back(std::move(item));
+}
+
+void EmitText(Text& t, const UiElementDraw& e, RenderFrame& out) {
+  if (t.text.empty()) return;
+  float k = e.frame.toScreen.ScaleY();
+  DrawItem item;
+  item.kind = DrawKind::Text;
+  item.ui = true;
+  item.source = &t;
+  item.color = WithAlpha(t.color, e.group.alpha);
+  item.material = t.material;
+  item.quad = RectTransform::Corners(e.frame.rect, e.frame.toScreen);
+  item.text = t.text;
+  item.font = t.font;
+  item.fontSize = t.fontSize * k;
+  item.alignment = t.alignment;
+  item.bold = t.bold;
+  item.wrap = t.wrap;
+  item.lineSpacing = t.lineSpacing;
+  item.bestFit = t.resizeTextForBestFit;
+  item.minFontSize = t.resizeTextMinSize * k;
+  item.maxFontSize = t.resizeTextMaxSize * k;
+  item.outline = t.outline;
+  item.outlineColor = WithAlpha(t.outlineColor, e.group.alpha * t.color.a);
+  item.shadow = t.shadow;
+  item.shadowColor = WithAlpha(t.shadowColor, e.group.alpha * t.color.a);
+  item.effectDistance = e.frame.toScreen.ApplyVector(t.effectDistance);
+  out.items.push_back(std::move(item));
+}
+
+void EmitCanvas(const CanvasDraw& d, RenderFrame& out) {
+  for (const UiElementDraw& e : d.elements) {
+    if (e.group.alpha <= 0) continue;
+    if (auto* img = dynamic_cast<Image*>(e.graphic))
+      EmitImage(*img, e, out);
+    else if (auto* txt = dynamic_cast<Text*>(e.graphic))
+      EmitText(*txt, e, out);
+  }
+}
+
+void EmitWorld(const WorldEntry& e, const Camera& cam, const Matrix2D& toScreen, RenderFrame& out) {
+  if (auto* sr = dynamic_cast<SpriteRenderer*>(e.renderer))
+    EmitSprite(*sr, toScreen, out);
+  else if (auto* lr = dynamic_cast<LineRenderer*>(e.renderer))
+    EmitLine(*lr, toScreen, cam.PixelsPerUnit(), out);
+  else if (auto* ps = dynamic_cast<ParticleSystem*>(e.renderer))
+    EmitParticles(*ps, toScreen, cam.PixelsPerUnit(), out);
+}
+
+}  // namespace
+
+std::vector<CanvasDraw> RenderList::CollectCanvases(bool forPointer) {
+  return WalkScene(forPointer).canvases;
+}
+
+RenderFrame RenderList::Build() {
+  RenderFrame frame;
+  Build(frame);
+  return frame;
+}
+
+void RenderList::Build(RenderFrame& out) {
+  static bool reportedNoCamera = false;
+  out.items.clear();
+  out.width = Screen::width();
+  out.height = Screen::height();
+  SceneWalk w = WalkScene(false);
+  Camera* cam = Camera::main();
+  out.hasCamera = cam != nullptr;
+  out.background = cam ? cam->backgroundColor : Color::black();
+  if (!cam && !w.world.empty() && !reportedNoCamera)
+    Debug::LogWarning("[RenderList] No enabled camera: world renderers are not drawn");
+  reportedNoCamera = !cam && !w.world.empty();
+  Matrix2D toScreen = cam ? cam->WorldToScreenMatrix() : Matrix2D{};
+
+  // World renderers and the canvases that sort with them, merged by the same key.
+  size_t i = 0, j = 0;
+  auto& canvases = w.canvases;
+  while (i < w.world.size() || (j < canvases.size() && !canvases[j].overlay)) {
+    bool takeWorld = j >= canvases.size() || canvases[j].overlay ||
+                     (i < w.world.size() && !(WorldKey(canvases[j]) < WorldKey(w.world[i])));
+    if (takeWorld) {
+      if (cam) EmitWorld(w.world[i], *cam, toScreen, out);
+      ++i;
+    } else {
+      EmitCanvas(canvases[j++], out);
+    }
+  }
+  for (; j < canvases.size(); ++j) EmitCanvas(canvases[j], out);
+}
+
+}  // namespace rb

@@ -1,0 +1,90 @@
+// Owns every tween and runs them once per frame after the components' Update, in creation
+// order. Records are recycled, so short tweens (a ball leg each) cost no allocation once warm.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenHandle.h"
+
+namespace rb {
+
+class TweenManager {
+ public:
+  // The one manager; joins the frame loop (tween update, world reset) on first use.
+  static TweenManager& Get();
+
+  // A new top-level record of `kind`, playing from the next tween update.
+  Tween& Create(TweenKind kind);
+  static TweenHandle HandleOf(const Tween& tween) { return {tween.slot, tween.generation}; }
+  static SequenceHandle SequenceOf(const Tween& tween) { return SequenceHandle(HandleOf(tween)); }
+  // The live record a handle names, or nullptr.
+  Tween* Find(uint32_t slot, uint32_t generation) const;
+
+  void Kill(Tween& tween, bool complete);
+  void Restart(Tween& tween);
+
+  enum class Placement { Append, Join, Insert };
+  // Puts the tween `child` on the timeline of `sequence`; false (and a log line) when it cannot.
+  bool Place(Tween& sequence, const TweenHandle& child, Placement placement, double time);
+  void PlaceCallback(Tween& sequence, double time, std::function<void()> call);
+  void AddInterval(Tween& sequence, double seconds, bool prepend);
+
+  // Every tween with `target` (inside sequences too), in creation order; returns how many.
+  int KillTarget(const Object* target, bool complete);
+  void KillAll();
+  bool IsTweening(const Object* target) const;
+  // Live tweens and sequences, not counting the tweens inside sequences.
+  size_t ActiveCount() const;
+  // Records held, in use or waiting to be reused.
+  size_t RecordCount() const { return slots_.size(); }
+
+  // One frame of tweens; run by the frame loop.
+  void Update();
+  // Drops everything without callbacks (world reset).
+  void Clear();
+
+ private:
+  TweenManager();
+  // Records are freed only when no tween callback is running, so a callback may kill or create
+  // tweens (its own included) without pulling a record out from under the caller.
+  struct Busy {
+    explicit Busy(TweenManager& m) : manager(m) { ++manager.busy_; }
+    ~Busy() { --manager.busy_; }
+    TweenManager& manager;
+  };
+
+  void Advance(Tween& t, double dt);
+  bool Start(Tween& t);
+  bool ApplyAt(Tween& t, int loop, double time);
+  bool EndLoop(Tween& t);
+  void Finish(Tween& t);
+  void CompleteNow(Tween& t);
+  void KillTree(Tween& t);
+  void KillChildren(Tween& t);
+  void Drop(Tween& t);
+  static bool IsLastLoop(const Tween& t);
+
+  void Drive(Tween& sequence, double to);
+  bool AdvanceChildren(Tween& sequence, double to, bool beforeCallback);
+  // `rewind`: back to the start, even tweens that end at once (a new loop replays them).
+  void RetreatChildren(Tween& sequence, double to, bool rewind);
+  void ForwardTo(Tween& child, double play, bool reachedEnd);
+  void SetBack(Tween& child, double play);
+
+  void Collect();
+  void Release(Tween& t);
+  static void Call(std::function<void()>& call);
+
+  std::vector<std::unique_ptr<Tween>> slots_;
+  std::vector<uint32_t> free_;
+  std::vector<uint32_t> active_;  // top-level records in creation order
+  uint64_t nextOrder_ = 1;
+  uint64_t random_;
+  int busy_ = 0;
+};
+
+}  // namespace rb

@@ -1,0 +1,190 @@
+#include "scenes/LevelSession.h"
+
+#include "board/BlockTarget.h"
+#include "board/GameLoader.h"
+#include "board/LoadResource.h"
+#include "core/EventDispatcher.h"
+#include "core/EventKey.h"
+#include "game/BasicController.h"
+#include "game/GamesSystem.h"
+#include "game/IngameData.h"
+#include "platform/World.h"
+#include "platform/tween/Tweens.h"
+#include "player/PlayerInfo.h"
+#include "player/ResourceManager.h"
+#include "scenes/PlayTurnRelay.h"
+#include "shooting/Gun.h"
+
+namespace rb {
+namespace {
+enum Tag { kWin = 1, kLose };
+constexpr float kUndoReArm = 0.2f;  // real seconds
+}  // namespace
+
+const char* OutcomeName(LevelOutcome outcome) {
+  switch (outcome) {
+    case LevelOutcome::Win:
+      return "win";
+    case LevelOutcome::Loss:
+      return "loss";
+    case LevelOutcome::Revive:
+      return "revive";
+    default:
+      return "unfinished";
+  }
+}
+
+const char* GameStateName(GameState state) {
+  switch (state) {
+    case GameState::None:
+      return "None";
+    case GameState::Playing:
+      return "Playing";
+    case GameState::Revoking:
+      return "Revoking";
+    case GameState::Pausing:
+      return "Pausing";
+    case GameState::LoadBoard:
+      return "LoadBoard";
+    case GameState::GameOver:
+      return "GameOver";
+    case GameState::WinGame:
+      return "WinGame";
+    case GameState::Preview:
+      return "Preview";
+    case GameState::Revive:
+      return "Revive";
+  }
+  return "None";
+}
+
+LevelSession::LevelSession() {
+  auto& bus = EventDispatcher::Instance();
+  bus.AddListener(EventKey::OnWinGame, this, kWin, std::function<void()>([this] { won_ = true; }));
+  bus.AddListener(EventKey::OnLoseGame, this, kLose,
+                  std::function<void()>([this] { lost_ = true; }));
+}
+
+LevelSession::~LevelSession() {
+  auto& bus = EventDispatcher::Instance();
+  bus.RemoveListener(EventKey::OnWinGame, this, kWin);
+  bus.RemoveListener(EventKey::OnLoseGame, this, kLose);
+}
+
+Gun* LevelSession::gun() const { return World::FindObjectOfType<Gun>(); }
+GamesSystem* LevelSession::system() const { return World::FindObjectOfType<GamesSystem>(); }
+
+GameLoader* LevelSession::loader() const {
+  GamesSystem* s = system();
+  GameLoader* l = s ? s->gameLoader.get() : nullptr;
+  return l ? l : World::FindObjectOfType<GameLoader>();
+}
+
+BasicController* LevelSession::rules() const {
+  GamesSystem* s = system();
+  return s ? dynamic_cast<BasicController*>(s->gameController()) : nullptr;
+}
+
+bool LevelSession::Start(int level, std::string* error) {
+  auto fail = [error](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  ResourceManager* resources = ResourceManager::instance();
+  GamesSystem* games = system();
+  GameLoader* board = loader();
+  Gun* g = gun();
+  if (!resources || !games || !board || !g) return fail("the main scene is not loaded");
+  const LoadResource* levels = LoadResource::Instance();
+  const int count = levels ? levels->LevelMax() : 0;
+  if (level < 0 || level >= count)
+    return fail("level " + std::to_string(level) + " is out of range (the level data has " +
+                std::to_string(count) + " levels)");
+
+  won_ = lost_ = false;
+  turns_ = 0;
+  resources->PlayerInfo().cLevel = level;
+  IngameData::currentGameMode = GameMode::Normal;
+  games->ChangeGameMode();
+  if (!board->LoadBoard(nullptr)) return fail("level " + std::to_string(level) + " is refused");
+  board->CanMove = true;
+  if (GameController* r = games->gameController()) r->BeforeStartGame([] {});
+  g->ChangeShootStatus(true);
+  return true;
+}
+
+bool LevelSession::Fire(Vector2 direction) {
+  Gun* g = gun();
+  if (!g || !g->ShootTowards(direction)) return false;
+  ++turns_;
+  return true;
+}
+
+bool LevelSession::TurnOver() const {
+  Gun* g = gun();
+  return g && g->CanShoot() && !g->IsChangingBoard() && !g->IsFiring();
+}
+
+bool LevelSession::RunTurn(const std::function<void()>& step, int maxFrames) {
+  for (int i = 0; i < maxFrames && !TurnOver(); ++i) step();
+  return TurnOver();
+}
+
+void LevelSession::Undo() {
+  if (PlayTurnRelay* relay = World::FindObjectOfType<PlayTurnRelay>()) relay->ResetTurn();
+  Gun* g = gun();
+  if (g) g->Undo(-1);
+  if (BasicController* r = rules()) r->OnUndo();
+  if (!g) return;
+  Handle<Gun> armed = g;
+  Tweens::DelayedCall(kUndoReArm, [armed] {
+    if (Gun* again = armed.get()) again->ChangeShootStatus(true);
+  }).SetTarget(g->gameObject());
+}
+
+LevelOutcome LevelSession::Outcome() const {
+  if (won_) return LevelOutcome::Win;
+  if (lost_) return LevelOutcome::Loss;
+  GamesSystem* s = system();
+  if (s && s->IsState(GameState::Revive)) return LevelOutcome::Revive;
+  return LevelOutcome::Playing;
+}
+
+int LevelSession::Score() const {
+  BasicController* r = rules();
+  return r ? r->CurrentScore() : 0;
+}
+
+int LevelSession::Stars() const {
+  BasicController* r = rules();
+  return r && won_ ? r->GetNumberStar() : 0;
+}
+
+int LevelSession::NextVolley() const {
+  Gun* g = gun();
+  return g ? g->BallCount() : 0;
+}
+
+int LevelSession::ShownCountedBricks() const {
+  BasicController* r = rules();
+  if (!r) return 0;
+  int count = 0;
+  const BlockMatrix& matrix = r->MatrixBoard();
+  for (int i = 0; i < r->MaxX(); ++i)
+    for (int j = 0; j < r->MaxY(); ++j)
+      if (BlockTarget* b = CellAt(matrix, i, j))
+        if (b->IsBlock() && b->CanHitDam()) ++count;
+  return count;
+}
+
+bool LevelSession::Warning() const {
+  BasicController* r = rules();
+  return r && r->CheckLosable() == 2;
+}
+
+GameState LevelSession::State() const {
+  GamesSystem* s = system();
+  return s ? s->gameState() : GameState::None;
+}
+
+}  // namespace rb

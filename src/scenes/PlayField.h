@@ -1,0 +1,63 @@
+// The play field of the main scene: camera, walls, the landing line, the board container, the
+// gun with its guide lines and aiming hand, and the ball template. Nine unit columns at x -4..4;
+// the top shown row lies at y 5 and bricks reach the loss line at y -4.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Physics2D.h"
+
+namespace rb {
+
+class Ball;
+class Camera;
+class GameLoader;
+class Gun;
+
+struct FieldLayers {
+  static constexpr int Default = 0;
+  static constexpr int IgnoreRaycast = 2;
+  static constexpr int Ball = 8;   // balls carry no collider; nothing casts against them
+  static constexpr int Wall = 9;   // side and top walls, the landing line
+  // What balls and the guide line reach: everything but balls and ignored colliders.
+  static constexpr uint32_t kBallCollisionMask = ~(LayerBit(Ball) | LayerBit(IgnoreRaycast));
+};
+
+struct PlayFieldLayout {
+  // The inner faces of the walls and the landing line, world units.
+  static constexpr float Left = -4.5f;
+  static constexpr float Right = 4.5f;
+  static constexpr float Top = 6.f;
+  static constexpr float Bottom = -6.f;
+  static constexpr float WallThickness = 1.f;
+  // The gun stands where a ball lands plus the landing lift.
+  static constexpr float GunY = Bottom + 0.4f;
+  // Column 0 at x -4, and the top shown row (matrix row 6) at local y 5.
+  static constexpr float BoardOffsetX = -4.f;
+  static constexpr float BoardOffsetY = -4.f;
+  static constexpr float CameraSize = 10.f;  // half the visible height
+  static constexpr float BallRadius = 0.2f;  // the smallest skin's radius
+  static constexpr float GuideDotsPerUnit = 5.f;
+};
+
+struct PlayField {
+  GameObject* root = nullptr;
+  Camera* camera = nullptr;
+  GameObject* boardContainer = nullptr;
+  GameObject* wallBottom = nullptr;
+  std::vector<GameObject*> walls;  // left, right, top
+  Gun* gun = nullptr;
+  GameObject* ballParent = nullptr;
+  Ball* ballTemplate = nullptr;  // inactive; the pool copies it
+};
+
+// Builds the field under `parent` (a root when null) and registers the ball template with the
+// brick template registry. Build under an inactive root, as a scene load does.
+PlayField BuildPlayField(GameObject* parent = nullptr);
+
+// Points the board builder at the field's container with the offsets the field expects.
+void ConfigureBoardLoader(GameLoader& loader, const PlayField& field);
+
+}  // namespace rb

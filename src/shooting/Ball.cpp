@@ -1,0 +1,220 @@
+#include "shooting/Ball.h"
+
+#include "board/BlockTarget.h"
+#include "board/BlockView.h"
+#include "core/EventDispatcher.h"
+#include "core/EventKey.h"
+#include "core/Logs.h"
+#include "game/GameController.h"
+#include "game/GamesSystem.h"
+#include "game/RulesLinks.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/tween/Tweens.h"
+#include "shooting/Gun.h"
+#include "shooting/ShootingLinks.h"
+
+namespace rb {
+namespace {
+
+bool HasTag(const Collider2D* collider, const char* tag) {
+  return collider && collider->gameObject()->CompareTag(tag);
+}
+
+// Still a target: enabled on an object that is shown.
+bool IsLive(const Collider2D* collider) {
+  return collider && collider->IsActiveAndEnabled() && collider->gameObject()->activeInHierarchy();
+}
+
+GameController* Rules() {
+  GamesSystem* system = GamesSystem::Instance();
+  return system ? system->gameController() : nullptr;
+}
+
+}  // namespace
+
+Ball* Ball::SetGun(Gun* gun) {
+  controllor = gun;
+  return this;
+}
+
+Ball* Ball::SetSpeed(float speed) {
+  moveSpeed = speed;
+  return this;
+}
+
+Ball* Ball::SetIcon(const std::string& sprite) {
+  if (SpriteRenderer* renderer = icon.get()) renderer->sprite = sprite;
+  return this;
+}
+
+Ball* Ball::SetSize(Vector3 scale) {
+  transform().SetLocalScale(scale);
+  return this;
+}
+
+void Ball::SetHit(const RaycastHit2D& hit) {
+  m_raycastHit = hit;
+  hitCollider_ = hit.collider;
+}
+
+void Ball::StopTween() {
+  tweener.Kill();
+  tweener = {};
+}
+
+void Ball::MoveInDirection(Vector2 directFly, bool defaultShot) {
+  directMove = directFly;
+  ++legCount_;
+  const Vector2 position = transform().position();
+  Collider2D* laser = nullptr;
+  if (!defaultShot && HasTag(HitCollider(), BallTags::Laser)) laser = HitCollider();
+
+  RaycastHit2D hit;
+  if (laser) {
+    // Passing through a laser brick: cast without it, so it is never the next target.
+    const bool wasEnabled = laser->IsEnabled();
+    laser->SetEnabled(false);
+    laserHit = Physics2D::CircleCast(position, radius, directFly, kCastLength, layerMaskCollision);
+    laser->SetEnabled(wasEnabled);
+    hit = laserHit;
+  } else {
+    const Vector2 origin = defaultShot ? position : position + m_raycastHit.normal * radius;
+    hit = Physics2D::CircleCast(origin, kLegCastRadius, directFly, kCastLength,
+                                layerMaskCollision);
+  }
+  ++castCount_;
+  m_ballState = BallState::Moving;
+
+  if (!hit) {
+    // The field is closed, so this means a hole in the walls: land rather than hang in the air.
+    Logs::LogWarning(Format("[Ball] no collider ahead of ({0}, {1}) towards ({2}, {3}); landing",
+                            position.x, position.y, directFly.x, directFly.y),
+                     this);
+    SetHit(RaycastHit2D{});
+    FinishFly();
+    return;
+  }
+  SetHit(hit);
+  StopTween();
+  const float duration = moveSpeed > 0 ? hit.distance / moveSpeed : 0.f;
+  tweener = Tweens::Move(transform(), Vector3(hit.point.x, hit.point.y, transform().position().z),
+                         duration)
+                .SetEase(Ease::Linear)
+                .OnComplete([this] { OnDoMoveComplete(); });
+}
+
+void Ball::OnDoMoveComplete() {
+  tweener = {};
+  RulesLinks::Play(ShootingSounds::Touch);
+  Collider2D* reached = HitCollider();
+  if (!IsLive(reached)) {
+    // Broken while the ball was on its way: carry on as if nothing had been there.
+    MoveInDirection(directMove);
+    return;
+  }
+  if (!HasTag(reached, BallTags::WallBottom)) {
+    SolveCollisionBlock();
+    return;
+  }
+  if (Gun* gun = controllor.get()) gun->SetNextTarget(transform().position());
+  FinishFly();
+}
+
+void Ball::ContinueReflected() {
+  MoveInDirection(Vector2::Reflect(directMove, m_raycastHit.normal));
+}
+
+void Ball::SolveCollisionBlock() {
+  Collider2D* reached = HitCollider();
+  GameObject* object = reached ? reached->gameObject() : nullptr;
+  BlockTarget* brick = object ? object->GetComponent<BlockTarget>() : nullptr;
+  // The next leg starts before the damage, so a break that recalls the balls finds this one
+  // already on its way.
+  if (HasTag(reached, BallTags::Block)) {
+    ContinueReflected();
+    if (brick) brick->TakeDamage();
+  } else if (HasTag(reached, BallTags::BallPlus)) {
+    MoveInDirection(directMove);
+    if (brick && brick->TakeDamage())
+      if (Gun* gun = controllor.get()) gun->SetBonusBall(1);
+  } else if (HasTag(reached, BallTags::Laser)) {
+    MoveInDirection(directMove);
+    GameController* rules = Rules();
+    if (!brick || !rules) return;
+    const int x = brick->GetCoordinate(true);
+    const int y = brick->GetCoordinate(false);
+    switch (brick->BlockType()) {
+      case BlockId::CrossLaser:
+        rules->TakeDamageLaser(0, x, y, x, y, true);
+        break;
+      case BlockId::ColumnLaser:
+        rules->TakeDamageLaser(2, 0, y, x, y, true);
+        break;
+      case BlockId::RowLaser:
+        rules->TakeDamageLaser(1, x, 0, x, y, true);
+        break;
+      default:
+        break;
+    }
+  } else if (HasTag(reached, BallTags::Shield)) {
+    ContinueReflected();
+    EventDispatcher::Instance().Dispatch(EventKey::OnShieldCollision);
+  } else {
+    ContinueReflected();
+  }
+}
+
+void Ball::FinishFly() {
+  Gun* gun = controllor.get();
+  if (gun) gun->SetShootCountText();
+  StopTween();
+  const Vector2 target = gun ? gun->Target : Vector2(transform().position());
+  tweener = Tweens::Move(transform(), Vector3(target.x, target.y, transform().position().z),
+                         kLandingGlide)
+                .SetEase(Ease::Linear)
+                .OnComplete([this] {
+                  tweener = {};
+                  if (Gun* g = controllor.get()) g->NotifyBallFinishedMove();
+                  m_ballState = BallState::Idle;
+                });
+}
+
+void Ball::RevokeBallTemp(float delayTime) {
+  if (m_ballState != BallState::Moving) return;
+  m_ballState = BallState::Revoking;
+  StopTween();
+  revokeDelay_.Kill();
+  auto glide = [this] {
+    revokeDelay_ = {};
+    Gun* gun = controllor.get();
+    const Vector2 target = gun ? gun->Target : Vector2(transform().position());
+    tweener = Tweens::Move(transform(), Vector3(target.x, target.y, transform().position().z),
+                           kRevokeGlide)
+                  .OnComplete([this] {
+                    tweener = {};
+                    m_ballState = BallState::Idle;
+                  });
+  };
+  if (delayTime <= 0) {
+    glide();
+  } else {
+    revokeDelay_ = Tweens::DelayedCall(delayTime, glide, true).SetTarget(gameObject());
+  }
+}
+
+void Ball::OnRecycleCallback() {
+  StopTween();
+  revokeDelay_.Kill();
+  revokeDelay_ = {};
+  m_ballState = BallState::Idle;
+}
+
+void Ball::OnDisable() {
+  StopTween();
+  revokeDelay_.Kill();
+  revokeDelay_ = {};
+}
+
+void Ball::OnDestroy() { OnDisable(); }
+
+}  // namespace rb

@@ -1,0 +1,103 @@
+// One ball of the player's volley. It flies in straight legs: one circle cast finds what lies
+// ahead, a linear tween carries it there, and the tag of what it reached picks the next leg.
+#pragma once
+
+#include <cstdint>
+
+#include "core/IPoolable.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Physics2D.h"
+#include "platform/tween/TweenHandle.h"
+
+namespace rb {
+
+class Gun;
+class SpriteRenderer;
+
+enum class BallState { Idle = 0, Moving = 1, Revoking = 2 };
+
+// Collider tags the ball tells apart; every other collider it can reach is a plain wall.
+struct BallTags {
+  static constexpr const char* Block = "Block";
+  static constexpr const char* BallPlus = "BallPlus";
+  static constexpr const char* Laser = "Laser";
+  static constexpr const char* Shield = "Shield";
+  static constexpr const char* WallBottom = "Wall Bottom";
+};
+
+class Ball : public Component, public IPoolable {
+  REBOUND_COMPONENT(Ball)
+
+ public:
+  // Length of every leg's cast; the field is closed, so a cast this long always hits.
+  static constexpr float kCastLength = 20.f;
+  // Radius of the casts of legs that do not leave a laser brick.
+  static constexpr float kLegCastRadius = 0.2f;
+  static constexpr float kLandingGlide = 0.5f;  // game seconds to glide to the gun
+  static constexpr float kRevokeGlide = 0.4f;   // game seconds of a recalled ball's way back
+
+  float moveSpeed = 25;  // world units per game second
+  int damage = 1;        // not read: a hit's damage is the brick's
+  float radius = 0.5f;
+  Handle<SpriteRenderer> icon;
+  uint32_t layerMaskCollision = 0;
+  uint32_t layerNormal = 0;   // not read
+  uint32_t layerSpecial = 0;  // not read
+  Handle<Gun> controllor;
+  RaycastHit2D m_raycastHit;  // the hit that ends the current leg
+  RaycastHit2D laserHit;      // working slot for a leg that leaves a laser brick
+  Vector2 directMove;         // not normalised
+  TweenHandle tweener;  // the running move tween
+  BallState m_ballState = BallState::Idle;
+
+  float Radius() const { return radius; }
+  BallState State() const { return m_ballState; }
+  // The collider that ends the current leg, or null once it is gone.
+  Collider2D* HitCollider() const { return hitCollider_.get(); }
+
+  // Set-up by the gun; each returns the ball so calls chain.
+  Ball* SetGun(Gun* gun);
+  Ball* SetSpeed(float speed);
+  Ball* SetIcon(const std::string& sprite);
+  Ball* SetSize(Vector3 scale);
+
+  // Starts a leg along `directFly`; `defaultShot` marks the first leg of a volley, fired from
+  // the gun, whose cast starts where the ball stands.
+  void MoveInDirection(Vector2 directFly, bool defaultShot = false);
+  void OnDoMoveComplete();
+  void SolveCollisionBlock();
+  void FinishFly();
+  // Called back by a recall: after `delayTime` real seconds the ball returns to the gun without
+  // being counted as landed. Only a moving ball answers.
+  void RevokeBallTemp(float delayTime = 0);
+  virtual void Initialize() {}
+
+  void OnSpawnCallback() override {}
+  void OnRecycleCallback() override;
+
+  // Legs started and casts made by every ball since the counters were last cleared.
+  static uint64_t LegCount() { return legCount_; }
+  static uint64_t CastCount() { return castCount_; }
+  static void ResetCounters() { legCount_ = castCount_ = 0; }
+
+ protected:
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  // Starts the next leg from the hit just reached, reflected or straight on.
+  void ContinueReflected();
+  void StopTween();
+  void SetHit(const RaycastHit2D& hit);
+
+  Handle<Collider2D> hitCollider_;  // m_raycastHit.collider, safe to read after it is gone
+  bool lastLegOnLaser_ = false;
+  Handle<Collider2D> laserCollider_;
+  TweenHandle revokeDelay_;
+
+  static inline uint64_t legCount_ = 0;
+  static inline uint64_t castCount_ = 0;
+};
+
+}  // namespace rb

@@ -1,0 +1,103 @@
+// The board fixture with the state machine and the level rules in place, fakes for the layers
+// the rules call (effects, sounds, popups, input, the gun's shooting switch), and a stand-in for
+// the combat panel's break handler (score, then the automatic recall).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/BoardFixture.h"
+#include "core/EventKey.h"
+#include "game/BasicController.h"
+#include "game/GamesSystem.h"
+#include "game/PlayLinks.h"
+#include "game/RulesLinks.h"
+#include "platform/MemoryStore.h"
+#include "platform/Services.h"
+#include "player/PrefData.h"
+#include "shooting/ShootingLinks.h"
+
+namespace rb::test {
+
+class FakeRulesWorld : public IRulesEffects,
+                       public IRulesSound,
+                       public IResultPopup,
+                       public IUserInput,
+                       public IGunControl,
+                       public IGunPanel {
+ public:
+  void ShowWarning(bool status) override { warning.push_back(status); }
+  void PlayHorizontalBeam(Vector3) override { effects.push_back("horizontal"); }
+  void PlayVerticalBeam(Vector3) override { effects.push_back("vertical"); }
+  void PlayAreaExplosion(Vector3) override { effects.push_back("explosion"); }
+  void PlaySound(const std::string& clip) override { sounds.push_back(clip); }
+  void ShowResult(bool isWin) override { results.push_back(isWin); }
+  void SetUserInput(bool enabled) override { input.push_back(enabled); }
+  void SetCanShoot(bool status) override { canShoot.push_back(status); }
+  void CountdownSpeedup() override {}
+  void ShowSpeedup(bool status) override { speedup.push_back(status); }
+
+  int Count(const std::vector<std::string>& list, const std::string& what) const {
+    int n = 0;
+    for (auto& s : list) n += s == what;
+    return n;
+  }
+
+  std::vector<bool> warning, results, input, canShoot, speedup;
+  std::vector<std::string> effects, sounds;
+};
+
+class RulesTest : public BoardTest {
+ protected:
+  void SetUp() override {
+    BoardTest::SetUp();
+    Services::SetStore(&store);
+    RulesLinks::effects = &fakes;
+    RulesLinks::sound = &fakes;
+    RulesLinks::resultPopup = &fakes;
+    RulesLinks::userInput = &fakes;
+    PlayLinks::gun = &fakes;
+    ShootingLinks::panel = &fakes;
+    GameObject* root = GameObject::Create("Game Scene");
+    root->SetActive(false);
+    GameObject::Create("PrefData", root)->AddComponent<PrefData>();
+    system = GameObject::Create("GamesSystem", root)->AddComponent<GamesSystem>();
+    system->gameLoader = loader;
+    root->SetActive(true);
+    rules = system->GetGameController<BasicController>();
+    EventDispatcher::Instance().AddListener<EventKey::OnSquareDisableParam>(
+        this, 1,
+        std::function<void(EventKey::OnSquareDisableParam)>(
+            [this](EventKey::OnSquareDisableParam e) {
+              if (!e.Block->IsBlock()) return;
+              rules->AddScore(e.Block);
+              rules->CheckAutoRevokeBall();
+            }));
+  }
+
+  void TearDown() override {
+    EventDispatcher::Instance().RemoveListener<EventKey::OnSquareDisableParam>(this, 1);
+    RulesLinks::effects = nullptr;
+    RulesLinks::sound = nullptr;
+    RulesLinks::resultPopup = nullptr;
+    RulesLinks::userInput = nullptr;
+    RulesLinks::featureIntroduction = nullptr;
+    PlayLinks::gun = nullptr;
+    ShootingLinks::panel = nullptr;
+    BoardTest::TearDown();
+    Services::SetStore(nullptr);
+  }
+
+  // Moves a brick to local y, as if the board had come down that far.
+  static void PlaceAt(BlockTarget* b, float y) {
+    Vector3 p = b->transform().localPosition();
+    b->transform().SetLocalPosition({p.x, y, p.z});
+  }
+
+  MemoryStore store;
+  FakeRulesWorld fakes;
+  GamesSystem* system = nullptr;
+  BasicController* rules = nullptr;
+};
+
+}  // namespace rb::test

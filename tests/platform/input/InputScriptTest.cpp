@@ -1,0 +1,104 @@
+// Parsing scripted pointer input, refusing bad lines by number, and mapping it to the screen.
+#include <gtest/gtest.h>
+
+#include "platform/Screen.h"
+#include "platform/World.h"
+#include "platform/input/InputScript.h"
+
+namespace rb {
+namespace {
+
+TEST(InputScriptTest, ParsesEventsCommentsAndBlankLines) {
+  const char* text =
+      "# aim and fire\n"
+      "\n"
+      "0 down 540 1800\r\n"
+      "3 move 300.5 900   # drag left\n"
+      "   3 up 300.5 900\n";
+  std::string error;
+  auto script = InputScript::Parse(text, &error);
+  ASSERT_TRUE(script) << error;
+  ASSERT_EQ(script->events().size(), 3u);
+  const auto& e = script->events();
+  EXPECT_EQ(e[0].frame, 0u);
+  EXPECT_EQ(e[0].kind, PointerEventKind::Down);
+  EXPECT_EQ(e[0].reference, Vector2(540, 1800));
+  EXPECT_EQ(e[0].line, 3);
+  EXPECT_EQ(e[1].kind, PointerEventKind::Move);
+  EXPECT_EQ(e[1].reference, Vector2(300.5f, 900));
+  EXPECT_EQ(e[2].kind, PointerEventKind::Up);
+  EXPECT_EQ(e[2].line, 5);
+  EXPECT_EQ(script->lastFrame(), 3u);
+}
+
+TEST(InputScriptTest, RefusesTheFirstBadLineWithItsNumber) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"0 down 1 1\n1 press 5 5\n", "input script line 2: unknown pointer event 'press'"},
+      {"0 down 1\n", "input script line 1: expected 'FRAME down|move|up X Y'"},
+      {"0 down 1 1 1\n", "input script line 1: expected"},
+      {"#\n\n-1 up 1 1\n", "input script line 3: frame '-1' is not a whole number"},
+      {"x up 1 1\n", "input script line 1: frame 'x'"},
+      {"5 down 1 1\n4 up 1 1\n", "input script line 2: frame 4 comes after frame 5"},
+      {"0 move 1e3 5\n", "input script line 1: coordinates '1e3 5' are not numbers"},
+      {"0 move nan 5\n", "input script line 1: coordinates"},
+      {"0 move 1081 5\n", "input script line 1: point (1081, 5) lies outside"},
+      {"0 move 5 -2\n", "input script line 1: point (5, -2) lies outside"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string error;
+    EXPECT_FALSE(InputScript::Parse(c.text, &error));
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+  }
+}
+
+TEST(InputScriptTest, MissingFileIsReported) {
+  std::string error;
+  EXPECT_FALSE(InputScript::Load("/nonexistent/script.txt", &error));
+  EXPECT_NE(error.find("/nonexistent/script.txt"), std::string::npos);
+}
+
+TEST(InputScriptTest, ReferencePixelsMapToTheCurrentScreenWithYFlipped) {
+  struct Case {
+    int width, height;
+    Vector2 reference, screen;
+  };
+  const Case cases[] = {
+      {1080, 2160, {0, 0}, {0, 2160}},
+      {1080, 2160, {540, 2160}, {540, 0}},
+      {540, 1080, {1080, 540}, {540, 810}},
+      {720, 1600, {270, 1080}, {180, 800}},
+  };
+  for (const Case& c : cases) {
+    Screen::SetResolution(c.width, c.height);
+    Vector2 s = InputScript::ReferenceToScreen(c.reference);
+    EXPECT_FLOAT_EQ(s.x, c.screen.x);
+    EXPECT_FLOAT_EQ(s.y, c.screen.y);
+  }
+  Screen::Reset();
+}
+
+TEST(InputScriptTest, QueuesEachEventBeforeItsFrame) {
+  World::Reset();
+  Input::Reset();
+  Screen::Reset();
+  auto script = InputScript::Parse("1 down 100 2060\n1 up 100 2060\n3 down 200 160\n");
+  ASSERT_TRUE(script);
+  std::string seen;
+  for (uint64_t frame = 0; frame < 5; ++frame) {
+    script->QueueUpTo(frame);
+    World::Step(1 / 60.f);
+    seen += Input::GetMouseButtonDown(0) ? "D" : Input::GetMouseButtonUp(0) ? "U" : "-";
+  }
+  // The up queued with the down of frame 1 takes effect a frame later.
+  EXPECT_EQ(seen, "-DUD-");
+  EXPECT_EQ(Vector2(Input::mousePosition()), Vector2(200, 2000));
+  World::Reset();
+}
+
+}  // namespace
+}  // namespace rb

@@ -1,0 +1,155 @@
+// Runs the desktop game offscreen as a reviewer would: a script aims and fires three volleys on
+// level 1, the game reports each turn and takes screenshots, and the test reads both.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "platform/Json.h"
+#include "sdl/PngReader.h"
+
+namespace rb {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int status = -1;
+  std::string out, err;
+};
+
+RunResult RunGame(const std::string& args, const fs::path& dir) {
+  const fs::path errFile = dir / "stderr.txt";
+  const std::string cmd = std::string("'") + REBOUND_APP_PATH + "' " + args + " 2>'" +
+                          errFile.string() + "'";
+  RunResult r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf;
+  while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
+  int raw = pclose(p);
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::ifstream e(errFile);
+  r.err.assign(std::istreambuf_iterator<char>(e), {});
+  return r;
+}
+
+std::vector<Json> JsonLines(const std::string& text, const std::string& event) {
+  std::vector<Json> out;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line[0] == '{') {
+      Json j = Json::parse(line, nullptr, false);
+      if (!j.is_discarded() && j.value("event", "") == event) out.push_back(j);
+    }
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return out;
+}
+
+// A picture shows something when no single colour covers nearly all of it and it has the
+// many shades of drawn, anti-aliased art.
+void ExpectNotBlank(const test::PngImage& img, const std::string& name) {
+  ASSERT_EQ(img.error, "") << name;
+  ASSERT_EQ(img.width, 540) << name;
+  ASSERT_EQ(img.height, 1080) << name;
+  std::map<uint32_t, int> counts;
+  for (size_t i = 0; i < img.rgba.size(); i += 4)
+    ++counts[(uint32_t{img.rgba[i]} << 16) | (uint32_t{img.rgba[i + 1]} << 8) | img.rgba[i + 2]];
+  int most = 0;
+  for (auto& [c, n] : counts) most = std::max(most, n);
+  EXPECT_GT(counts.size(), 500u) << name;
+  EXPECT_LT(most, img.width * img.height * 9 / 10) << name;
+}
+
+class OffscreenSmokeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::path(::testing::TempDir()) /
+           ("rebound-smoke-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string Write(const std::string& name, const std::string& text) {
+    std::ofstream(dir_ / name) << text;
+    return (dir_ / name).string();
+  }
+  fs::path dir_;
+};
+
+TEST_F(OffscreenSmokeTest, ThreeVolleysOnLevelOneScoreAndMoveTheBoardDown) {
+  // Press low, drag to the aim, release; 500 frames (over 8 s of game time) between volleys
+  // leave each turn time to end.
+  const std::string script = Write("volleys.txt",
+                                   "# three volleys on level 1\n"
+                                   "20 down 540 1500\n25 move 380 800\n40 up 380 800\n"
+                                   "520 down 540 1500\n525 move 700 820\n540 up 700 820\n"
+                                   "1020 down 540 1500\n1025 move 560 760\n1040 up 560 760\n");
+  const std::string start = (dir_ / "start.png").string(), mid = (dir_ / "mid.png").string(),
+                    after = (dir_ / "after.png").string();
+  RunResult r = RunGame("--offscreen --seed 7 --frames 1500 --report --input '" + script +
+                            "' --data-dir '" + (dir_ / "data").string() + "' --screenshot-at 10:'" +
+                            start + "' --screenshot-at 60:'" + mid + "' --screenshot-at 1499:'" +
+                            after + "'",
+                        dir_);
+  ASSERT_EQ(r.status, 0) << r.err;
+
+  std::vector<Json> turns = JsonLines(r.out, "turn");
+  ASSERT_EQ(turns.size(), 3u) << r.out << r.err;
+  for (size_t i = 0; i < turns.size(); ++i) {
+    EXPECT_EQ(turns[i]["level"], 0);
+    EXPECT_EQ(turns[i]["turn"], static_cast<int>(i) + 1);
+  }
+  EXPECT_GT(turns[0]["score"].get<int>(), 0);
+  EXPECT_GT(turns[2]["score"].get<int>(), turns[0]["score"].get<int>());
+  // The board falls a row a turn: its highest brick is three rows lower after three turns.
+  std::vector<Json> exits = JsonLines(r.out, "exit");
+  ASSERT_EQ(exits.size(), 1u);
+  const float top0 = exits[0]["topBrickY"].get<float>() + 3;  // where it stood before turn 1
+  EXPECT_LT(turns[0]["topBrickY"].get<float>(), top0);
+  EXPECT_LT(turns[2]["topBrickY"].get<float>(), turns[0]["topBrickY"].get<float>());
+
+  test::PngImage a = test::ReadPng(start), b = test::ReadPng(mid), c = test::ReadPng(after);
+  ExpectNotBlank(a, "start");
+  ExpectNotBlank(b, "mid-volley");
+  ExpectNotBlank(c, "after");
+  // The board change shows: the pictures before and after differ over many pixels.
+  ASSERT_EQ(a.rgba.size(), c.rgba.size());
+  size_t changed = 0;
+  for (size_t i = 0; i < a.rgba.size(); i += 4)
+    changed += std::abs(a.rgba[i] - c.rgba[i]) + std::abs(a.rgba[i + 1] - c.rgba[i + 1]) > 60;
+  EXPECT_GT(changed, a.rgba.size() / 4 / 50);
+}
+
+TEST_F(OffscreenSmokeTest, ABadScriptLineIsRefusedWithItsNumber) {
+  const std::string script = Write("bad.txt", "# fine\n10 down 500 1500\n12 wiggle 500 900\n");
+  RunResult r = RunGame("--offscreen --frames 5 --input '" + script + "' --data-dir '" +
+                            (dir_ / "data").string() + "'",
+                        dir_);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(dir_ / "data"));  // refused before anything started
+}
+
+TEST_F(OffscreenSmokeTest, AStoreThatCannotOpenLeavesTheGameRunningWithoutSaving) {
+  Write("not-a-folder", "x");
+  RunResult r = RunGame("--offscreen --frames 30 --report --data-dir '" +
+                            (dir_ / "not-a-folder").string() + "'",
+                        dir_);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("progress will not be kept"), std::string::npos) << r.err;
+  EXPECT_EQ(JsonLines(r.out, "exit").size(), 1u);
+}
+
+}  // namespace
+}  // namespace rb
