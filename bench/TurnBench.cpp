@@ -20,7 +20,7 @@ namespace {
 constexpr int kLevel = 10;  // a shipped level with breakers, lasers and pickups
 constexpr int kVolley = 100;
 constexpr float kFrame = 1.f / 60;
-const rb::Vector2 kAim{0.35f, 1};
+const rb::Vector2 kAim{1.f, 0.3f};
 
 struct Turn {
   std::unique_ptr<rb::HeadlessRunner> runner;

@@ -9,7 +9,6 @@
 namespace rb::sdl {
 namespace {
 
-constexpr int kBackgroundWidth = 270, kBackgroundHeight = 540;
 // Panels (unknown sprites among them) round their corners by this share of their short side,
 // up to this many screen pixels.
 constexpr float kPanelCornerShare = 0.22f;
@@ -44,6 +43,8 @@ OutputMap OutputMap::For(const Letterbox& box, int frameWidth, int frameHeight) 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, Fonts fonts)
     : renderer_(renderer), art_(renderer), text_(renderer, fonts.regular, fonts.bold) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 void FrameRenderer::Use(SDL_Texture* texture) {
@@ -64,9 +65,46 @@ void FrameRenderer::Flush() {
   indices_.clear();
 }
 
+bool FrameRenderer::CopyUpright(SDL_Texture* texture, const std::array<Vector2, 4>& p,
+                                const std::array<Vector2, 4>& uv, SDL_Color color) {
+  auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+  // Corners bottom-left, top-left, top-right, bottom-right on screen and in the picture.
+  const bool upright = same(p[0].x, p[1].x) && same(p[2].x, p[3].x) && same(p[1].y, p[2].y) &&
+                       same(p[0].y, p[3].y) && p[1].x < p[2].x && p[1].y < p[0].y;
+  const bool straight = same(uv[0].x, uv[1].x) && same(uv[2].x, uv[3].x) &&
+                        same(uv[1].y, uv[2].y) && same(uv[0].y, uv[3].y) && uv[1].x < uv[2].x &&
+                        uv[1].y < uv[0].y;
+  if (!upright || !straight) return false;
+  Flush();
+  // Edges snap to whole pixels the same way on both sides, so neighbouring pieces (the nine of
+  // a sliced panel) neither overlap nor leave a seam.
+  const int x0 = static_cast<int>(std::lround(p[1].x)), x1 = static_cast<int>(std::lround(p[2].x));
+  const int y0 = static_cast<int>(std::lround(p[1].y)), y1 = static_cast<int>(std::lround(p[0].y));
+  if (x1 <= x0 || y1 <= y0) return true;
+  const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+  if (!texture) {
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(renderer_, &dst);
+    return true;
+  }
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  SDL_Rect src{static_cast<int>(uv[1].x * tw + 0.5f), static_cast<int>(uv[1].y * th + 0.5f), 0, 0};
+  src.w = static_cast<int>(uv[2].x * tw + 0.5f) - src.x;
+  src.h = static_cast<int>(uv[0].y * th + 0.5f) - src.y;
+  if (src.w <= 0 || src.h <= 0) return true;
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  SDL_RenderCopy(renderer_, texture, &src, &dst);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  return true;
+}
+
 void FrameRenderer::Quad(SDL_Texture* texture, const std::array<Vector2, 4>& p,
                          const std::array<Vector2, 4>& uv, SDL_Color color) {
   if (color.a == 0) return;
+  if (software_ && CopyUpright(texture, p, uv, color)) return;
   Use(texture);
   const int base = static_cast<int>(vertices_.size());
   for (int i = 0; i < 4; ++i) vertices_.push_back({{p[i].x, p[i].y}, color, {uv[i].x, uv[i].y}});
@@ -95,7 +133,7 @@ void FrameRenderer::Draw(const RenderFrame& frame, const Letterbox& box) {
   SDL_Rect clip{box.x, box.y, box.width, box.height};
   SDL_RenderSetClipRect(renderer_, &clip);
   if (frame.hasCamera) {
-    if (SDL_Texture* bg = art_.Background(frame.background, kBackgroundWidth, kBackgroundHeight))
+    if (SDL_Texture* bg = Background(frame.background, box))
       SDL_RenderCopy(renderer_, bg, nullptr, &clip);
   } else {
     SDL_Color c = ToSdl(frame.background);
@@ -121,6 +159,26 @@ void FrameRenderer::Draw(const RenderFrame& frame, const Letterbox& box) {
   }
   Flush();
   text_.EndFrame();
+}
+
+SDL_Texture* FrameRenderer::Background(Color color, const Letterbox& box) {
+  // Made at the picture's own size (up to the reference size), where a copy without scaling is
+  // the cheapest full-screen draw; while the window is being resized the last one stretches
+  // until the size has settled.
+  const int w = std::min(box.width, kReferenceWidth), h = std::min(box.height, kReferenceHeight);
+  if (w == wantedW_ && h == wantedH_) {
+    ++stableFrames_;
+  } else {
+    stableFrames_ = 0;
+    wantedW_ = w;
+    wantedH_ = h;
+  }
+  if ((w != backgroundW_ || h != backgroundH_) &&
+      (backgroundW_ == 0 || stableFrames_ >= kSettleFrames)) {
+    backgroundW_ = w;
+    backgroundH_ = h;
+  }
+  return art_.Background(color, backgroundW_, backgroundH_);
 }
 
 void FrameRenderer::DrawPicture(const DrawItem& item, const OutputMap& map) {

@@ -58,6 +58,10 @@ class FrameRenderer {
   void Triangle(SDL_Texture* texture, Vector2 a, Vector2 b, Vector2 c, Vector2 ua, Vector2 ub,
                 Vector2 uc, SDL_Color color);
   void Use(SDL_Texture* texture);
+  // The software renderer draws upright, unflipped quads much faster as scaled copies.
+  bool CopyUpright(SDL_Texture* texture, const std::array<Vector2, 4>& p,
+                   const std::array<Vector2, 4>& uv, SDL_Color color);
+  SDL_Texture* Background(Color color, const Letterbox& box);
 
   void DrawPicture(const DrawItem& item, const OutputMap& map);
   void DrawSliced(SDL_Texture* texture, const std::array<Vector2, 4>& out, Vector2 uvMin,
@@ -76,6 +80,10 @@ class FrameRenderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   int batches_ = 0;
+  bool software_ = false;
+  static constexpr int kSettleFrames = 10;
+  int backgroundW_ = 0, backgroundH_ = 0;  // the size the background was made for
+  int wantedW_ = 0, wantedH_ = 0, stableFrames_ = 0;
 };
 
 SDL_Color ToSdl(Color c);

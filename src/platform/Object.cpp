@@ -17,9 +17,11 @@ struct Registry {
   std::vector<uint32_t> free;
 };
 
+// Never destroyed: objects still alive at exit are torn down by other statics' destructors,
+// which must still find the registry.
 Registry& Objects() {
-  static Registry r;
-  return r;
+  static Registry* r = new Registry;
+  return *r;
 }
 
 }  // namespace

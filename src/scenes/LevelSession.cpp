@@ -71,8 +71,15 @@ LevelSession::~LevelSession() {
   bus.RemoveListener(EventKey::OnLoseGame, this, kLose);
 }
 
-Gun* LevelSession::gun() const { return World::FindObjectOfType<Gun>(); }
-GamesSystem* LevelSession::system() const { return World::FindObjectOfType<GamesSystem>(); }
+Gun* LevelSession::gun() const {
+  if (!gun_) gun_ = World::FindObjectOfType<Gun>();
+  return gun_.get();
+}
+
+GamesSystem* LevelSession::system() const {
+  if (!system_) system_ = World::FindObjectOfType<GamesSystem>();
+  return system_.get();
+}
 
 GameLoader* LevelSession::loader() const {
   GamesSystem* s = system();

@@ -8,6 +8,7 @@
 
 #include "core/SharedTypes.h"
 #include "platform/Math.h"
+#include "platform/Object.h"
 
 namespace rb {
 
@@ -63,6 +64,9 @@ class LevelSession {
   BasicController* rules() const;
 
  private:
+  // Found once and kept: searching the scene every frame would cost more than the turn.
+  mutable Handle<Gun> gun_;
+  mutable Handle<GamesSystem> system_;
   bool won_ = false;
   bool lost_ = false;
   int turns_ = 0;

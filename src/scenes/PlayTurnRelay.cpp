@@ -13,7 +13,10 @@ namespace {
 
 enum Tag { kShot = 1, kBoardChanged, kStartPlay };
 
-GamesSystem* System() { return World::FindObjectOfType<GamesSystem>(); }
+GamesSystem* System() {
+  return SingletonComponent<GamesSystem>::Initialized() ? GamesSystem::Instance()
+                                                        : World::FindObjectOfType<GamesSystem>();
+}
 
 GameController* Rules() {
   GamesSystem* system = System();
@@ -48,7 +51,7 @@ void PlayTurnRelay::OnShoot() {
 }
 
 void PlayTurnRelay::ResetTurn() {
-  if (Gun* gun = World::FindObjectOfType<Gun>()) {
+  if (Gun* gun = Gun::Initialized() ? Gun::Instance() : World::FindObjectOfType<Gun>()) {
     gun->ChangeShootStatus(false);
     gun->UseMoreBall = false;
   }

@@ -1,0 +1,182 @@
+// `rebound-sim info` and `rebound-sim play` as a tool user runs them: JSON lines on standard
+// output, exit 0 on a completed run, exit 2 with one line on bad arguments or bad level data.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "platform/Json.h"
+#include "platform/store/TempDir.h"
+
+namespace rb::test {
+namespace {
+
+struct SimRun {
+  int status = -1;
+  std::string out, err;
+  std::vector<Json> lines;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A level file of the test's own: rows top first, the three empty rows appended.
+std::string LevelFile(const std::vector<std::string>& rows, const std::vector<std::string>& values,
+                      int balls) {
+  auto join = [](const std::vector<std::string>& parts) {
+    std::string out;
+    for (const auto& p : parts) out += (out.empty() ? "" : ",") + p;
+    for (int i = 0; i < 27; ++i) out += ",0";
+    return out;
+  };
+  Json json = Json::object();
+  json["dataID"] = Json::array({join(rows)});
+  json["dataValue"] = Json::array({join(values)});
+  json["dataBallCount"] = Json::array({balls});
+  return DumpJson(json);
+}
+
+class LevelCommandsTest : public ::testing::Test {
+ protected:
+  SimRun Sim(const std::string& args) {
+    std::string out = dir.File("out.txt"), err = dir.File("err.txt");
+    std::string command = std::string(REBOUND_SIM_PATH) + " " + args + " >" + out + " 2>" + err;
+    int raw = std::system(command.c_str());
+    SimRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err), {}};
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+      auto json = Json::parse(line, nullptr, false);
+      EXPECT_FALSE(json.is_discarded()) << "not a JSON line: " << line;
+      run.lines.push_back(json);
+    }
+    return run;
+  }
+  // A data folder whose mapdata.json replaces the shipped one.
+  std::string DataDir(const std::string& mapdata) {
+    std::ofstream(dir.File("mapdata.json")) << mapdata;
+    return dir.path().string();
+  }
+
+  TempDir dir;
+};
+
+// Two life-1 bricks straight above the gun and one hard brick in the corner; three balls.
+const std::vector<std::string> kRows = {"0,0,0,0,1,0,0,0,0", "0,0,0,0,0,0,0,0,0",
+                                        "0,0,0,0,1,0,0,0,0", "0,0,0,0,0,0,0,0,0",
+                                        "0,0,0,0,0,0,0,0,0", "1,0,0,0,0,0,0,0,0"};
+const std::vector<std::string> kValues = {"0,0,0,0,1,0,0,0,0", "0,0,0,0,0,0,0,0,0",
+                                          "0,0,0,0,1,0,0,0,0", "0,0,0,0,0,0,0,0,0",
+                                          "0,0,0,0,0,0,0,0,0", "2,0,0,0,0,0,0,0,0"};
+
+TEST_F(LevelCommandsTest, InfoReportsTheLevelAsTheGameComputesIt) {
+  std::string data = DataDir(LevelFile(kRows, kValues, 3));
+  SimRun run = Sim("info --level 0 --data " + data);
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.lines.size(), 1u);
+  const Json& info = run.lines[0];
+  EXPECT_EQ(info["level"], 0);
+  EXPECT_EQ(info["rows"], 9);
+  EXPECT_EQ(info["balls"], 3);
+  EXPECT_EQ(info["blocks"], 3);
+  // Level 0: factor 2, so 3 bricks need 30 points for three stars and 21 for two.
+  EXPECT_EQ(info["star3"], 30);
+  EXPECT_EQ(info["star2"], 21);
+  EXPECT_EQ(info["gun"], Json::array({0.0, -5.6}));
+  EXPECT_TRUE(run.err.empty()) << run.err;
+}
+
+TEST_F(LevelCommandsTest, PlayReportsEachTurnAndTheResult) {
+  std::string data = DataDir(LevelFile(kRows, kValues, 3));
+  // Up column 4 breaks both bricks of the column (10 + 20); the second aim finds the corner
+  // brick; the third aim is never needed.
+  SimRun run = Sim("play --level 0 --data " + data + " --seed 3 --aim 0,1 --aim -4,3.9 --aim 0,1");
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_GE(run.lines.size(), 2u);
+  const Json& first = run.lines[0];
+  EXPECT_EQ(first["turn"], 1);
+  EXPECT_EQ(first["score"], 30);
+  EXPECT_EQ(first["balls"], 3);
+  EXPECT_EQ(first["bricks_left"], 1);
+  EXPECT_EQ(first["state"], "None");
+  EXPECT_EQ(first["warning"], false);
+  const Json& last = run.lines.back();
+  EXPECT_EQ(last["result"], "win");
+  EXPECT_EQ(last["turns"], static_cast<int>(run.lines.size()) - 1);
+  EXPECT_GE(last["stars"].get<int>(), 1);
+  EXPECT_EQ(last["score"], run.lines[run.lines.size() - 2]["score"]);
+}
+
+TEST_F(LevelCommandsTest, PlayIsTheSameForTheSameSeedAndAims) {
+  const std::string args = "play --level 3 --seed 11 --aim 0.3,1 --aim -0.5,1 --aim 1,0.4";
+  SimRun a = Sim(args), b = Sim(args);
+  ASSERT_EQ(a.status, 0) << a.err;
+  EXPECT_EQ(a.out, b.out);
+}
+
+// The level set that ships: its first level is won with a handful of aims, and volleys sent
+// straight up one column, which leave the rest of the board alone, lose it.
+TEST_F(LevelCommandsTest, ShippedLevelIsWonWithAHandfulOfAimsAndLostToBadOnes) {
+  std::string flat;
+  for (int i = 0; i < 4; ++i) flat += " --aim 1,0.16 --aim -1,0.16";
+  SimRun win = Sim("play --level 0" + flat);
+  ASSERT_EQ(win.status, 0) << win.err;
+  EXPECT_EQ(win.lines.back()["result"], "win") << win.out;
+
+  std::string straight;
+  for (int i = 0; i < 14; ++i) straight += " --aim 0,1";
+  SimRun loss = Sim("play --level 0" + straight);
+  ASSERT_EQ(loss.status, 0) << loss.err;
+  EXPECT_EQ(loss.lines.back()["result"], "loss") << loss.out;
+  // Left open, the loss stops at the revive offer.
+  SimRun offered = Sim("play --level 0 --revive stop" + straight);
+  ASSERT_GE(offered.lines.size(), 2u);
+  EXPECT_EQ(offered.lines.back()["result"], "revive") << offered.out;
+  EXPECT_EQ(offered.lines[offered.lines.size() - 2]["state"], "Revive");
+  // Taken, the revive clears the low bricks (on this short level, all that were left).
+  SimRun revived = Sim("play --level 0 --revive accept" + straight);
+  ASSERT_EQ(revived.status, 0) << revived.err;
+  ASSERT_GE(revived.lines.size(), offered.lines.size());
+  for (size_t i = 0; i + 1 < offered.lines.size(); ++i)
+    EXPECT_EQ(revived.lines[i], offered.lines[i]) << "the same turns up to the offer";
+  EXPECT_EQ(revived.lines.back()["result"], "win") << revived.out;
+}
+
+TEST_F(LevelCommandsTest, BadArgumentsAndBadLevelDataExitTwoWithOneLine) {
+  const std::string shortRow = DataDir(LevelFile({"1,1,1,1,1,1,1,1"}, {"1,1,1,1,1,1,1,1"}, 3));
+  struct Case {
+    std::string args;
+    const char* mentions;
+  };
+  const std::vector<Case> cases = {
+      {"info", "--level"},
+      {"info --level x", "--level"},
+      {"info --level 5000", "out of range"},
+      {"info --level 0 --bogus 1", "--bogus"},
+      {"info --level 0 --data " + dir.File("missing"), "--data"},
+      {"play --level 0", "--aim"},
+      {"play --level 0 --aim 1", "--aim"},
+      {"play --level 0 --aim 0,0", "--aim"},
+      {"play --level 0 --aim", "--aim"},
+      {"play --level 0 --aim 0,1 --revive maybe", "--revive"},
+      {"play --level 0 --aim 0,1 --data " + shortRow, "mapdata"},
+      {"info --level 0 --data " + shortRow, "mapdata"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    SimRun run = Sim(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+    EXPECT_NE(run.err.find(c.mentions), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace rb::test
