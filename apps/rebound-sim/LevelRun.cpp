@@ -42,9 +42,13 @@ LevelRun::~LevelRun() {
   Debug::RemoveSink(sink_);
 }
 
-double Rounded(float value) { return std::round(double(value) * 1e4) / 1e4; }
+double Rounded(float value) {
+  return std::round(double(value) * 1e4) / 1e4;
+}
 
-std::vector<std::string> LevelOptionNames() { return {"level", "data", "seed", "store"}; }
+std::vector<std::string> LevelOptionNames() {
+  return {"level", "data", "seed", "store"};
+}
 
 bool LevelRun::Open(const Options& options, std::string& error) {
   auto levelText = options.Get("level");

@@ -101,6 +101,9 @@ int PlayCommand(const std::vector<std::string>& args) {
     if (outcome != LevelOutcome::Playing) break;
   }
 
+  // The application quits as a player's would, so a --store file keeps what the play changed.
+  runner.Shutdown();
+
   Json last = Json::object();
   last["result"] = OutcomeName(session.Outcome());
   last["score"] = session.Score();

@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "DesktopDevices.h"
-#include "SoundRelay.h"
 #include "StressDriver.h"
+#include "audio/SoundManager.h"
 #include "core/IngameConsole.h"
 #include "hud/LevelAutoStart.h"
 #include "platform/Clock.h"
@@ -23,6 +23,7 @@
 #include "platform/World.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderList.h"
 #include "scenes/GameScenes.h"
@@ -69,6 +70,8 @@ struct DesktopGame::Impl {
   std::optional<InputScript> script;
   RenderFrame frame;
   sdl::FrameStats stats;
+  sdl::FrameStats fullVolleyStats;  // the stress scene's frames with every ball in the air
+  Handle<StressDriver> stress;
   Handle<LevelAutoStart> flow;
   Handle<IngameConsole> console;
   uint64_t frameIndex = 0;
@@ -86,6 +89,8 @@ struct DesktopGame::Impl {
   Vector2 ToReference(int x, int y) const;
   void Pointer(PointerEventKind kind, Vector2 reference);
   void SetPaused(bool paused);
+  static void EnsureSoundManager();
+  static void ToggleSoundEffects();
   void DrawFrame();
   void TakeScreenshots();
   void Shutdown();
@@ -164,9 +169,9 @@ void DesktopGame::Impl::Boot() {
 
   GameObject* consoleObject = GameObject::Create("Ingame Console");
   console = consoleObject->AddComponent<IngameConsole>();
-  SoundRelay::Create();
+  EnsureSoundManager();
   if (o.stress > 0) {
-    StressDriver::AddToScene(o.stress);
+    stress = StressDriver::AddToScene(o.stress);
     return;
   }
   LevelAutoStart* auto_ = LevelAutoStart::AddToScene();
@@ -182,6 +187,35 @@ void DesktopGame::Impl::Boot() {
     };
   }
   flow = auto_;
+}
+
+// The sound manager belongs to the scenes; until they place one, the desktop brings its own,
+// with the music and effect sources it plays through.
+void DesktopGame::Impl::EnsureSoundManager() {
+  if (World::FindObjectOfType<SoundManager>(true)) return;
+  GameObject* go = GameObject::Create("Sound Manager");
+  go->SetActive(false);
+  auto* manager = go->AddComponent<SoundManager>();
+  GameObject* music = GameObject::Create("Background Music", go);
+  auto* musicSource = music->AddComponent<AudioSource>();
+  musicSource->loop = true;
+  musicSource->playOnAwake = false;
+  GameObject* effects = GameObject::Create("Sound Effect", go);
+  auto* effectSource = effects->AddComponent<AudioSource>();
+  effectSource->playOnAwake = false;
+  manager->backgroundMusic = musicSource;
+  manager->soundEffect = effectSource;
+  go->SetActive(true);
+}
+
+void DesktopGame::Impl::ToggleSoundEffects() {
+  SoundManager* manager = World::FindObjectOfType<SoundManager>(true);
+  if (!manager) return;
+  const bool on = !manager->SoundEffectEnable();
+  // Switching on with the volume at 0 would still be silent.
+  if (on && manager->SoundEffectVolume() <= 0) manager->SetSoundEffectVolume(1);
+  manager->SetSoundEffectEnable(on);
+  Debug::Log(std::string("[Desktop] sound effects ") + (on ? "on" : "off") + " (M switches them)");
 }
 
 Vector2 DesktopGame::Impl::ToReference(int x, int y) const {
@@ -261,10 +295,7 @@ void DesktopGame::Impl::HandleEvent(const SDL_Event& e) {
         case SDLK_AC_BACK:
           Input::QueueKey(KeyCode::Escape);
           break;
-        case SDLK_m:
-          Debug::Log(std::string("[Desktop] sound effects ") +
-                     (SoundRelay::ToggleEffects() ? "on" : "off"));
-          break;
+        case SDLK_m: ToggleSoundEffects(); break;
         case SDLK_F11:
           window->ToggleFullscreen();
           break;
@@ -331,6 +362,8 @@ void DesktopGame::Impl::Loop() {
     SDL_RenderFlush(window->renderer());  // rasterise now, so the drawing is timed with it
     const Uint64 t3 = SDL_GetPerformanceCounter();
     stats.Add({Ms(t0, t1), Ms(t1, t2), Ms(t2, t3)});
+    if (StressDriver* s = stress.get(); s && s->InFlight() >= o.stress)
+      fullVolleyStats.Add({Ms(t0, t1), Ms(t1, t2), Ms(t2, t3)});
     TakeScreenshots();
     window->Present();
     ++frameIndex;
@@ -359,6 +392,12 @@ void DesktopGame::Impl::Shutdown() {
     j["batchesLastFrame"] = renderer->BatchCount();
     j["drawItemsLastFrame"] = frame.items.size();
     PrintLine(DumpJson(j));
+    if (o.stress > 0) {
+      Json full = Json::parse(fullVolleyStats.Json());
+      full["event"] = "profileFullVolley";
+      full["ballsInFlight"] = o.stress;
+      PrintLine(DumpJson(full));
+    }
   }
   World::Reset();
   renderer.reset();

@@ -8,6 +8,8 @@
 #include "platform/Debug.h"
 #include "player/PrefData.h"
 #include "scenes/LevelSession.h"
+#include "shooting/Ball.h"
+#include "shooting/Gun.h"
 
 namespace rb::app {
 
@@ -61,9 +63,23 @@ void StressDriver::Update() {
     return;
   }
   if (!session_->TurnOver()) return;
-  // Fans of volleys up the board, left and right in turn.
-  const float angle = (volleys_ % 2 ? 1.f : -1.f) * (0.25f + 0.05f * (volleys_ % 5));
+  Gun* gun = session_->gun();
+  if (!gun) return;
+  gun->shootPerSeconds = 0;  // one ball a frame
+  gun->Target = {kCornerX, gun->Target.y};
+  gun->ReloadShootCount(false);
+  // 84 degrees off the vertical: the first wall is met a little above the landing line.
+  const float angle = 84.f * Mathf::Deg2Rad;
   if (session_->Fire({std::sin(angle), std::cos(angle)})) ++volleys_;
+}
+
+int StressDriver::InFlight() const {
+  Gun* gun = session_ ? session_->gun() : nullptr;
+  if (!gun) return 0;
+  int n = 0;
+  for (const auto& handle : gun->listBall)
+    if (Ball* ball = handle.get()) n += ball->State() == BallState::Moving;
+  return n;
 }
 
 }  // namespace rb::app

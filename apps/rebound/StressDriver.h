@@ -1,5 +1,7 @@
 // The frame-cost scene: a level whose board is full of tough bricks, played by itself with
-// volleys of many balls, so the drawing and the game logic can be measured under load.
+// volleys of many balls, so the drawing and the game logic can be measured under load. To have
+// a whole volley in the air at once, the gun fires a ball every frame from the left corner at a
+// shallow angle: the balls climb slowly, bouncing from wall to wall, and fall back as slowly.
 #pragma once
 
 #include <memory>
@@ -16,8 +18,9 @@ class StressDriver final : public Component {
   REBOUND_COMPONENT(StressDriver)
 
  public:
-  static constexpr int kRows = 14;        // rows of bricks above the three empty ones
-  static constexpr int kLifePerBall = 8;  // brick life per ball of a volley: the board stays full
+  static constexpr int kRows = 14;         // rows of bricks above the three empty ones
+  static constexpr int kLifePerBall = 8;   // brick life per ball of a volley: the board stays full
+  static constexpr float kCornerX = -4.f;  // where the gun fires from
 
   // Installs the generated level as the level data (the player's levels are not touched: the
   // scene runs on a memory store) and adds the driver to the loaded main scene.
@@ -25,6 +28,8 @@ class StressDriver final : public Component {
 
   int balls = 300;
   int Volleys() const { return volleys_; }
+  // Balls of the gun flying now.
+  int InFlight() const;
 
   StressDriver();
   StressDriver(const StressDriver& other);

@@ -100,10 +100,12 @@ Art ArtBook::FromPixmap(const Pixmap& p, const ArtRecipe& recipe) {
   art.width = p.width();
   art.height = p.height();
   art.recipe = recipe;
-  art.levels[0] = MakeTexture(p);
   Pixmap level = p;
+  level.BleedEdges();
+  art.levels[0] = MakeTexture(level);
   for (int i = 1; i < Art::kLevels && level.width() >= 16 && level.height() >= 16; ++i) {
     level = level.Downsampled();
+    level.BleedEdges();
     art.levels[i] = MakeTexture(level);
   }
   return art;

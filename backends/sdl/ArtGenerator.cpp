@@ -122,14 +122,14 @@ void Rocket(Pixmap& p, Rgba body, Rgba fin) {
 Rgba BandColor(int band) {
   // Deep enough everywhere for the white life numbers to read.
   static const std::array<Rgba, kBands> colors = {
-      Rgba{38, 190, 170, 255},   // teal
-      Rgba{60, 180, 95, 255},    // green
-      Rgba{140, 190, 40, 255},   // lime
-      Rgba{240, 170, 20, 255},   // amber
-      Rgba{250, 120, 50, 255},   // orange
-      Rgba{235, 70, 90, 255},    // red
-      Rgba{210, 60, 160, 255},   // magenta
-      Rgba{120, 90, 240, 255},   // violet
+      Rgba{38, 190, 170, 255},  // teal
+      Rgba{60, 180, 95, 255},   // green
+      Rgba{140, 190, 40, 255},  // lime
+      Rgba{240, 170, 20, 255},  // amber
+      Rgba{250, 120, 50, 255},  // orange
+      Rgba{235, 70, 90, 255},   // red
+      Rgba{210, 60, 160, 255},  // magenta
+      Rgba{120, 90, 240, 255},  // violet
   };
   return colors[std::clamp(band, 0, kBands - 1)];
 }

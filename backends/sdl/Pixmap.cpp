@@ -64,6 +64,38 @@ void Pixmap::Blend(int x, int y, Rgba c, float coverage) {
   p[3] = ToByte(oa * 255);
 }
 
+void Pixmap::BleedEdges(int passes) {
+  for (int pass = 0; pass < passes; ++pass) {
+    std::vector<uint8_t> out = pixels_;
+    bool changed = false;
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x) {
+        uint8_t* p = &out[(static_cast<size_t>(y) * width_ + x) * 4];
+        if (p[3] != 0) continue;
+        float r = 0, g = 0, b = 0, w = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= width_ || ny >= height_) continue;
+            const uint8_t* q = &pixels_[(static_cast<size_t>(ny) * width_ + nx) * 4];
+            // Drawn pixels weigh by their alpha; pixels bled in the last pass count a little.
+            float k = q[3] > 0 ? q[3] / 255.f : ((q[0] | q[1] | q[2]) ? 0.01f : 0.f);
+            r += q[0] * k;
+            g += q[1] * k;
+            b += q[2] * k;
+            w += k;
+          }
+        if (w <= 0) continue;
+        p[0] = ToByte(r / w);
+        p[1] = ToByte(g / w);
+        p[2] = ToByte(b / w);
+        changed = true;
+      }
+    pixels_.swap(out);
+    if (!changed) break;
+  }
+}
+
 Pixmap Pixmap::Downsampled() const {
   Pixmap out(std::max(1, width_ / 2), std::max(1, height_ / 2));
   for (int y = 0; y < out.height_; ++y)

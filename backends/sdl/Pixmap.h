@@ -49,6 +49,10 @@ class Pixmap {
   void FillGlow(float cx, float cy, float r, Rgba color);
   // A convex or concave polygon (even-odd), coordinates in pixels.
   void FillPolygon(const std::vector<Vector2>& points, Rgba color);
+  // Gives fully transparent pixels next to drawn ones the colour of their drawn neighbours
+  // (alpha stays 0), so filtering that blends across an edge does not pull in black.
+  void BleedEdges(int passes = 2);
+
   // Half the size in each direction, each pixel the alpha-weighted mean of four: the next
   // level of a texture's mip chain, so small drawings stay smooth on any renderer.
   Pixmap Downsampled() const;

@@ -196,6 +196,10 @@ void Put32(std::vector<uint8_t>& out, uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back((v >> (8 * i)) & 0xFF);
 }
 
+void PutTag(std::vector<uint8_t>& out, const char (&tag)[5]) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
+}
+
 }  // namespace
 
 const std::vector<std::string>& SynthClipNames() {
@@ -215,9 +219,11 @@ std::vector<int16_t> SynthesizeClip(const std::string& name) {
 std::vector<uint8_t> ToWav(const std::vector<int16_t>& samples, int rate) {
   std::vector<uint8_t> out;
   uint32_t data = static_cast<uint32_t>(samples.size() * 2);
-  out.insert(out.end(), {'R', 'I', 'F', 'F'});
+  out.reserve(44 + data);
+  PutTag(out, "RIFF");
   Put32(out, 36 + data);
-  out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  PutTag(out, "WAVE");
+  PutTag(out, "fmt ");
   Put32(out, 16);
   Put16(out, 1);  // PCM
   Put16(out, 1);  // mono
@@ -225,7 +231,7 @@ std::vector<uint8_t> ToWav(const std::vector<int16_t>& samples, int rate) {
   Put32(out, static_cast<uint32_t>(rate * 2));
   Put16(out, 2);
   Put16(out, 16);
-  out.insert(out.end(), {'d', 'a', 't', 'a'});
+  PutTag(out, "data");
   Put32(out, data);
   size_t at = out.size();
   out.resize(at + data);

@@ -37,6 +37,7 @@ class Collider2D : public Component {
   Vector2 offset_;
   ShapeId shape_;
   bool dirty_ = false;
+  bool listed_ = false;  // in Physics2D's list of placed colliders
   int syncedLayer_ = 0;
   std::string syncedTag_;
 };

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -64,6 +65,10 @@ class Component : public Object {
   virtual const char* TypeName() const = 0;
   virtual std::unique_ptr<Component> CloneComponent() const = 0;
 
+  // Which per-frame hooks the class overrides, so the frame loop visits only those components.
+  enum PerFrameHook : unsigned { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4 };
+  virtual unsigned PerFrameHooks() const { return kUpdate | kFixedUpdate | kLateUpdate; }
+
  protected:
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -99,14 +104,21 @@ class Component : public Object {
 
 }  // namespace rb
 
-// Put in the body of every concrete component class: the copy for Instantiate and the type name.
-#define REBOUND_COMPONENT(Type)                                              \
- public:                                                                     \
-  const char* TypeName() const override { return #Type; }                    \
-  std::unique_ptr<::rb::Component> CloneComponent() const override {         \
-    return std::make_unique<Type>(*this);                                    \
-  }                                                                          \
-                                                                             \
+// Put in the body of every concrete component class: the copy for Instantiate, the type name,
+// and the per-frame hooks it overrides (a hook still declared by Component is not overridden).
+#define REBOUND_COMPONENT(Type)                                                            \
+ public:                                                                                   \
+  const char* TypeName() const override { return #Type; }                                  \
+  std::unique_ptr<::rb::Component> CloneComponent() const override {                       \
+    return std::make_unique<Type>(*this);                                                  \
+  }                                                                                        \
+  unsigned PerFrameHooks() const override {                                                \
+    using Base = void (::rb::Component::*)();                                              \
+    return (std::is_same_v<decltype(&Type::Update), Base> ? 0u : kUpdate) |                \
+           (std::is_same_v<decltype(&Type::FixedUpdate), Base> ? 0u : kFixedUpdate) |      \
+           (std::is_same_v<decltype(&Type::LateUpdate), Base> ? 0u : kLateUpdate);         \
+  }                                                                                        \
+                                                                                           \
  private:
 
 // Component and GameObject need each other; including either brings both.

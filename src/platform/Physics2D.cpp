@@ -39,7 +39,11 @@ void Physics2D::Register(Collider2D* c) {
   c->syncedTag_ = go->tag;
   c->shape_ = s.world->Add(c->WorldGeometry(), go->layer, go->tag, c);
   c->dirty_ = false;
-  if (c->shape_.IsValid()) s.placed.push_back(c);
+  // Switched off and on again within a frame, a collider is still listed: list it once.
+  if (c->shape_.IsValid() && !c->listed_) {
+    c->listed_ = true;
+    s.placed.push_back(c);
+  }
 }
 
 void Physics2D::Unregister(Collider2D* c) {
@@ -69,7 +73,11 @@ void Physics2D::SyncTagsAndLayers() {
   size_t keep = 0;
   for (size_t i = 0; i < s.placed.size(); ++i) {
     Collider2D* c = s.placed[i].get();
-    if (!c || !c->shape_.IsValid()) continue;
+    if (!c) continue;
+    if (!c->shape_.IsValid()) {
+      c->listed_ = false;
+      continue;
+    }
     GameObject* go = c->gameObject();
     if (go->layer != c->syncedLayer_) {
       c->syncedLayer_ = go->layer;

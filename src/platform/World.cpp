@@ -20,6 +20,8 @@ struct WorldState {
   std::vector<std::unique_ptr<GameObject>> roots;
   std::vector<Handle<Component>> components;  // in creation order; dead entries compacted
   size_t deadComponents = 0;
+  // Per phase, the components that may still do something there, in creation order.
+  std::vector<Handle<Component>> updates, fixedUpdates, lateUpdates;
   std::vector<Handle<Component>> startQueue;
   std::vector<Handle<Object>> destroyQueue;
   std::vector<std::unique_ptr<GameObject>> buriedObjects;
@@ -43,6 +45,23 @@ void ForEachComponent(F&& f) {
   size_t n = list.size();  // components made during the pass wait for the next one
   for (size_t i = 0; i < n; ++i)
     if (Component* c = list[i].get()) f(c);
+}
+
+// Visits the live components of a phase list; entries whose component is gone are dropped in
+// the same pass.
+template <class F>
+void RunPhase(std::vector<Handle<Component>>& list, F&& f) {
+  size_t n = list.size();  // components made during the pass wait for the next one
+  size_t keep = 0;
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = list[i].get();
+    if (!c) continue;
+    list[keep++] = list[i];
+    f(c);
+  }
+  // Entries appended during the pass move down behind the kept ones.
+  for (size_t i = n; i < list.size(); ++i) list[keep++] = list[i];
+  list.resize(keep);
 }
 
 void CompactComponents() {
@@ -70,7 +89,7 @@ void World::Step(float unscaledDelta) {
   while (w.fixedAccumulator >= Time::fixedDeltaTime() && steps < 8) {
     w.fixedAccumulator -= Time::fixedDeltaTime();
     ++steps;
-    ForEachComponent([](Component* c) {
+    RunPhase(w.fixedUpdates, [](Component* c) {
       if (c->enabledState_ && c->started_) c->FixedUpdate();
     });
   }
@@ -84,12 +103,12 @@ void World::Step(float unscaledDelta) {
         c->started_ = true;
         c->Start();
       }
-  ForEachComponent([](Component* c) {
+  RunPhase(w.updates, [](Component* c) {
     if (c->enabledState_ && c->started_) c->Update();
   });
   RoutineScheduler::Tick();
   RunHooks(FramePhase::AfterUpdate);
-  ForEachComponent([](Component* c) {
+  RunPhase(w.lateUpdates, [](Component* c) {
     if (c->enabledState_ && c->started_) c->LateUpdate();
   });
   RunHooks(FramePhase::EndFrame);
@@ -128,6 +147,9 @@ void World::Reset() {
   RunHooks(FramePhase::Reset);
   w.roots.clear();
   w.components.clear();
+  w.updates.clear();
+  w.fixedUpdates.clear();
+  w.lateUpdates.clear();
   w.deadComponents = 0;
   w.startQueue.clear();
   w.destroyQueue.clear();
@@ -209,7 +231,14 @@ int World::RootIndex(const GameObject* root) {
   return -1;
 }
 
-void World::RegisterComponent(Component* component) { W().components.push_back(component); }
+void World::RegisterComponent(Component* component) {
+  WorldState& w = W();
+  w.components.push_back(component);
+  unsigned phases = component->PerFrameHooks();
+  if (phases & Component::kUpdate) w.updates.push_back(component);
+  if (phases & Component::kFixedUpdate) w.fixedUpdates.push_back(component);
+  if (phases & Component::kLateUpdate) w.lateUpdates.push_back(component);
+}
 void World::QueueStart(Component* component) { W().startQueue.push_back(component); }
 void World::QueueDestroy(Object* object) { W().destroyQueue.push_back(Handle<Object>(object)); }
 

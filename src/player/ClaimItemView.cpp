@@ -12,7 +12,11 @@ void ClaimItemView::Show(const ItemClaim& claim) {
 
 void ClaimItemView::Show() {
   if (Image* image = icon.get()) image->sprite = claim_.Icon();
-  if (Text* label = amountText.get()) label->text = "x" + std::to_string(claim_.amount);
+  if (Text* label = amountText.get()) {
+    std::string amount = "x";  // appended: g++ 12 warns falsely about "x" + ... at -O2
+    amount += std::to_string(claim_.amount);
+    label->text = amount;
+  }
 }
 
 void ClaimItemView::OnCloned(const CloneMap& map) {

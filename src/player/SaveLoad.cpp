@@ -51,7 +51,12 @@ void Commit() {
 }
 
 std::string BackupKey(const std::string& key, int n) {
-  return key + ".unreadable" + (n == 1 ? "" : "." + std::to_string(n));
+  std::string backup = key + ".unreadable";
+  if (n != 1) {
+    backup += '.';  // appended piecewise: g++ 12 warns falsely about "." + ... at -O2
+    backup += std::to_string(n);
+  }
+  return backup;
 }
 
 // The stored text of `key`: empty when absent; also empty, after the text was kept under a

@@ -88,10 +88,10 @@ PlayField BuildPlayField(GameObject* parent) {
   field.camera->orthographicSize = L::CameraSize;
   field.camera->backgroundColor = Color::FromRGBA(0x151A2EFF);
 
-  // Walls reach well past the corners so no cast slips between two of them.
+  // The side walls cover the corners of the top and bottom walls, so no cast slips between two.
   const float t = L::WallThickness;
-  const float height = (L::Top - L::Bottom) + 4 * t;
-  const float width = (L::Right - L::Left) + 4 * t;
+  const float height = (L::Top - L::Bottom) + 2 * t;
+  const float width = (L::Right - L::Left) + 2 * t;
   const float midY = (L::Top + L::Bottom) / 2;
   field.walls.push_back(
       Wall("Wall Left", field.root, {L::Left - t / 2, midY}, {t, height}, "Wall"));

@@ -19,8 +19,8 @@ class Gun;
 struct FieldLayers {
   static constexpr int Default = 0;
   static constexpr int IgnoreRaycast = 2;
-  static constexpr int Ball = 8;   // balls carry no collider; nothing casts against them
-  static constexpr int Wall = 9;   // side and top walls, the landing line
+  static constexpr int Ball = 8;  // balls carry no collider; nothing casts against them
+  static constexpr int Wall = 9;  // side and top walls, the landing line
   // What balls and the guide line reach: everything but balls and ignored colliders.
   static constexpr uint32_t kBallCollisionMask = ~(LayerBit(Ball) | LayerBit(IgnoreRaycast));
 };

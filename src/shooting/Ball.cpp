@@ -79,8 +79,7 @@ void Ball::MoveInDirection(Vector2 directFly, bool defaultShot) {
     hit = laserHit;
   } else {
     const Vector2 origin = defaultShot ? position : position + m_raycastHit.normal * radius;
-    hit = Physics2D::CircleCast(origin, kLegCastRadius, directFly, kCastLength,
-                                layerMaskCollision);
+    hit = Physics2D::CircleCast(origin, kLegCastRadius, directFly, kCastLength, layerMaskCollision);
   }
   ++castCount_;
   m_ballState = BallState::Moving;
@@ -215,6 +214,8 @@ void Ball::OnDisable() {
   revokeDelay_ = {};
 }
 
-void Ball::OnDestroy() { OnDisable(); }
+void Ball::OnDestroy() {
+  OnDisable();
+}
 
 }  // namespace rb

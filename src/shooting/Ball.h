@@ -48,7 +48,7 @@ class Ball : public Component, public IPoolable {
   RaycastHit2D m_raycastHit;  // the hit that ends the current leg
   RaycastHit2D laserHit;      // working slot for a leg that leaves a laser brick
   Vector2 directMove;         // not normalised
-  TweenHandle tweener;  // the running move tween
+  TweenHandle tweener;        // the running move tween
   BallState m_ballState = BallState::Idle;
 
   float Radius() const { return radius; }

@@ -8,6 +8,7 @@
 #include "core/EventDispatcher.h"
 #include "core/EventKey.h"
 #include "core/Format.h"
+#include "core/Logs.h"
 #include "core/PoolExtensions.h"
 #include "game/GameController.h"
 #include "game/GamesSystem.h"
@@ -18,10 +19,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "player/ConstantItemID.h"
 #include "player/GameResource.h"
-#include "player/Inventory.h"
-#include "player/ItemDatabase.h"
 #include "player/PlayerInfo.h"
 #include "player/PrefData.h"
 #include "player/ResourceManager.h"
@@ -37,18 +35,19 @@ namespace {
 constexpr int kStartPlayGameTag = 1;
 constexpr float kTargetAboveLanding = 0.4f;
 constexpr float kCountTextAboveTarget = 0.45f;
-constexpr float kSpareOffsetDelay = 0.5f;    // real seconds after the last landing
-constexpr float kRevokeSpreadMax = 0.35f;    // real seconds, each ball's own delay
-constexpr float kRevokeReloadDelay = 0.4f;   // real seconds
-constexpr float kBoardChangeWait = 0.4f;     // game seconds
-constexpr float kReArmWait = 0.5f;           // game seconds
+constexpr float kSpareOffsetDelay = 0.5f;   // real seconds after the last landing
+constexpr float kRevokeSpreadMax = 0.35f;   // real seconds, each ball's own delay
+constexpr float kRevokeReloadDelay = 0.4f;  // real seconds
+constexpr float kBoardChangeWait = 0.4f;    // game seconds
+constexpr float kReArmWait = 0.5f;          // game seconds
 constexpr float kSliderRadius = 90.f;
 constexpr float kHandFromX = -4.f, kHandToX = 4.f, kHandY = -2.f, kHandSweep = 2.5f;
 constexpr float kIntervalStep = 0.003f;
 
-GamesSystem* System() { return SingletonComponent<GamesSystem>::Initialized()
-                                   ? GamesSystem::Instance()
-                                   : World::FindObjectOfType<GamesSystem>(); }
+GamesSystem* System() {
+  return SingletonComponent<GamesSystem>::Initialized() ? GamesSystem::Instance()
+                                                        : World::FindObjectOfType<GamesSystem>();
+}
 
 GameController* Rules() {
   GamesSystem* system = System();
@@ -80,8 +79,12 @@ void Gun::OnDestroy() {
   revokeReload_.Kill();
 }
 
-bool Gun::IsChangingBoard() const { return boardRoutine_.IsRunning(); }
-bool Gun::IsFiring() const { return shootRoutine_.IsRunning(); }
+bool Gun::IsChangingBoard() const {
+  return boardRoutine_.IsRunning();
+}
+bool Gun::IsFiring() const {
+  return shootRoutine_.IsRunning();
+}
 
 // ---- level setup and start ----
 
@@ -97,14 +100,13 @@ void Gun::InitData(int level) {
   blockBreakCount = 1;
   rowShowable = kStartRowShowable;
   mainCamera = Camera::main();
-  dotLine = goldenAim ? perfectLine : guideLine;
+  UseLine(goldenAim);
   if (GameController* rules = Rules()) rules->ShowWarningLose(false);
 }
 
 void Gun::OnStartGame() {
-  bool owned = false;
-  if (ResourceManager* resources = ResourceManager::instance())
-    owned = resources->Inventory().GetItem(ConstantItemID::GoldenAim).a >= 1;
+  PlayerInfo* profile = Profile();
+  const bool owned = profile && profile->GoldenAnim();
   bool trial = false;
   if (PrefData* pref = PrefData::Instance()) trial = pref->GoldenAimTrial();
   goldenAim = owned || trial;
@@ -146,7 +148,9 @@ void Gun::Update() {
   }
 }
 
-bool Gun::GuideLineEnabled() const { return guideEnabled_; }
+bool Gun::GuideLineEnabled() const {
+  return guideEnabled_;
+}
 
 void Gun::SetLineEnabled(bool enabled) {
   guideEnabled_ = enabled;
@@ -284,15 +288,20 @@ Routine Gun::ShootRoutine() {
   numberBallFinishedMove = totalBall;
   const Vector3 from = transform().position();
   const Vector2 direction = directShoot;
-  const int count = std::min<int>(totalBall, static_cast<int>(listBall.size()));
+  const int count = totalBall;
   for (int i = 0; i < count; ++i) {
     numberBallFinishedMove -= 1;
-    if (Ball* ball = listBall[i].get()) {
-      const float z = ball->transform().position().z;
-      ball->transform().SetPosition(Vector3(from.x, from.y, z));
-      ball->MoveInDirection(direction, true);
-      activeBall.push_back(ball);
+    Ball* ball = i < static_cast<int>(listBall.size()) ? listBall[i].get() : nullptr;
+    if (!ball) {
+      // A ball the pool could not give: count it as landed, so the turn still ends.
+      Logs::LogWarning(Format("[Gun] ball {0} of the volley is missing", i), this);
+      SetShootCountText();
+      continue;
     }
+    const float z = ball->transform().position().z;
+    ball->transform().SetPosition(Vector3(from.x, from.y, z));
+    ball->MoveInDirection(direction, true);
+    activeBall.push_back(ball);
     co_await WaitForSeconds{shootPerSeconds};
   }
 }
@@ -304,7 +313,12 @@ void Gun::SetNextTarget(Vector2 pos) {
 }
 
 void Gun::SetCountText(int count) {
-  if (Text* text = txtShootCount.get()) text->text = "x" + std::to_string(count);
+  if (Text* text = txtShootCount.get()) {
+    // Appended rather than "x" + ...: g++ 12 warns falsely about that form at -O2.
+    std::string label = "x";
+    label += std::to_string(count);
+    text->text = std::move(label);
+  }
 }
 
 void Gun::SetShootCountText() {
@@ -435,6 +449,8 @@ void Gun::GenerateBall(bool isDefault) {
       ballTemplate = templates->Ball;
       if (Ball* ball = ballTemplate.get()) ballRadius = ball->Radius();
     }
+  // A ball destroyed with its object leaves the set and is made again.
+  std::erase_if(listBall, [](const Handle<Ball>& ball) { return !ball.get(); });
   const int have = static_cast<int>(listBall.size());
   if (have == 0) {
     GenBall(totalBall, isDefault);
@@ -469,7 +485,8 @@ void Gun::ReGenerateBall() {
   const BallSkin skin = CurrentBallSkin(ballItems);
   if (!skin.found) return;
   for (auto& handle : listBall)
-    if (Ball* ball = handle.get()) ball->SetIcon(skin.icon)->SetSize(Vector3(skin.scale, skin.scale, 1));
+    if (Ball* ball = handle.get())
+      ball->SetIcon(skin.icon)->SetSize(Vector3(skin.scale, skin.scale, 1));
 }
 
 void Gun::OffsetListBall() {
@@ -489,11 +506,19 @@ void Gun::OffsetListBall() {
 
 // ---- test controls of the combat panel ----
 
-void Gun::IncreaseShootPerSecond() { shootPerSeconds = std::max(0.f, shootPerSeconds - kIntervalStep); }
-void Gun::DescreaseShootPerSecond() { shootPerSeconds += kIntervalStep; }
-void Gun::IncreaseBallSpeed() { ballSpeed += 1; }
+void Gun::IncreaseShootPerSecond() {
+  shootPerSeconds = std::max(0.f, shootPerSeconds - kIntervalStep);
+}
+void Gun::DescreaseShootPerSecond() {
+  shootPerSeconds += kIntervalStep;
+}
+void Gun::IncreaseBallSpeed() {
+  ballSpeed += 1;
+}
 // A speed of zero would leave the balls hanging in the air.
-void Gun::DescreaseBallSpeed() { ballSpeed = std::max(1.f, ballSpeed - 1); }
+void Gun::DescreaseBallSpeed() {
+  ballSpeed = std::max(1.f, ballSpeed - 1);
+}
 
 // ---- slider aiming ----
 

@@ -61,7 +61,7 @@ class Gun : public SingletonBind<Gun>, public IGunControl {
   Vector2 directShoot;
   Vector2 dirUsingSlider;
   Handle<Camera> mainCamera;
-  Handle<LineRenderer> dotLine;  // the guide line in use
+  Handle<LineRenderer> dotLine;          // the guide line in use
   std::vector<Handle<Ball>> listBall;    // every ball the gun owns, in creation order
   std::vector<Handle<Ball>> activeBall;  // the balls launched in the current volley
   bool canShoot = false;

@@ -25,6 +25,8 @@ bool InputUtils::PointerUp() {
          !PointerOverUI();
 }
 
-Vector3 InputUtils::PointerScreenPosition() { return Input::mousePosition(); }
+Vector3 InputUtils::PointerScreenPosition() {
+  return Input::mousePosition();
+}
 
 }  // namespace rb

@@ -6,7 +6,9 @@
 namespace rb {
 namespace {
 
-Gun* TheGun() { return Gun::Initialized() ? Gun::Instance() : World::FindObjectOfType<Gun>(); }
+Gun* TheGun() {
+  return Gun::Initialized() ? Gun::Instance() : World::FindObjectOfType<Gun>();
+}
 
 }  // namespace
 

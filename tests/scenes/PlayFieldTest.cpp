@@ -78,8 +78,8 @@ TEST_F(PlayFieldTest, CastsReachTheNamedWallsWithTheirTags) {
       {{1, 0}, "Wall Right", "Wall", {L::Right, 0}},
   };
   for (const Case& c : cases) {
-    const RaycastHit2D hit =
-        Physics2D::CircleCast({0, 0}, L::BallRadius, c.direction, 20, FieldLayers::kBallCollisionMask);
+    const RaycastHit2D hit = Physics2D::CircleCast({0, 0}, L::BallRadius, c.direction, 20,
+                                                   FieldLayers::kBallCollisionMask);
     ASSERT_TRUE(hit) << c.object;
     EXPECT_EQ(hit.gameObject()->name, c.object);
     EXPECT_EQ(hit.gameObject()->tag, c.tag);

@@ -42,11 +42,16 @@ TEST_F(ArtCatalogTest, BrickNamesTakeTheirKindAndBandFromTheRegistry) {
     int band;
   };
   const Case cases[] = {
-      {"k1b0", BrickLook::Plain, 0},          {"k1b7", BrickLook::Plain, 7},
-      {"k8b3", BrickLook::ColumnBreaker, 3},  {"k19", BrickLook::ColumnLaser, 0},
-      {"k21", BrickLook::ExtraBall, 0},       {"k30b5", BrickLook::Plain, 5},  // ordinary id
-      {"bolt", BrickLook::Thunder, 3},        {"rocket", BrickLook::Missile, 3},
-      {"beam", BrickLook::LaserMark, 3},      {"p10", BrickLook::AreaBreaker, 3},
+      {"k1b0", BrickLook::Plain, 0},
+      {"k1b7", BrickLook::Plain, 7},
+      {"k8b3", BrickLook::ColumnBreaker, 3},
+      {"k19", BrickLook::ColumnLaser, 0},
+      {"k21", BrickLook::ExtraBall, 0},
+      {"k30b5", BrickLook::Plain, 5},  // ordinary id
+      {"bolt", BrickLook::Thunder, 3},
+      {"rocket", BrickLook::Missile, 3},
+      {"beam", BrickLook::LaserMark, 3},
+      {"p10", BrickLook::AreaBreaker, 3},
       {"brick_20", BrickLook::CrossLaser, 0},  // the board's naming, outside this registry
       {"brick_9_6", BrickLook::CrossBreaker, 6},
   };
@@ -66,10 +71,12 @@ TEST_F(ArtCatalogTest, OtherNamesByShapeAndUnknownOnesAsATintedPanel) {
     int skin;
   };
   const Case cases[] = {
-      {"ball", ArtKind::Ball, 0},    {"ball_61", ArtKind::Ball, 0}, {"ball_76", ArtKind::Ball, 15},
-      {"gun", ArtKind::Gun, 0},      {"circle", ArtKind::Disc, 0},  {"hand", ArtKind::Hand, 0},
+      {"ball", ArtKind::Ball, 0},      {"ball_61", ArtKind::Ball, 0},
+      {"ball_76", ArtKind::Ball, 15},  {"gun", ArtKind::Gun, 0},
+      {"circle", ArtKind::Disc, 0},    {"hand", ArtKind::Hand, 0},
       {"item_coin", ArtKind::Coin, 0}, {"item_star", ArtKind::Star, 0},
-      {"wall", ArtKind::Panel, 0},   {"no such sprite", ArtKind::Panel, 0}, {"", ArtKind::Panel, 0},
+      {"wall", ArtKind::Panel, 0},     {"no such sprite", ArtKind::Panel, 0},
+      {"", ArtKind::Panel, 0},
   };
   for (const Case& c : cases) {
     ArtRecipe r = ArtCatalog::RecipeFor(c.name);

@@ -18,8 +18,13 @@ TEST(DottedLineTest, DotCountFollowsRepeatCount) {
     float repeat;
     int dots;
   };
-  const Case cases[] = {{0, 0},     {1, 1},      {12.4f, 12}, {12.6f, 13}, {-3, 0},
-                        {1e9f, DottedLine::kMaxDots},          {std::numeric_limits<float>::quiet_NaN(), 0}};
+  const Case cases[] = {{0, 0},
+                        {1, 1},
+                        {12.4f, 12},
+                        {12.6f, 13},
+                        {-3, 0},
+                        {1e9f, DottedLine::kMaxDots},
+                        {std::numeric_limits<float>::quiet_NaN(), 0}};
   for (const Case& c : cases) {
     Material m("dotted");
     m.SetFloat("_RepeatCount", c.repeat);
@@ -30,9 +35,8 @@ TEST(DottedLineTest, DotCountFollowsRepeatCount) {
 
 TEST(DottedLineTest, DotsSitInTheMiddleOfEqualStretchesAroundBends) {
   // An L of length 6 + 4: five dots, one every 2 units, the third on the corner's far side.
-  std::vector<DrawVertex> line = {{{0, 0}, 2, Color::white()},
-                                  {{6, 0}, 2, Color::white()},
-                                  {{6, 4}, 4, Color{1, 1, 1, 0}}};
+  std::vector<DrawVertex> line = {
+      {{0, 0}, 2, Color::white()}, {{6, 0}, 2, Color::white()}, {{6, 4}, 4, Color{1, 1, 1, 0}}};
   std::vector<Dot> dots = DottedLine::Place(line, 5);
   ASSERT_EQ(dots.size(), 5u);
   const Vector2 expected[] = {{1, 0}, {3, 0}, {5, 0}, {6, 1}, {6, 3}};
@@ -44,7 +48,8 @@ TEST(DottedLineTest, DotsSitInTheMiddleOfEqualStretchesAroundBends) {
   EXPECT_NEAR(dots[4].diameter, 3.5f, 1e-4);  // 3/4 of the way up the last leg
   EXPECT_NEAR(dots[4].color.a, 0.25f, 1e-4);
 
-  EXPECT_TRUE(DottedLine::Place({{{2, 2}, 1, Color::white()}, {{2, 2}, 1, Color::white()}}, 8).empty());
+  EXPECT_TRUE(
+      DottedLine::Place({{{2, 2}, 1, Color::white()}, {{2, 2}, 1, Color::white()}}, 8).empty());
   EXPECT_TRUE(DottedLine::Place(line, 0).empty());
 }
 
@@ -59,7 +64,8 @@ TEST(DottedLineTest, GuideLineDotsKeepTheirSpacingAtAnyLength) {
   line->material.style = "dotted";
   const float dotsPerUnit = 5;
   for (float length : {3.f, 7.5f, 14.f}) {
-    line->SetPositions({{0, -5, 0}, {0, -5 + length * 0.6f, 0}, {length * 0.4f, -5 + length * 0.6f, 0}});
+    line->SetPositions(
+        {{0, -5, 0}, {0, -5 + length * 0.6f, 0}, {length * 0.4f, -5 + length * 0.6f, 0}});
     line->material.SetFloat("_RepeatCount", dotsPerUnit * line->WorldLength());
     RenderFrame frame = RenderList::Build();
     const DrawItem* item = nullptr;

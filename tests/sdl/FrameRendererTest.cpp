@@ -60,7 +60,7 @@ TEST_F(FrameRendererTest, DrawsInsideTheLetterboxInListOrder) {
             lowRight = At(160, 250);
   EXPECT_EQ(bar.r + bar.g + bar.b, 0);  // the bars stay black
   EXPECT_EQ(topLeft.r, 255);
-  EXPECT_EQ(topRight.b, 255);  // the frame's background
+  EXPECT_EQ(topRight.b, 255);      // the frame's background
   EXPECT_NEAR(lowLeft.r, 128, 2);  // red under half green
   EXPECT_NEAR(lowLeft.g, 128, 2);
   EXPECT_NEAR(lowRight.g, 128, 2);

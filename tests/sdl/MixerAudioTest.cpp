@@ -15,9 +15,14 @@ namespace {
 
 TEST(MixerAudioTest, GameNamesFindTheirClips) {
   const std::pair<const char*, const char*> cases[] = {
-      {"touch", "touch"},          {"Touch", "touch"},           {"BombSound1", "bombSound1"},
-      {"GetScore", "getscore"},    {"ResetBall", "resetBallButton"}, {"laser", "laser"},
-      {"BackgroundMusic", ""},     {"nonsense", ""},
+      {"touch", "touch"},
+      {"Touch", "touch"},
+      {"BombSound1", "bombSound1"},
+      {"GetScore", "getscore"},
+      {"ResetBall", "resetBallButton"},
+      {"laser", "laser"},
+      {"BackgroundMusic", ""},
+      {"nonsense", ""},
   };
   for (auto [name, clip] : cases) EXPECT_EQ(MixerAudio::ResolveClip(name), clip) << name;
 }
@@ -32,7 +37,8 @@ TEST(MixerAudioTest, WithoutADeviceItLogsOnceAndStaysSilent) {
   EXPECT_EQ(logs.lines.size(), 1u);
   EXPECT_NE(logs.lines[0].message.find("silent"), std::string::npos);
   // Clip lengths are known all the same, so the audio model times its sources right.
-  for (const std::string& name : SynthClipNames()) EXPECT_TRUE(AudioClip::IsRegistered(name)) << name;
+  for (const std::string& name : SynthClipNames())
+    EXPECT_TRUE(AudioClip::IsRegistered(name)) << name;
   audio.Play(1, "touch", 1, false);
   audio.PlayOneShot(1, "success", 0.5f);
   audio.SetVolume(1, 0.2f);

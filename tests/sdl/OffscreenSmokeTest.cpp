@@ -26,8 +26,8 @@ struct RunResult {
 
 RunResult RunGame(const std::string& args, const fs::path& dir) {
   const fs::path errFile = dir / "stderr.txt";
-  const std::string cmd = std::string("'") + REBOUND_APP_PATH + "' " + args + " 2>'" +
-                          errFile.string() + "'";
+  const std::string cmd =
+      std::string("'") + REBOUND_APP_PATH + "' " + args + " 2>'" + errFile.string() + "'";
   RunResult r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -75,7 +75,8 @@ class OffscreenSmokeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::path(::testing::TempDir()) /
-           ("rebound-smoke-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("rebound-smoke-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -97,11 +98,11 @@ TEST_F(OffscreenSmokeTest, ThreeVolleysOnLevelOneScoreAndMoveTheBoardDown) {
                                    "1020 down 540 1500\n1025 move 560 760\n1040 up 560 760\n");
   const std::string start = (dir_ / "start.png").string(), mid = (dir_ / "mid.png").string(),
                     after = (dir_ / "after.png").string();
-  RunResult r = RunGame("--offscreen --seed 7 --frames 1500 --report --input '" + script +
-                            "' --data-dir '" + (dir_ / "data").string() + "' --screenshot-at 10:'" +
-                            start + "' --screenshot-at 60:'" + mid + "' --screenshot-at 1499:'" +
-                            after + "'",
-                        dir_);
+  RunResult r =
+      RunGame("--offscreen --seed 7 --frames 1500 --report --input '" + script + "' --data-dir '" +
+                  (dir_ / "data").string() + "' --screenshot-at 10:'" + start +
+                  "' --screenshot-at 60:'" + mid + "' --screenshot-at 1499:'" + after + "'",
+              dir_);
   ASSERT_EQ(r.status, 0) << r.err;
 
   std::vector<Json> turns = JsonLines(r.out, "turn");
@@ -143,9 +144,9 @@ TEST_F(OffscreenSmokeTest, ABadScriptLineIsRefusedWithItsNumber) {
 
 TEST_F(OffscreenSmokeTest, AStoreThatCannotOpenLeavesTheGameRunningWithoutSaving) {
   Write("not-a-folder", "x");
-  RunResult r = RunGame("--offscreen --frames 30 --report --data-dir '" +
-                            (dir_ / "not-a-folder").string() + "'",
-                        dir_);
+  RunResult r = RunGame(
+      "--offscreen --frames 30 --report --data-dir '" + (dir_ / "not-a-folder").string() + "'",
+      dir_);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.err.find("progress will not be kept"), std::string::npos) << r.err;
   EXPECT_EQ(JsonLines(r.out, "exit").size(), 1u);

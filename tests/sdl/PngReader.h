@@ -23,8 +23,8 @@ struct PngImage {
 inline PngImage DecodePng(const std::vector<uint8_t>& png) {
   PngImage img;
   auto be32 = [&](size_t at) {
-    return (uint32_t{png[at]} << 24) | (uint32_t{png[at + 1]} << 16) | (uint32_t{png[at + 2]} << 8) |
-           png[at + 3];
+    return (uint32_t{png[at]} << 24) | (uint32_t{png[at + 1]} << 16) |
+           (uint32_t{png[at + 2]} << 8) | png[at + 3];
   };
   static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (png.size() < 8 || !std::equal(kSignature, kSignature + 8, png.begin()))
@@ -66,8 +66,13 @@ inline PngImage DecodePng(const std::vector<uint8_t>& png) {
     for (size_t i = 0; i < stride; ++i) {
       int a = i >= 4 ? out[i - 4] : 0, b = up ? up[i] : 0, c = (up && i >= 4) ? up[i - 4] : 0;
       int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-      int pred = filter == 1 ? a : filter == 2 ? b : filter == 3 ? (a + b) / 2
-                 : filter == 4 ? (pa <= pb && pa <= pc ? a : pb <= pc ? b : c) : 0;
+      int pred = filter == 1   ? a
+                 : filter == 2 ? b
+                 : filter == 3 ? (a + b) / 2
+                 : filter == 4 ? (pa <= pb && pa <= pc ? a
+                                  : pb <= pc           ? b
+                                                       : c)
+                               : 0;
       out[i] = static_cast<uint8_t>(in[i] + pred);
     }
   }

@@ -6,7 +6,9 @@ namespace rb::sdl {
 namespace {
 
 // Every character 10 pixels wide.
-float Width(const std::string& s) { return 10.f * static_cast<float>(s.size()); }
+float Width(const std::string& s) {
+  return 10.f * static_cast<float>(s.size());
+}
 
 TEST(TextLayoutTest, BreaksAtSpacesThenInsideLongWords) {
   struct Case {
@@ -24,7 +26,8 @@ TEST(TextLayoutTest, BreaksAtSpacesThenInsideLongWords) {
       {"one\ntwo three", true, 60, {"one", "two", "three"}},
       {"a\n\nb", false, 100, {"a", "", "b"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(TextLayout::Lines(c.text, c.wrap, c.width, Width), c.lines) << c.text;
+  for (const Case& c : cases)
+    EXPECT_EQ(TextLayout::Lines(c.text, c.wrap, c.width, Width), c.lines) << c.text;
 }
 
 TEST(TextLayoutTest, MarkupTagsAreNotDrawn) {

@@ -21,9 +21,17 @@ class BallTest : public TurnFixture {};
 TEST_F(BallTest, BrickBrokenOnTheWayIsPassedWithoutDamage) {
   // Column 4: life 1 at local y 0, life 5 at local y 3. Both balls aim at the low brick; the
   // first breaks it, the second flies on to the high one. A hard brick keeps the level going.
-  Boot({{{kEmpty, kEmpty, {{0, 0, 0, 0, 1, 0, 0, 0, 0}}, kEmpty, kEmpty,
+  Boot({{{kEmpty,
+          kEmpty,
+          {{0, 0, 0, 0, 1, 0, 0, 0, 0}},
+          kEmpty,
+          kEmpty,
           {{1, 0, 0, 0, 1, 0, 0, 0, 0}}},
-         {kEmpty, kEmpty, {{0, 0, 0, 0, 5, 0, 0, 0, 0}}, kEmpty, kEmpty,
+         {kEmpty,
+          kEmpty,
+          {{0, 0, 0, 0, 5, 0, 0, 0, 0}},
+          kEmpty,
+          kEmpty,
           {{99, 0, 0, 0, 1, 0, 0, 0, 0}}},
          2}});
   BlockTarget* low = session->rules()->BlockAt(1, 4);

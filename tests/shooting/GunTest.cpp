@@ -6,9 +6,11 @@
 #include <set>
 
 #include "board/BlockTarget.h"
+#include "board/TemplateCached.h"
 #include "core/EventDispatcher.h"
 #include "core/EventKey.h"
 #include "game/BasicController.h"
+#include "game/DataTurnPlayGame.h"
 #include "game/GamesSystem.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -16,8 +18,11 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "player/GameResource.h"
+#include "player/PlayerInfo.h"
+#include "player/ResourceManager.h"
 #include "shooting/Ball.h"
 #include "shooting/Gun.h"
+#include "shooting/SliderController.h"
 #include "shooting/TurnFixture.h"
 #include "tutorial/TutorialSystemData.h"
 
@@ -149,14 +154,54 @@ TEST_F(GunTest, SliderAimsOnTheUpperHalfCircle) {
     EXPECT_NEAR(gun()->dirUsingSlider.x, c.direction.x, 1e-3) << c.value;
     EXPECT_NEAR(gun()->dirUsingSlider.y, c.direction.y, 1e-3) << c.value;
   }
-  // Pressed while the gun may shoot, moved, released: a volley along the slider's aim.
-  gun()->SetSliderUsing(true);
+}
+
+TEST_F(GunTest, SliderControllerAimsWhileHeldAndFiresOnRelease) {
+  Boot({kOpenField});
+  GameObject* holder = GameObject::Create("Aim Slider");
+  holder->SetActive(false);
+  auto* slider = holder->AddComponent<Slider>();
+  slider->minValue = -90;
+  slider->maxValue = 90;
+  auto* controller = holder->AddComponent<SliderController>();
+  controller->slider = slider;
+  holder->SetActive(true);
+  gun()->slider = slider;
+
+  PointerEventData press;
+  controller->OnPointerDown(press);
+  EXPECT_TRUE(gun()->slideUsing);
   slider->SetValue(-30);
-  gun()->SliderStay();
-  EXPECT_TRUE(gun()->guideLine->IsEnabled());
-  gun()->SliderExit();
-  ASSERT_TRUE(Fired());
+  EXPECT_TRUE(gun()->guideLine->IsEnabled()) << "moving the slider draws the line";
   EXPECT_NEAR(gun()->directShoot.x, 30, 1e-3);
+  EXPECT_FALSE(Fired());
+  controller->OnPointerUp(press);
+  ASSERT_TRUE(Fired());
+  EXPECT_FALSE(gun()->guideLine->IsEnabled());
+  EXPECT_EQ(slider->value(), 0) << "the slider springs back to the middle";
+  EXPECT_NEAR(gun()->directShoot.x, 30, 1e-3) << "springing back does not re-aim the volley";
+}
+
+TEST_F(GunTest, BallsWearTheSizeOfTheChosenOrTriedSkin) {
+  Boot({kOpenField});
+  ResourceManager* resources = ResourceManager::instance();
+  ASSERT_NE(resources, nullptr);
+  struct Case {
+    int ballID;
+    int tried;
+    float scale;  // Large 0.6, Medium 0.5, Small 0.4
+  };
+  // 61 and 62 are medium, 63 small, 66 large in the shipped catalogue; 999 is no skin at all.
+  const Case cases[] = {{61, -1, 0.5f}, {63, -1, 0.4f}, {61, 66, 0.6f}, {999, -1, 0.6f}};
+  for (const Case& c : cases) {
+    resources->PlayerInfo().ballID = c.ballID;
+    resources->DataTurnPlayGame().IDBallTry = c.tried;
+    gun()->ReGenerateBall();
+    for (auto& ball : gun()->listBall) {
+      ASSERT_NEAR(ball->transform().localScale().x, c.scale, 1e-6) << c.ballID << "/" << c.tried;
+    }
+  }
+  resources->DataTurnPlayGame().IDBallTry = -1;
 }
 
 TEST_F(GunTest, CountTextCountsTheLandingsThenShowsTheNextVolley) {
@@ -177,6 +222,22 @@ TEST_F(GunTest, CountTextCountsTheLandingsThenShowsTheNextVolley) {
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(text->text, "x20");
   ExpectNear(text->transform().position(), {0, -5.6f + 0.45f});
+}
+
+TEST_F(GunTest, LostBallsAreMadeAgainOrCountedSoTheTurnEnds) {
+  Boot({kOpenField});
+  Object::DestroyImmediate(gun()->listBall[3]->gameObject());
+  PlayTurn({0, 1});
+  EXPECT_EQ(gun()->activeBall.size(), 20u) << "the set is made whole before the volley";
+  // Without a template nothing replaces a lost ball: the volley is one short and still ends.
+  Handle<Ball> keep = gun()->ballTemplate;
+  gun()->ballTemplate = nullptr;
+  TemplateCached::Instance()->Ball = nullptr;
+  Object::DestroyImmediate(gun()->listBall[5]->gameObject());
+  PlayTurn({0, 1});
+  EXPECT_EQ(gun()->activeBall.size(), 19u);
+  EXPECT_EQ(gun()->ShootedTotal(), Gun::kStartRowShowable + 2);
+  TemplateCached::Instance()->Ball = keep;
 }
 
 TEST_F(GunTest, MoreBallsAddThirtyToOneVolleyOnly) {

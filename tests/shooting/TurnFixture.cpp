@@ -61,7 +61,9 @@ void TurnFixture::Boot(const std::vector<TestLevel>& levels, int level, uint64_t
   Step();
 }
 
-void TurnFixture::Step(int frames) { runner->Step(frames); }
+void TurnFixture::Step(int frames) {
+  runner->Step(frames);
+}
 
 void TurnFixture::PlayTurn(Vector2 direction) {
   ASSERT_TRUE(session->Fire(direction));

@@ -81,10 +81,18 @@ TEST_F(WholeTurnTest, ComboScoresTenTimesTheBreakCountAndRestartsEachTurn) {
 TEST_F(WholeTurnTest, LaserLosesLifePerPassAndBreaksAtTheBoardChange) {
   // A row laser at (data row 3, column 4) between two counted bricks of its row; a hard brick
   // above it sends every ball back through the laser, so each ball passes twice.
-  Boot({{{kEmpty, {{0, 0, 0, 0, 1, 0, 0, 0, 0}}, kEmpty, {{0, 0, 1, 0, 18, 0, 1, 0, 0}},
-          kEmpty, kEmpty},
-         {kEmpty, {{0, 0, 0, 0, 50, 0, 0, 0, 0}}, kEmpty, {{0, 0, 50, 0, 1, 0, 50, 0, 0}},
-          kEmpty, kEmpty},
+  Boot({{{kEmpty,
+          {{0, 0, 0, 0, 1, 0, 0, 0, 0}},
+          kEmpty,
+          {{0, 0, 1, 0, 18, 0, 1, 0, 0}},
+          kEmpty,
+          kEmpty},
+         {kEmpty,
+          {{0, 0, 0, 0, 50, 0, 0, 0, 0}},
+          kEmpty,
+          {{0, 0, 50, 0, 1, 0, 50, 0, 0}},
+          kEmpty,
+          kEmpty},
          3}});
   BlockTarget* laser = Brick(3, 4);
   BlockTarget* left = Brick(3, 2);
@@ -104,10 +112,18 @@ TEST_F(WholeTurnTest, LaserLosesLifePerPassAndBreaksAtTheBoardChange) {
 
 TEST_F(WholeTurnTest, ExtraBallPickupGrowsTheNextVolleyAndUndoTakesItBack) {
   // Two pickups in column 4 under a hard brick: the first ball takes both.
-  Boot({{{{{0, 0, 0, 0, 1, 0, 0, 0, 0}}, kEmpty, {{0, 0, 0, 0, 21, 0, 0, 0, 0}}, kEmpty,
-          {{0, 0, 0, 0, 21, 0, 0, 0, 0}}, kEmpty},
-         {{{0, 0, 0, 0, 99, 0, 0, 0, 0}}, kEmpty, {{0, 0, 0, 0, 1, 0, 0, 0, 0}}, kEmpty,
-          {{0, 0, 0, 0, 1, 0, 0, 0, 0}}, kEmpty},
+  Boot({{{{{0, 0, 0, 0, 1, 0, 0, 0, 0}},
+          kEmpty,
+          {{0, 0, 0, 0, 21, 0, 0, 0, 0}},
+          kEmpty,
+          {{0, 0, 0, 0, 21, 0, 0, 0, 0}},
+          kEmpty},
+         {{{0, 0, 0, 0, 99, 0, 0, 0, 0}},
+          kEmpty,
+          {{0, 0, 0, 0, 1, 0, 0, 0, 0}},
+          kEmpty,
+          {{0, 0, 0, 0, 1, 0, 0, 0, 0}},
+          kEmpty},
          3}});
   BlockTarget* high = Brick(4, 4);
   BlockTarget* low = Brick(2, 4);
@@ -163,12 +179,12 @@ TEST_P(LastBrickRecallTest, RecallsTheVolleyAndChecksTheRevealedRow) {
   EXPECT_EQ(session->Outcome() == LevelOutcome::Win, c.won);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LastBrickRecallTest,
-    ::testing::Values(RecallCase{"EmptyNextRowWins", kEmpty, true},
-                      RecallCase{"CountedBrickInNextRowPlaysOn", {{1, 0, 0, 0, 0, 0, 0, 0, 0}},
-                                 false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LastBrickRecallTest,
+                         ::testing::Values(RecallCase{"EmptyNextRowWins", kEmpty, true},
+                                           RecallCase{"CountedBrickInNextRowPlaysOn",
+                                                      {{1, 0, 0, 0, 0, 0, 0, 0, 0}},
+                                                      false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WholeTurnTest, WarningAtMinusThreeAndLossBelow) {
   // One hard brick at local y 0; straight shots up column 4 never touch it, so the board just

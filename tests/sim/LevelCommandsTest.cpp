@@ -112,6 +112,18 @@ TEST_F(LevelCommandsTest, PlayReportsEachTurnAndTheResult) {
   EXPECT_EQ(last["score"], run.lines[run.lines.size() - 2]["score"]);
 }
 
+TEST_F(LevelCommandsTest, PlayOnAStoreFileKeepsWhatThePlayChanged) {
+  const std::string store = dir.File("player.db");
+  SimRun play = Sim("play --level 1 --store " + store + " --aim 0,1 --aim 0.2,1");
+  ASSERT_EQ(play.status, 0) << play.err;
+  SimRun boot = Sim("boot --store " + store);
+  ASSERT_EQ(boot.status, 0) << boot.err;
+  ASSERT_EQ(boot.lines.size(), 1u);
+  EXPECT_EQ(boot.lines[0]["cLevel"], 1) << "the played level became the current one";
+  // Every broken brick counts in the inventory's brick counter (item 58).
+  EXPECT_GT(boot.lines[0]["inventory"].value("58", 0), 0) << boot.out;
+}
+
 TEST_F(LevelCommandsTest, PlayIsTheSameForTheSameSeedAndAims) {
   const std::string args = "play --level 3 --seed 11 --aim 0.3,1 --aim -0.5,1 --aim 1,0.4";
   SimRun a = Sim(args), b = Sim(args);

@@ -178,5 +178,29 @@ TEST_F(ObjectModelTest, ApplicationPauseAndQuitReachActiveComponents) {
   EXPECT_EQ(journal, (std::vector<std::string>{"p:Pause", "p:Resume", "p:Quit"}));
 }
 
+class Quiet : public Component {
+  REBOUND_COMPONENT(Quiet)
+};
+
+class LateProbe : public Probe {
+  REBOUND_COMPONENT(LateProbe)
+
+ protected:
+  void LateUpdate() override { journal.push_back(id + ":LateUpdate"); }
+};
+
+TEST_F(ObjectModelTest, TheFrameLoopVisitsOnlyTheHooksAClassOverrides) {
+  GameObject* go = GameObject::Create("a");
+  EXPECT_EQ(go->AddComponent<Quiet>()->PerFrameHooks(), 0u);
+  EXPECT_EQ(go->AddComponent<Probe>()->PerFrameHooks(), unsigned{Component::kUpdate});
+  auto* late = go->AddComponent<LateProbe>();  // inherits Update, adds LateUpdate
+  late->id = "late";
+  EXPECT_EQ(late->PerFrameHooks(), unsigned{Component::kUpdate | Component::kLateUpdate});
+  journal.clear();
+  World::Step(0.016f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"p:Start", "late:Start", "p:Update",
+                                               "late:Update", "late:LateUpdate"}));
+}
+
 }  // namespace
 }  // namespace rb
