@@ -11,14 +11,18 @@ namespace rb {
 namespace {
 
 // A flag is on only when it is stored as 1; an absent key reads as off.
-bool Flag(const char* key) { return Services::Store().GetInt(key, 0) == 1; }
+bool Flag(const char* key) {
+  return Services::Store().GetInt(key, 0) == 1;
+}
 
 void WriteFlag(const char* key, bool on) {
   Services::Store().SetInt(key, on ? 1 : 0);
   Services::Store().Flush();
 }
 
-float Volume(const char* key) { return static_cast<float>(Services::Store().GetFloat(key, 1)); }
+float Volume(const char* key) {
+  return static_cast<float>(Services::Store().GetFloat(key, 1));
+}
 
 Routine FadeRoutine(Handle<AudioSource> source, float from, float to, float duration,
                     std::function<void()> callback) {
@@ -39,7 +43,9 @@ Routine FadeRoutine(Handle<AudioSource> source, float from, float to, float dura
 
 }  // namespace
 
-void SoundManager::OnAwake() { RulesLinks::sound = this; }
+void SoundManager::OnAwake() {
+  RulesLinks::sound = this;
+}
 
 void SoundManager::OnDestroy() {
   if (RulesLinks::sound == this) RulesLinks::sound = nullptr;
@@ -47,22 +53,38 @@ void SoundManager::OnDestroy() {
 
 const AudioClip* SoundManager::ClipOf(AudioClipDefine name) const {
   switch (name) {
-    case AudioClipDefine::Success: return &success;
-    case AudioClipDefine::Fail: return &fail;
-    case AudioClipDefine::Warning: return &warning;
-    case AudioClipDefine::Touch: return &touch;
-    case AudioClipDefine::laser: return &laser;
-    case AudioClipDefine::BombSound1: return &bombSound1;
-    case AudioClipDefine::BombSound2: return &bombSound2;
-    case AudioClipDefine::UiSelect: return &uiSelect;
-    case AudioClipDefine::ResetBall: return &resetBallButton;
-    case AudioClipDefine::PowerUp: return &powerUp;
-    case AudioClipDefine::LevelSelect: return &levelSelect;
-    case AudioClipDefine::Bonus1Ball: return &bonus1Ball;
-    case AudioClipDefine::GetScore: return &getscore;
-    case AudioClipDefine::GetGem: return &getGem;
-    case AudioClipDefine::Counting: return &counting;
-    case AudioClipDefine::BackgroundMusic: break;
+    case AudioClipDefine::Success:
+      return &success;
+    case AudioClipDefine::Fail:
+      return &fail;
+    case AudioClipDefine::Warning:
+      return &warning;
+    case AudioClipDefine::Touch:
+      return &touch;
+    case AudioClipDefine::laser:
+      return &laser;
+    case AudioClipDefine::BombSound1:
+      return &bombSound1;
+    case AudioClipDefine::BombSound2:
+      return &bombSound2;
+    case AudioClipDefine::UiSelect:
+      return &uiSelect;
+    case AudioClipDefine::ResetBall:
+      return &resetBallButton;
+    case AudioClipDefine::PowerUp:
+      return &powerUp;
+    case AudioClipDefine::LevelSelect:
+      return &levelSelect;
+    case AudioClipDefine::Bonus1Ball:
+      return &bonus1Ball;
+    case AudioClipDefine::GetScore:
+      return &getscore;
+    case AudioClipDefine::GetGem:
+      return &getGem;
+    case AudioClipDefine::Counting:
+      return &counting;
+    case AudioClipDefine::BackgroundMusic:
+      break;
   }
   return nullptr;
 }
@@ -136,11 +158,21 @@ bool SoundManager::SoundEffectEnable() const {
   return Flag(kSoundEffectEnable) && SoundEffectVolume() > 0;
 }
 
-void SoundManager::SetSoundEffectEnable(bool on) { WriteFlag(kSoundEffectEnable, on); }
-bool SoundManager::Vibration() const { return Flag(kVibration); }
-void SoundManager::SetVibration(bool on) { WriteFlag(kVibration, on); }
-float SoundManager::BackgroundVolume() const { return Volume(kBackgroundMusicVolume); }
-float SoundManager::SoundEffectVolume() const { return Volume(kSoundEffectVolume); }
+void SoundManager::SetSoundEffectEnable(bool on) {
+  WriteFlag(kSoundEffectEnable, on);
+}
+bool SoundManager::Vibration() const {
+  return Flag(kVibration);
+}
+void SoundManager::SetVibration(bool on) {
+  WriteFlag(kVibration, on);
+}
+float SoundManager::BackgroundVolume() const {
+  return Volume(kBackgroundMusicVolume);
+}
+float SoundManager::SoundEffectVolume() const {
+  return Volume(kSoundEffectVolume);
+}
 
 void SoundManager::SetBackgroundVolume(float v) {
   v = Mathf::Clamp01(v);

@@ -174,8 +174,12 @@ void GamesSystem::QuitGame() {
   if (gameController_) gameController_->QuitGame();
 }
 
-bool GamesSystem::IsWin() const { return gameController_ && gameController_->IsWin(); }
-bool GamesSystem::IsLose() const { return gameController_ && gameController_->IsLose(); }
+bool GamesSystem::IsWin() const {
+  return gameController_ && gameController_->IsWin();
+}
+bool GamesSystem::IsLose() const {
+  return gameController_ && gameController_->IsLose();
+}
 
 void GamesSystem::CheckWinWave() {
   // Playing (1), Pausing (3) and Revive (8): the bits of 0x10A.
@@ -189,7 +193,9 @@ void GamesSystem::RemoveBlock() {
   CheckWinWave();
 }
 
-void GamesSystem::AddClaimedItem(const ItemClaim& claim) { AddClaimedItem(claim.id, claim.amount); }
+void GamesSystem::AddClaimedItem(const ItemClaim& claim) {
+  AddClaimedItem(claim.id, claim.amount);
+}
 
 void GamesSystem::AddClaimedItem(int id, int amount) {
   for (auto& stack : itemClaimedCollector_)

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
 #include "core/SharedTypes.h"
+#include "core/Singleton.h"
 #include "core/TypeName.h"
 #include "player/ItemStack.h"
 
@@ -83,9 +83,10 @@ class GamesSystem : public SingletonBind<GamesSystem> {
   };
   template <class T>
   static void RegisterController(GameMode mode) {
-    Factories()[mode] = {[](GamesSystem* s) { return std::unique_ptr<GameController>(new T(s)); },
-                         [](const GameController* c) { return dynamic_cast<const T*>(c) != nullptr; },
-                         std::string(ShortTypeName<T>())};
+    Factories()[mode] = {
+        [](GamesSystem* s) { return std::unique_ptr<GameController>(new T(s)); },
+        [](const GameController* c) { return dynamic_cast<const T*>(c) != nullptr; },
+        std::string(ShortTypeName<T>())};
   }
   static void ClearControllers(GameMode mode) { Factories().erase(mode); }
   // Back to the shipped controllers (the level mode's only, until classic mode lands).

@@ -26,9 +26,9 @@ constexpr int64_t PerDay = 24 * PerHour;
 
 int64_t FromDateTime(const DateTime& dt);
 DateTime ToDateTime(int64_t ticks);
-int64_t DateOf(int64_t ticks);           // midnight of the same local day
-int DayOfWeek(int64_t ticks);            // 0 = Sunday
-std::string Format(int64_t ticks);       // "YYYY-MM-DDTHH:MM:SS"
+int64_t DateOf(int64_t ticks);                        // midnight of the same local day
+int DayOfWeek(int64_t ticks);                         // 0 = Sunday
+std::string Format(int64_t ticks);                    // "YYYY-MM-DDTHH:MM:SS"
 bool Parse(const std::string& text, int64_t& ticks);  // accepts "YYYY-MM-DD[THH:MM[:SS]]"
 }  // namespace Ticks
 

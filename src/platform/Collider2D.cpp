@@ -6,11 +6,21 @@
 
 namespace rb {
 
-void Collider2D::Awake() { WatchTransform(); }
-void Collider2D::OnEnable() { Physics2D::Register(this); }
-void Collider2D::OnDisable() { Physics2D::Unregister(this); }
-void Collider2D::OnTransformChanged() { Physics2D::MarkDirty(this); }
-void Collider2D::Refresh() { Physics2D::MarkDirty(this); }
+void Collider2D::Awake() {
+  WatchTransform();
+}
+void Collider2D::OnEnable() {
+  Physics2D::Register(this);
+}
+void Collider2D::OnDisable() {
+  Physics2D::Unregister(this);
+}
+void Collider2D::OnTransformChanged() {
+  Physics2D::MarkDirty(this);
+}
+void Collider2D::Refresh() {
+  Physics2D::MarkDirty(this);
+}
 void Collider2D::SetOffset(Vector2 offset) {
   offset_ = offset;
   Refresh();
@@ -26,7 +36,8 @@ ShapeGeometry BoxCollider2D::WorldGeometry() const {
 ShapeGeometry CircleCollider2D::WorldGeometry() const {
   const Transform& t = transform();
   Vector3 s = t.lossyScale();
-  return CircleShape{t.TransformPoint(offset()), radius_ * std::max(std::fabs(s.x), std::fabs(s.y))};
+  return CircleShape{t.TransformPoint(offset()),
+                     radius_ * std::max(std::fabs(s.x), std::fabs(s.y))};
 }
 
 ShapeGeometry EdgeCollider2D::WorldGeometry() const {

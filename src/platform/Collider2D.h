@@ -21,7 +21,6 @@ class Collider2D : public Component {
   // The shape in world coordinates, as queries see it.
   virtual ShapeGeometry WorldGeometry() const = 0;
 
-
  protected:
   Collider2D() = default;
   Collider2D(const Collider2D& other) : Component(other), offset_(other.offset_) {}
@@ -46,7 +45,10 @@ class BoxCollider2D final : public Collider2D {
   REBOUND_COMPONENT(BoxCollider2D)
  public:
   Vector2 size() const { return size_; }
-  void SetSize(Vector2 size) { size_ = size; Refresh(); }
+  void SetSize(Vector2 size) {
+    size_ = size;
+    Refresh();
+  }
   ShapeGeometry WorldGeometry() const override;
 
  private:
@@ -57,7 +59,10 @@ class CircleCollider2D final : public Collider2D {
   REBOUND_COMPONENT(CircleCollider2D)
  public:
   float radius() const { return radius_; }
-  void SetRadius(float radius) { radius_ = radius; Refresh(); }
+  void SetRadius(float radius) {
+    radius_ = radius;
+    Refresh();
+  }
   ShapeGeometry WorldGeometry() const override;
 
  private:
@@ -68,7 +73,10 @@ class EdgeCollider2D final : public Collider2D {
   REBOUND_COMPONENT(EdgeCollider2D)
  public:
   const std::vector<Vector2>& points() const { return points_; }  // local
-  void SetPoints(std::vector<Vector2> points) { points_ = std::move(points); Refresh(); }
+  void SetPoints(std::vector<Vector2> points) {
+    points_ = std::move(points);
+    Refresh();
+  }
   ShapeGeometry WorldGeometry() const override;
 
  private:

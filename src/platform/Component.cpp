@@ -9,7 +9,9 @@ Component::Component(const Component& other)
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
 
 const std::string& Component::name() const {
   static const std::string none;
@@ -46,9 +48,13 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
   return RoutineScheduler::Start(this, std::move(routine));
 }
 
-void Component::StopCoroutine(const RoutineHandle& handle) { RoutineScheduler::Stop(handle.id()); }
+void Component::StopCoroutine(const RoutineHandle& handle) {
+  RoutineScheduler::Stop(handle.id());
+}
 
-void Component::StopAllCoroutines() { RoutineScheduler::StopAll(this); }
+void Component::StopAllCoroutines() {
+  RoutineScheduler::StopAll(this);
+}
 
 void Component::WatchTransform() {
   if (watchesTransform_) return;

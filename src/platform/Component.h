@@ -106,19 +106,21 @@ class Component : public Object {
 
 // Put in the body of every concrete component class: the copy for Instantiate, the type name,
 // and the per-frame hooks it overrides (a hook still declared by Component is not overridden).
-#define REBOUND_COMPONENT(Type)                                                            \
- public:                                                                                   \
-  const char* TypeName() const override { return #Type; }                                  \
-  std::unique_ptr<::rb::Component> CloneComponent() const override {                       \
-    return std::make_unique<Type>(*this);                                                  \
-  }                                                                                        \
-  unsigned PerFrameHooks() const override {                                                \
-    using Base = void (::rb::Component::*)();                                              \
-    return (std::is_same_v<decltype(&Type::Update), Base> ? 0u : kUpdate) |                \
-           (std::is_same_v<decltype(&Type::FixedUpdate), Base> ? 0u : kFixedUpdate) |      \
-           (std::is_same_v<decltype(&Type::LateUpdate), Base> ? 0u : kLateUpdate);         \
-  }                                                                                        \
-                                                                                           \
+#define REBOUND_COMPONENT(Type)                                                       \
+ public:                                                                              \
+  const char* TypeName() const override {                                             \
+    return #Type;                                                                     \
+  }                                                                                   \
+  std::unique_ptr<::rb::Component> CloneComponent() const override {                  \
+    return std::make_unique<Type>(*this);                                             \
+  }                                                                                   \
+  unsigned PerFrameHooks() const override {                                           \
+    using Base = void (::rb::Component::*)();                                         \
+    return (std::is_same_v<decltype(&Type::Update), Base> ? 0u : kUpdate) |           \
+           (std::is_same_v<decltype(&Type::FixedUpdate), Base> ? 0u : kFixedUpdate) | \
+           (std::is_same_v<decltype(&Type::LateUpdate), Base> ? 0u : kLateUpdate);    \
+  }                                                                                   \
+                                                                                      \
  private:
 
 // Component and GameObject need each other; including either brings both.

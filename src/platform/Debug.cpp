@@ -20,11 +20,16 @@ LogState& State() {
 
 const char* Label(LogType type) {
   switch (type) {
-    case LogType::Error: return "error";
-    case LogType::Assert: return "assert";
-    case LogType::Warning: return "warning";
-    case LogType::Exception: return "exception";
-    case LogType::Log: break;
+    case LogType::Error:
+      return "error";
+    case LogType::Assert:
+      return "assert";
+    case LogType::Warning:
+      return "warning";
+    case LogType::Exception:
+      return "exception";
+    case LogType::Log:
+      break;
   }
   return "log";
 }
@@ -42,10 +47,18 @@ void Debug::Write(LogType type, const std::string& message) {
   s.writing = false;
 }
 
-void Debug::Log(const std::string& message) { Write(LogType::Log, message); }
-void Debug::LogWarning(const std::string& message) { Write(LogType::Warning, message); }
-void Debug::LogError(const std::string& message) { Write(LogType::Error, message); }
-void Debug::LogException(const std::string& message) { Write(LogType::Exception, message); }
+void Debug::Log(const std::string& message) {
+  Write(LogType::Log, message);
+}
+void Debug::LogWarning(const std::string& message) {
+  Write(LogType::Warning, message);
+}
+void Debug::LogError(const std::string& message) {
+  Write(LogType::Error, message);
+}
+void Debug::LogException(const std::string& message) {
+  Write(LogType::Exception, message);
+}
 
 int Debug::AddSink(Sink sink) {
   LogState& s = State();
@@ -54,7 +67,11 @@ int Debug::AddSink(Sink sink) {
   return id;
 }
 
-void Debug::RemoveSink(int id) { State().sinks.erase(id); }
-void Debug::SetConsoleOutput(bool on) { State().console = on; }
+void Debug::RemoveSink(int id) {
+  State().sinks.erase(id);
+}
+void Debug::SetConsoleOutput(bool on) {
+  State().console = on;
+}
 
 }  // namespace rb

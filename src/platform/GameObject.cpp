@@ -24,7 +24,6 @@ std::vector<Handle<Component>> ComponentsOf(const std::vector<Handle<GameObject>
   return out;
 }
 
-
 }  // namespace
 
 GameObject::GameObject(std::string n) : name(std::move(n)), transform_(this) {}
@@ -42,7 +41,6 @@ GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
   raw->AttachTo(parent, std::move(go));
   return raw;
 }
-
 
 GameObject* GameObject::Instantiate(const GameObject* original, GameObject* parent) {
   if (!original || original->destroyed_) {

@@ -41,7 +41,9 @@ Object::Object() {
 
 Object::Object(const Object&) : Object() {}
 
-Object::~Object() { Invalidate(); }
+Object::~Object() {
+  Invalidate();
+}
 
 void Object::Invalidate() {
   if (invalidated_) return;

@@ -46,7 +46,7 @@ class Handle {
  public:
   Handle() = default;
   Handle(std::nullptr_t) {}  // NOLINT
-  Handle(T* target) {         // NOLINT: handles stand in for references
+  Handle(T* target) {        // NOLINT: handles stand in for references
     if (target) {
       slot_ = target->objectSlot();
       generation_ = target->objectGeneration();
@@ -66,9 +66,14 @@ class Handle {
 
   // True when the handle names no object at all (never set), unlike an expired handle.
   bool IsUnset() const { return slot_ == kNone; }
-  void Reset() { slot_ = kNone; generation_ = 0; }
+  void Reset() {
+    slot_ = kNone;
+    generation_ = 0;
+  }
   uint64_t Key() const { return (uint64_t{generation_} << 32) | slot_; }
-  bool operator==(const Handle& o) const { return slot_ == o.slot_ && generation_ == o.generation_; }
+  bool operator==(const Handle& o) const {
+    return slot_ == o.slot_ && generation_ == o.generation_;
+  }
 
  private:
   static constexpr uint32_t kNone = 0xFFFFFFFFu;

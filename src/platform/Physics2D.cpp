@@ -108,10 +108,12 @@ PhysicsWorld& Physics2D::World() {
   return *P().world;
 }
 
-size_t Physics2D::ColliderCount() { return P().world->Count(); }
+size_t Physics2D::ColliderCount() {
+  return P().world->Count();
+}
 
-RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction,
-                                   float distance, uint32_t layerMask) {
+RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
+                                   uint32_t layerMask) {
   auto hit = World().CircleCast(origin, radius, direction, distance, layerMask);
   return hit ? ToHit(*hit) : RaycastHit2D{};
 }
@@ -122,9 +124,8 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
   return hit ? ToHit(*hit) : RaycastHit2D{};
 }
 
-std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius,
-                                                   Vector2 direction, float distance,
-                                                   uint32_t layerMask) {
+std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius, Vector2 direction,
+                                                   float distance, uint32_t layerMask) {
   std::vector<RaycastHit2D> out;
   for (auto& h : World().CircleCastAll(origin, radius, direction, distance, layerMask))
     out.push_back(ToHit(h));
@@ -134,7 +135,8 @@ std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius,
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
                                                 uint32_t layerMask) {
   std::vector<RaycastHit2D> out;
-  for (auto& h : World().RaycastAll(origin, direction, distance, layerMask)) out.push_back(ToHit(h));
+  for (auto& h : World().RaycastAll(origin, direction, distance, layerMask))
+    out.push_back(ToHit(h));
   return out;
 }
 

@@ -9,9 +9,9 @@
 namespace rb {
 
 struct RaycastHit2D {
-  Vector2 point;     // on the collider's surface
-  Vector2 normal;    // unit, out of the collider
-  Vector2 centroid;  // the cast circle's centre at contact
+  Vector2 point;       // on the collider's surface
+  Vector2 normal;      // unit, out of the collider
+  Vector2 centroid;    // the cast circle's centre at contact
   float distance = 0;  // travelled by the centre
   float fraction = 0;
   Collider2D* collider = nullptr;
@@ -20,12 +20,14 @@ struct RaycastHit2D {
   GameObject* gameObject() const { return collider ? collider->gameObject() : nullptr; }
 };
 
-constexpr uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
+constexpr uint32_t LayerBit(int layer) {
+  return layer >= 0 && layer < 32 ? 1u << layer : 0u;
+}
 
 class Physics2D {
  public:
-  static RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction,
-                                 float distance, uint32_t layerMask = kAllLayers);
+  static RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
+                                 uint32_t layerMask = kAllLayers);
   static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance,
                               uint32_t layerMask = kAllLayers);
   static std::vector<RaycastHit2D> CircleCastAll(Vector2 origin, float radius, Vector2 direction,

@@ -19,7 +19,8 @@ class PreferenceStore {
   // Reads see the pending (not yet flushed) writes.
   virtual bool HasKey(const std::string& key) const = 0;
   virtual std::optional<PrefKind> KindOf(const std::string& key) const = 0;
-  virtual std::string GetString(const std::string& key, const std::string& defaultValue = "") const = 0;
+  virtual std::string GetString(const std::string& key,
+                                const std::string& defaultValue = "") const = 0;
   virtual int64_t GetInt(const std::string& key, int64_t defaultValue = 0) const = 0;
   virtual double GetFloat(const std::string& key, double defaultValue = 0) const = 0;
 

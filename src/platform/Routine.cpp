@@ -39,13 +39,19 @@ RoutineTask* FindTask(uint64_t id) {
 bool WaitIsOver(Routine::promise_type& p) {
   using K = Routine::WaitKind;
   switch (p.wait) {
-    case K::None: return true;
+    case K::None:
+      return true;
     // A timed wait lasts at least until the next frame, even for zero seconds.
-    case K::GameTime: return Time::frameCount() > p.frame && Time::time() >= p.resumeAt;
-    case K::RealTime: return Time::frameCount() > p.frame && Time::unscaledTime() >= p.resumeAt;
-    case K::Frame: return Time::frameCount() > p.frame;
-    case K::Until: return !p.condition || p.condition();
-    case K::While: return !p.condition || !p.condition();
+    case K::GameTime:
+      return Time::frameCount() > p.frame && Time::time() >= p.resumeAt;
+    case K::RealTime:
+      return Time::frameCount() > p.frame && Time::unscaledTime() >= p.resumeAt;
+    case K::Frame:
+      return Time::frameCount() > p.frame;
+    case K::Until:
+      return !p.condition || p.condition();
+    case K::While:
+      return !p.condition || !p.condition();
   }
   return true;
 }
@@ -96,7 +102,8 @@ Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitFo
   return {};
 }
 
-Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
+Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(
+    WaitForSecondsRealtime w) {
   wait = WaitKind::RealTime;
   resumeAt = Time::unscaledTime() + w.seconds;
   frame = Time::frameCount();
@@ -143,7 +150,9 @@ Routine::~Routine() {
   if (handle_) handle_.destroy();
 }
 
-bool RoutineHandle::IsRunning() const { return id_ != 0 && RoutineScheduler::IsRunning(id_); }
+bool RoutineHandle::IsRunning() const {
+  return id_ != 0 && RoutineScheduler::IsRunning(id_);
+}
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
   if (!routine.valid()) return {};
@@ -212,6 +221,8 @@ void RoutineScheduler::Clear() {
   while (!tasks.empty()) Erase(tasks.back()->id);
 }
 
-size_t RoutineScheduler::Count() { return State().tasks.size(); }
+size_t RoutineScheduler::Count() {
+  return State().tasks.size();
+}
 
 }  // namespace rb

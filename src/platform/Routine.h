@@ -14,11 +14,19 @@
 
 namespace rb {
 
-struct WaitForSeconds { float seconds; };
-struct WaitForSecondsRealtime { float seconds; };
+struct WaitForSeconds {
+  float seconds;
+};
+struct WaitForSecondsRealtime {
+  float seconds;
+};
 struct NextFrame {};
-struct WaitUntil { std::function<bool()> condition; };
-struct WaitWhile { std::function<bool()> condition; };
+struct WaitUntil {
+  std::function<bool()> condition;
+};
+struct WaitWhile {
+  std::function<bool()> condition;
+};
 
 class RoutineScheduler;
 struct RoutineTask;

@@ -32,21 +32,26 @@ void SceneManager::Register(int index, const std::string& name, std::function<vo
   S().scenes[index] = {name, std::move(builder)};
 }
 
-int SceneManager::SceneCount() { return static_cast<int>(S().scenes.size()); }
-int SceneManager::ActiveSceneIndex() { return S().active; }
+int SceneManager::SceneCount() {
+  return static_cast<int>(S().scenes.size());
+}
+int SceneManager::ActiveSceneIndex() {
+  return S().active;
+}
 
 std::string SceneManager::ActiveSceneName() {
   auto it = S().scenes.find(S().active);
   return it == S().scenes.end() ? std::string() : it->second.name;
 }
 
-bool SceneManager::IsValidIndex(int index) { return S().scenes.count(index) > 0; }
+bool SceneManager::IsValidIndex(int index) {
+  return S().scenes.count(index) > 0;
+}
 
 void SceneManager::LoadScene(int index) {
   if (!IsValidIndex(index)) {
     Debug::LogError("[SceneManager] Cannot load scene " + std::to_string(index) +
-                    ": no scene has that index (" + std::to_string(SceneCount()) +
-                    " registered)");
+                    ": no scene has that index (" + std::to_string(SceneCount()) + " registered)");
     return;
   }
   if (World::InFrame())

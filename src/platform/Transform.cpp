@@ -68,14 +68,18 @@ void Transform::SetPosition(Vector3 p) {
   SetLocalPosition(owner_->parent_->transform_.InverseTransformPoint(p));
 }
 
-float Transform::eulerZ() const { return World().rotation; }
+float Transform::eulerZ() const {
+  return World().rotation;
+}
 
 void Transform::SetEulerZ(float degrees) {
   float parentRotation = owner_->parent_ ? owner_->parent_->transform_.eulerZ() : 0.f;
   SetLocalEulerZ(degrees - parentRotation);
 }
 
-Vector3 Transform::lossyScale() const { return World().scale; }
+Vector3 Transform::lossyScale() const {
+  return World().scale;
+}
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
   const Affine& w = World();
@@ -97,8 +101,12 @@ Vector2 Transform::TransformDirection(Vector2 local) const {
   return {c * local.x - s * local.y, s * local.x + c * local.y};
 }
 
-Vector2 Transform::up() const { return TransformDirection({0, 1}); }
-Vector2 Transform::right() const { return TransformDirection({1, 0}); }
+Vector2 Transform::up() const {
+  return TransformDirection({0, 1});
+}
+Vector2 Transform::right() const {
+  return TransformDirection({1, 0});
+}
 
 void Transform::SetUp(Vector2 direction) {
   if (direction.SqrMagnitude() < 1e-12f) return;
@@ -136,7 +144,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
 }
 
-int Transform::childCount() const { return static_cast<int>(owner_->children_.size()); }
+int Transform::childCount() const {
+  return static_cast<int>(owner_->children_.size());
+}
 
 Transform* Transform::GetChild(int index) const {
   if (index < 0 || index >= childCount()) return nullptr;
@@ -175,7 +185,11 @@ void Transform::SetSiblingIndex(int index) {
   owner_->AttachTo(parent, std::move(self), index);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(-1); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(-1);
+}
+void Transform::SetAsFirstSibling() {
+  SetSiblingIndex(0);
+}
 
 }  // namespace rb

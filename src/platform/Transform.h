@@ -54,7 +54,7 @@ class Transform {
 
  private:
   friend class GameObject;
-  struct Affine {  // world = m * local + t
+  struct Affine {                      // world = m * local + t
     float a = 1, b = 0, c = 0, d = 1;  // columns: (a, c) is the image of x, (b, d) of y
     float tx = 0, ty = 0, tz = 0;
     float rotation = 0;

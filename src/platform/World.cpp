@@ -72,7 +72,9 @@ void CompactComponents() {
 
 }  // namespace
 
-bool World::InFrame() { return W().inFrame; }
+bool World::InFrame() {
+  return W().inFrame;
+}
 
 void World::Step(float unscaledDelta) {
   WorldState& w = W();
@@ -176,7 +178,9 @@ GameObject* World::Find(const std::string& name, bool includeInactive) {
   return nullptr;
 }
 
-const std::vector<std::unique_ptr<GameObject>>& World::Roots() { return W().roots; }
+const std::vector<std::unique_ptr<GameObject>>& World::Roots() {
+  return W().roots;
+}
 
 int World::AddHook(FramePhase phase, std::function<void()> hook) {
   int id = W().nextHookId++;
@@ -184,7 +188,9 @@ int World::AddHook(FramePhase phase, std::function<void()> hook) {
   return id;
 }
 
-void World::RemoveHook(int id) { W().hooks.erase(id); }
+void World::RemoveHook(int id) {
+  W().hooks.erase(id);
+}
 
 void World::RunHooks(FramePhase phase) {
   std::vector<std::function<void()>> run;
@@ -239,8 +245,12 @@ void World::RegisterComponent(Component* component) {
   if (phases & Component::kFixedUpdate) w.fixedUpdates.push_back(component);
   if (phases & Component::kLateUpdate) w.lateUpdates.push_back(component);
 }
-void World::QueueStart(Component* component) { W().startQueue.push_back(component); }
-void World::QueueDestroy(Object* object) { W().destroyQueue.push_back(Handle<Object>(object)); }
+void World::QueueStart(Component* component) {
+  W().startQueue.push_back(component);
+}
+void World::QueueDestroy(Object* object) {
+  W().destroyQueue.push_back(Handle<Object>(object));
+}
 
 void World::Bury(std::unique_ptr<GameObject> object) {
   if (!object) return;
@@ -268,8 +278,12 @@ void Application::Quit() {
   W().quitRequested = true;
 }
 
-bool Application::IsQuitRequested() { return W().quitRequested; }
-void Application::ClearQuitRequest() { W().quitRequested = false; }
+bool Application::IsQuitRequested() {
+  return W().quitRequested;
+}
+void Application::ClearQuitRequest() {
+  W().quitRequested = false;
+}
 
 void Application::SetPaused(bool paused) {
   if (W().paused == paused) return;
@@ -277,8 +291,12 @@ void Application::SetPaused(bool paused) {
   World::SendApplicationPause(paused);
 }
 
-bool Application::IsPaused() { return W().paused; }
+bool Application::IsPaused() {
+  return W().paused;
+}
 
-std::string Application::version() { return REBOUND_VERSION; }
+std::string Application::version() {
+  return REBOUND_VERSION;
+}
 
 }  // namespace rb

@@ -2,6 +2,7 @@
 
 #include "board/BrickTemplates.h"
 #include "board/GameLoader.h"
+#include "game/GamePlayManager.h"
 #include "game/GamesSystem.h"
 #include "platform/SceneManager.h"
 #include "platform/World.h"
@@ -45,6 +46,7 @@ void BuildPlayRules(const PlayField& field) {
   auto* system = game->AddComponent<GamesSystem>();
   system->gameLoader = loader;
   system->gameEffect = effects;
+  game->AddComponent<GamePlayManager>();  // the canvases come with the home screen
   game->AddComponent<PlayTurnRelay>();
 }
 

@@ -83,7 +83,7 @@ TEST(GamesSystemHeadlessTest, WalksLevelAndClassicPlaysThroughEveryState) {
     step([&] { games->ChangeGameMode(); });
     auto* classic = games->GetGameController<QuietClassicRules>();
     ASSERT_NE(classic, nullptr);
-    step([&] { games->Lose(); });                      // the revive offer, locked
+    step([&] { games->Lose(); });                     // the revive offer, locked
     step([&] { games->SetState(GameState::None); });  // the board change cannot end it
     EXPECT_EQ(games->gameState(), GameState::Revive);
     step([&] { games->OnReviveSuccess(); });
@@ -96,9 +96,9 @@ TEST(GamesSystemHeadlessTest, WalksLevelAndClassicPlaysThroughEveryState) {
   GamesSystem::ResetControllerFactories();
   IngameData::currentGameMode = GameMode::Normal;
   using S = GameState;
-  EXPECT_EQ(journal.states, (std::vector<S>{S::Playing, S::Playing, S::Revoking, S::None,
-                                            S::Playing, S::Pausing, S::Playing, S::WinGame,
-                                            S::Playing, S::Revive, S::Playing}));
+  EXPECT_EQ(journal.states,
+            (std::vector<S>{S::Playing, S::Playing, S::Revoking, S::None, S::Playing, S::Pausing,
+                            S::Playing, S::WinGame, S::Playing, S::Revive, S::Playing}));
 }
 
 }  // namespace

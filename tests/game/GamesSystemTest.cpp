@@ -72,9 +72,8 @@ class GamesSystemTest : public ::testing::Test {
     PlayLinks::revivePopup = &popup;
     EventDispatcher::Instance().AddListener<EventKey::GameStateChanged>(
         this, &GamesSystemTest::OnStateChanged);
-    sink = Debug::AddSink([this](const std::string& m, const std::string&, LogType) {
-      logLines.push_back(m);
-    });
+    sink = Debug::AddSink(
+        [this](const std::string& m, const std::string&, LogType) { logLines.push_back(m); });
     IngameData::currentGameMode = GameMode::Normal;
     GameObject* root = GameObject::Create("GameScene");
     root->SetActive(false);
@@ -116,23 +115,22 @@ TEST_F(GamesSystemTest, CreationStartsALevelPlayAndAnnouncesIt) {
 
 TEST_F(GamesSystemTest, EveryTransitionPassesThroughSetStateAndIsAnnounced) {
   announced.clear();
-  system->OnShoot();       // Playing
-  system->RevokeBall();    // Revoking
+  system->OnShoot();     // Playing
+  system->RevokeBall();  // Revoking
   system->SetState(GameState::None);
   system->OnShoot();
-  system->Pause();         // Pausing, time stops
+  system->Pause();  // Pausing, time stops
   EXPECT_EQ(Time::timeScale(), 0);
-  system->Resume();        // Playing, time runs
+  system->Resume();  // Playing, time runs
   EXPECT_EQ(Time::timeScale(), 1);
-  system->Win();           // WinGame
-  system->Win();           // once only
+  system->Win();  // WinGame
+  system->Win();  // once only
   system->SetState(GameState::None);
   system->SetState(GameState::None);  // announced even when unchanged
-  EXPECT_EQ(announced, (std::vector<GameState>{GameState::Playing, GameState::Revoking,
-                                               GameState::None, GameState::Playing,
-                                               GameState::Pausing, GameState::Playing,
-                                               GameState::WinGame, GameState::None,
-                                               GameState::None}));
+  EXPECT_EQ(announced,
+            (std::vector<GameState>{GameState::Playing, GameState::Revoking, GameState::None,
+                                    GameState::Playing, GameState::Pausing, GameState::Playing,
+                                    GameState::WinGame, GameState::None, GameState::None}));
   int wins = 0;
   for (auto& c : calls) wins += c == "level.Win";
   EXPECT_EQ(wins, 1);
@@ -201,17 +199,19 @@ TEST_F(GamesSystemTest, SwitchingModesLogsTheWrongControllerOnceAndReusesControl
   GameController* level = system->gameController();
   IngameData::currentGameMode = GameMode::Classic;
   system->ChangeGameMode();
-  EXPECT_EQ(LinesContaining(
-                "Get Wrong GameController!!! This is FakeLevelController not FakeClassicController"),
-            1);
+  EXPECT_EQ(
+      LinesContaining(
+          "Get Wrong GameController!!! This is FakeLevelController not FakeClassicController"),
+      1);
   EXPECT_NE(system->GetGameController<FakeClassicController>(), nullptr);
   EXPECT_EQ(system->gameMode(), GameMode::Classic);
   logLines.clear();
   IngameData::currentGameMode = GameMode::Normal;
   system->ChangeGameMode();
-  EXPECT_EQ(LinesContaining(
-                "Get Wrong GameController!!! This is FakeClassicController not FakeLevelController"),
-            1);
+  EXPECT_EQ(
+      LinesContaining(
+          "Get Wrong GameController!!! This is FakeClassicController not FakeLevelController"),
+      1);
   EXPECT_EQ(system->gameController(), level);  // made once, kept for the scene
   logLines.clear();
   system->ChangeGameMode();

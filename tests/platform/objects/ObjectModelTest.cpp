@@ -48,9 +48,9 @@ TEST_F(ObjectModelTest, LifecycleRunsInEngineOrder) {
   go->SetActive(false);
   go->SetActive(true);
   Object::Destroy(go);
-  EXPECT_EQ(journal, (std::vector<std::string>{"p:Awake", "p:OnEnable", "p:Start", "p:Update",
-                                               "p:Update", "p:OnDisable", "p:OnEnable",
-                                               "p:OnDisable", "p:OnDestroy"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"p:Awake", "p:OnEnable", "p:Start", "p:Update", "p:Update",
+                                      "p:OnDisable", "p:OnEnable", "p:OnDisable", "p:OnDestroy"}));
 }
 
 TEST_F(ObjectModelTest, InactiveObjectsWaitForAwakeAndSkipUpdates) {
@@ -198,8 +198,8 @@ TEST_F(ObjectModelTest, TheFrameLoopVisitsOnlyTheHooksAClassOverrides) {
   EXPECT_EQ(late->PerFrameHooks(), unsigned{Component::kUpdate | Component::kLateUpdate});
   journal.clear();
   World::Step(0.016f);
-  EXPECT_EQ(journal, (std::vector<std::string>{"p:Start", "late:Start", "p:Update",
-                                               "late:Update", "late:LateUpdate"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"p:Start", "late:Start", "p:Update", "late:Update",
+                                               "late:LateUpdate"}));
 }
 
 }  // namespace

@@ -13,7 +13,10 @@ class Host : public Component {
 
 class RoutineTest : public ::testing::Test {
  protected:
-  void SetUp() override { World::Reset(); host = GameObject::Create("host")->AddComponent<Host>(); }
+  void SetUp() override {
+    World::Reset();
+    host = GameObject::Create("host")->AddComponent<Host>();
+  }
   void TearDown() override { World::Reset(); }
   // Frames of 0.1 s until `done` or the limit; returns the frames stepped.
   int StepUntil(const bool& done, int limit = 1000) {
