@@ -89,7 +89,6 @@ struct DesktopGame::Impl {
   Vector2 ToReference(int x, int y) const;
   void Pointer(PointerEventKind kind, Vector2 reference);
   void SetPaused(bool paused);
-  static void EnsureSoundManager();
   static void ToggleSoundEffects();
   void DrawFrame();
   void TakeScreenshots();
@@ -169,7 +168,6 @@ void DesktopGame::Impl::Boot() {
 
   GameObject* consoleObject = GameObject::Create("Ingame Console");
   console = consoleObject->AddComponent<IngameConsole>();
-  EnsureSoundManager();
   if (o.stress > 0) {
     stress = StressDriver::AddToScene(o.stress);
     return;
@@ -187,25 +185,6 @@ void DesktopGame::Impl::Boot() {
     };
   }
   flow = auto_;
-}
-
-// The sound manager belongs to the scenes; until they place one, the desktop brings its own,
-// with the music and effect sources it plays through.
-void DesktopGame::Impl::EnsureSoundManager() {
-  if (World::FindObjectOfType<SoundManager>(true)) return;
-  GameObject* go = GameObject::Create("Sound Manager");
-  go->SetActive(false);
-  auto* manager = go->AddComponent<SoundManager>();
-  GameObject* music = GameObject::Create("Background Music", go);
-  auto* musicSource = music->AddComponent<AudioSource>();
-  musicSource->loop = true;
-  musicSource->playOnAwake = false;
-  GameObject* effects = GameObject::Create("Sound Effect", go);
-  auto* effectSource = effects->AddComponent<AudioSource>();
-  effectSource->playOnAwake = false;
-  manager->backgroundMusic = musicSource;
-  manager->soundEffect = effectSource;
-  go->SetActive(true);
 }
 
 void DesktopGame::Impl::ToggleSoundEffects() {
@@ -295,7 +274,9 @@ void DesktopGame::Impl::HandleEvent(const SDL_Event& e) {
         case SDLK_AC_BACK:
           Input::QueueKey(KeyCode::Escape);
           break;
-        case SDLK_m: ToggleSoundEffects(); break;
+        case SDLK_m:
+          ToggleSoundEffects();
+          break;
         case SDLK_F11:
           window->ToggleFullscreen();
           break;

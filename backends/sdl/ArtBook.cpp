@@ -40,6 +40,8 @@ ArtBook::~ArtBook() {
     for (SDL_Texture*& t : art.levels)
       if (t) SDL_DestroyTexture(t), t = nullptr;
   };
+  for (auto& [key, sized] : sized_)
+    if (sized.texture) SDL_DestroyTexture(sized.texture);
   for (auto& [name, art] : byName_) drop(art);
   for (auto& [key, art] : shapes_) drop(art);
   if (background_) SDL_DestroyTexture(background_);
@@ -103,10 +105,12 @@ Art ArtBook::FromPixmap(const Pixmap& p, const ArtRecipe& recipe) {
   Pixmap level = p;
   level.BleedEdges();
   art.levels[0] = MakeTexture(level);
+  if (art.levels[0]) sources_[art.levels[0]] = level;
   for (int i = 1; i < Art::kLevels && level.width() >= 16 && level.height() >= 16; ++i) {
     level = level.Downsampled();
     level.BleedEdges();
     art.levels[i] = MakeTexture(level);
+    if (art.levels[i]) sources_[art.levels[i]] = level;
   }
   return art;
 }
@@ -155,6 +159,40 @@ SDL_Texture* ArtBook::Background(Color c, int width, int height) {
   backgroundW_ = width;
   backgroundH_ = height;
   return background_;
+}
+
+SDL_Texture* ArtBook::ExactSize(SDL_Texture* texture, int srcX, int srcY, int srcW, int srcH,
+                                int width, int height) {
+  auto source = sources_.find(texture);
+  if (source == sources_.end() || width <= 0 || height <= 0 || width > 2048 || height > 2048)
+    return nullptr;
+  ++uses_;
+  auto key = std::make_tuple(texture, srcX, srcY, srcW, srcH, width, height);
+  auto it = sized_.find(key);
+  if (it != sized_.end()) {
+    it->second.lastUsed = uses_;
+    return it->second.texture;
+  }
+  constexpr size_t kMaxSized = 768;
+  if (sized_.size() >= kMaxSized) {  // drop the older half
+    std::vector<uint64_t> ages;
+    for (auto& [k, v] : sized_) ages.push_back(v.lastUsed);
+    std::nth_element(ages.begin(), ages.begin() + ages.size() / 2, ages.end());
+    const uint64_t cut = ages[ages.size() / 2];
+    for (auto i = sized_.begin(); i != sized_.end();) {
+      if (i->second.lastUsed <= cut) {
+        if (i->second.texture) SDL_DestroyTexture(i->second.texture);
+        i = sized_.erase(i);
+      } else {
+        ++i;
+      }
+    }
+  }
+  Pixmap exact = source->second.Resampled(srcX, srcY, srcW, srcH, width, height);
+  exact.BleedEdges();
+  Sized s{MakeTexture(exact), uses_};
+  sized_[key] = s;
+  return s.texture;
 }
 
 void ArtBook::RegisterFieldSprites() {

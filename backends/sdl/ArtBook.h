@@ -3,22 +3,23 @@
 // without registering them, so they have a picture's proper shape and slice border.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "platform/Math.h"
 #include "sdl/ArtCatalog.h"
+#include "sdl/Pixmap.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace rb::sdl {
 
-class Pixmap;
-
 struct Art {
   static constexpr int kLevels = 4;
-  // The picture at full size, then halved at each level, while a side stays above 4 pixels.
+  // The picture at full size, then halved at each level down to 8 pixels a side.
   SDL_Texture* levels[kLevels] = {};
   int width = 0, height = 0;  // full-size pixels
   ArtRecipe recipe;
@@ -51,11 +52,24 @@ class ArtBook {
 
   SDL_Texture* MakeTexture(const Pixmap& pixmap);
 
+  // For renderers that scale slowly: the part `src` of an art texture remade at exactly
+  // `width` x `height`, so it draws as a plain copy. Null for textures not made here. Kept
+  // while used; the least recently used go when many sizes pile up (a window being resized).
+  SDL_Texture* ExactSize(SDL_Texture* texture, int srcX, int srcY, int srcW, int srcH, int width,
+                         int height);
+
  private:
   Art Make(const ArtRecipe& recipe);
   Art FromPixmap(const Pixmap& pixmap, const ArtRecipe& recipe);
 
   SDL_Renderer* renderer_;
+  struct Sized {
+    SDL_Texture* texture = nullptr;
+    uint64_t lastUsed = 0;
+  };
+  std::map<SDL_Texture*, Pixmap> sources_;  // every level's pixels, for ExactSize
+  std::map<std::tuple<SDL_Texture*, int, int, int, int, int, int>, Sized> sized_;
+  uint64_t uses_ = 0;
   std::map<std::string, Art> byName_;
   std::map<int, Art> shapes_;
   SDL_Texture* background_ = nullptr;

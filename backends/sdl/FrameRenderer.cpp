@@ -93,6 +93,11 @@ bool FrameRenderer::CopyUpright(SDL_Texture* texture, const std::array<Vector2, 
   src.w = static_cast<int>(uv[2].x * tw + 0.5f) - src.x;
   src.h = static_cast<int>(uv[0].y * th + 0.5f) - src.y;
   if (src.w <= 0 || src.h <= 0) return true;
+  if (src.w != dst.w || src.h != dst.h)
+    if (SDL_Texture* exact = art_.ExactSize(texture, src.x, src.y, src.w, src.h, dst.w, dst.h)) {
+      texture = exact;
+      src = {0, 0, dst.w, dst.h};
+    }
   SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(texture, color.a);
   SDL_RenderCopy(renderer_, texture, &src, &dst);

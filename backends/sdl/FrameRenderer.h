@@ -6,7 +6,6 @@
 #include <SDL.h>
 
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 

@@ -64,6 +64,47 @@ void Pixmap::Blend(int x, int y, Rgba c, float coverage) {
   p[3] = ToByte(oa * 255);
 }
 
+Pixmap Pixmap::Resampled(int x, int y, int w, int h, int outW, int outH) const {
+  Pixmap out(std::max(outW, 1), std::max(outH, 1));
+  if (w <= 0 || h <= 0 || width_ <= 0 || height_ <= 0) return out;
+  const float kx = static_cast<float>(w) / out.width_, ky = static_cast<float>(h) / out.height_;
+  for (int oy = 0; oy < out.height_; ++oy)
+    for (int ox = 0; ox < out.width_; ++ox) {
+      float r = 0, g = 0, b = 0, a = 0, n = 0;
+      auto take = [&](int sx, int sy, float weight) {
+        Rgba c = At(std::clamp(sx, x, x + w - 1), std::clamp(sy, y, y + h - 1));
+        float wa = weight * c.a / 255.f;
+        r += c.r * wa;
+        g += c.g * wa;
+        b += c.b * wa;
+        a += wa;
+        n += weight;
+      };
+      if (kx >= 1 && ky >= 1) {  // shrinking: every source pixel under the footprint
+        const int x0 = x + static_cast<int>(ox * kx), x1 = x + static_cast<int>((ox + 1) * kx);
+        const int y0 = y + static_cast<int>(oy * ky), y1 = y + static_cast<int>((oy + 1) * ky);
+        for (int sy = y0; sy < std::max(y1, y0 + 1); ++sy)
+          for (int sx = x0; sx < std::max(x1, x0 + 1); ++sx) take(sx, sy, 1);
+      } else {  // growing: the four nearest source pixels
+        const float fx = x + (ox + 0.5f) * kx - 0.5f, fy = y + (oy + 0.5f) * ky - 0.5f;
+        const int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
+        const float tx = fx - ix, ty = fy - iy;
+        take(ix, iy, (1 - tx) * (1 - ty));
+        take(ix + 1, iy, tx * (1 - ty));
+        take(ix, iy + 1, (1 - tx) * ty);
+        take(ix + 1, iy + 1, tx * ty);
+      }
+      uint8_t* p = &out.pixels_[(static_cast<size_t>(oy) * out.width_ + ox) * 4];
+      if (a > 0) {
+        p[0] = ToByte(r / a);
+        p[1] = ToByte(g / a);
+        p[2] = ToByte(b / a);
+      }
+      p[3] = n > 0 ? ToByte(a / n * 255) : 0;
+    }
+  return out;
+}
+
 void Pixmap::BleedEdges(int passes) {
   for (int pass = 0; pass < passes; ++pass) {
     std::vector<uint8_t> out = pixels_;

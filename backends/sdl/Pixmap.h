@@ -49,6 +49,10 @@ class Pixmap {
   void FillGlow(float cx, float cy, float r, Rgba color);
   // A convex or concave polygon (even-odd), coordinates in pixels.
   void FillPolygon(const std::vector<Vector2>& points, Rgba color);
+  // The part (x, y, w, h) of this picture at `outW` x `outH`: each pixel the alpha-weighted mean
+  // of what it covers when shrinking, a bilinear blend when growing.
+  Pixmap Resampled(int x, int y, int w, int h, int outW, int outH) const;
+
   // Gives fully transparent pixels next to drawn ones the colour of their drawn neighbours
   // (alpha stays 0), so filtering that blends across an edge does not pull in black.
   void BleedEdges(int passes = 2);

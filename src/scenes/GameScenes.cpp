@@ -1,11 +1,13 @@
 #include "scenes/GameScenes.h"
 
+#include "audio/SoundManager.h"
 #include "board/BrickTemplates.h"
 #include "board/GameLoader.h"
 #include "game/GamePlayManager.h"
 #include "game/GamesSystem.h"
 #include "platform/SceneManager.h"
 #include "platform/World.h"
+#include "platform/audio/AudioSource.h"
 #include "player/PrefData.h"
 #include "player/ResourceManager.h"
 #include "player/SaveLoadListener.h"
@@ -21,6 +23,22 @@ void RegisterGameScenes() {
   SceneManager::Register(GameSceneIndex::Sort, "Sort", BuildSortScene);
 }
 
+namespace {
+
+// The sound manager with its music and effect sources; it survives scene loads.
+void AddSoundManager(GameObject* parent) {
+  auto* manager = parent->AddComponent<SoundManager>();
+  auto* music = GameObject::Create("Background Music", parent)->AddComponent<AudioSource>();
+  music->loop = true;
+  music->playOnAwake = false;
+  auto* effects = GameObject::Create("Sound Effect", parent)->AddComponent<AudioSource>();
+  effects->playOnAwake = false;
+  manager->backgroundMusic = music;
+  manager->soundEffect = effects;
+}
+
+}  // namespace
+
 void EnsurePlayerServices() {
   if (World::FindObjectOfType<ResourceManager>(true)) return;
   // Built inactive so every reference is in place before anything wakes.
@@ -29,6 +47,7 @@ void EnsurePlayerServices() {
   services->AddComponent<ResourceManager>();
   services->AddComponent<PrefData>();
   services->AddComponent<SaveLoadListener>();
+  AddSoundManager(services);
   GameObject::DontDestroyOnLoad(services);
   services->SetActive(true);
 }
