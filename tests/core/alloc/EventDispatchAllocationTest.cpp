@@ -2,49 +2,10 @@
 // program counts every operator new, so it lives apart from the other core tests.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "core/EventDispatcher.h"
 #include "core/EventKey.h"
+#include "support/CountingNew.h"
 
-namespace {
-size_t allocations = 0;
-}
-
-void* operator new(size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](size_t size) {
-  return operator new(size);
-}
-void* operator new(size_t size, const std::nothrow_t&) noexcept {
-  ++allocations;
-  return std::malloc(size ? size : 1);
-}
-void* operator new[](size_t size, const std::nothrow_t& t) noexcept {
-  return operator new(size, t);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, size_t) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-  std::free(p);
-}
 
 namespace rb {
 namespace {
@@ -69,14 +30,14 @@ TEST(EventDispatchAllocationTest, SteadyStateDispatchAllocatesNothing) {
   bus.AddListener(EventKey::OnBoardChanged, &owner, 1, [&] { ++lambdaCalls; });
   const std::any level(3);  // small values live inside std::any
 
-  size_t before = allocations;
+  size_t before = rb::testing::allocations;
   for (int i = 0; i < 100; ++i) {
     bus.Dispatch(EventKey::OnBoardChanged);
     bus.Dispatch(EventKey::OnLoadLevel, level);
     bus.Dispatch(EventKey::ScoreChangedParam{2, 10, nullptr});
     bus.Dispatch(EventKey::OnShooted);  // no table
   }
-  EXPECT_EQ(allocations - before, 0u);
+  EXPECT_EQ(rb::testing::allocations - before, 0u);
   EXPECT_EQ(listeners[0].calls, 100 * (1 + 3 + 2));
   EXPECT_EQ(lambdaCalls, 100);
 }

@@ -2,50 +2,11 @@
 // This program counts every operator new (the count is only read inside the measured window).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "platform/World.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
+#include "support/CountingNew.h"
 
-namespace {
-size_t allocations = 0;
-}
-
-void* operator new(size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](size_t size) {
-  return operator new(size);
-}
-void* operator new(size_t size, const std::nothrow_t&) noexcept {
-  ++allocations;
-  return std::malloc(size ? size : 1);
-}
-void* operator new[](size_t size, const std::nothrow_t& t) noexcept {
-  return operator new(size, t);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, size_t) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-  std::free(p);
-}
 
 namespace rb {
 namespace {
@@ -76,9 +37,9 @@ TEST(TweenAllocationTest, SteadyStateLegsAllocateNothing) {
   TweenManager& manager = TweenManager::Get();
   for (int i = 0; i < 60; ++i) manager.Update();  // warm: records and lists at full size
   const int legsBefore = flights[0].legs;
-  allocations = 0;
+  rb::testing::allocations = 0;
   for (int i = 0; i < 600; ++i) manager.Update();
-  const size_t counted = allocations;
+  const size_t counted = rb::testing::allocations;
   EXPECT_GT(flights[0].legs - legsBefore, 150);
   EXPECT_EQ(counted, 0u);
   World::Reset();
