@@ -6,9 +6,13 @@
 #include "board/BlockTarget.h"
 #include "board/GameLoader.h"
 #include "board/LoadResource.h"
+#include "game/GameController.h"
 #include "game/GamesSystem.h"
 #include "platform/Debug.h"
 #include "platform/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "player/PlayerInfo.h"
 #include "player/PrefData.h"
 #include "player/ResourceManager.h"
@@ -46,7 +50,31 @@ void LevelAutoStart::Start() {
     registeredRevive_ = true;
   }
   session_ = std::make_unique<LevelSession>();
+  BuildStatusLine();
   StartLevel();
+}
+
+void LevelAutoStart::BuildStatusLine() {
+  // A world-space label over the top wall: 900 x 80 canvas units at a hundredth of a unit each.
+  GameObject* line = GameObject::Create("Status Line", gameObject());
+  line->transform().SetPosition({0, 7.4f, 0});
+  line->transform().SetLocalScale({0.01f, 0.01f, 1});
+  auto* canvas = line->AddComponent<Canvas>();
+  canvas->renderMode = RenderMode::WorldSpace;
+  canvas->receivesPointer = false;
+  canvas->sortingOrder = 100;
+  line->AddComponent<RectTransform>()->sizeDelta = {900, 80};
+  auto* text = line->AddComponent<Text>();
+  text->fontSize = 44;
+  text->bold = true;
+  text->alignment = TextAnchor::MiddleCenter;
+  text->color = Color::white();
+  text->raycastTarget = false;
+  status_ = text;
+}
+
+void LevelAutoStart::ShowStatus(const std::string& text) {
+  if (Text* label = status_.get()) label->text = text;
 }
 
 void LevelAutoStart::OnDestroy() {
@@ -118,6 +146,12 @@ void LevelAutoStart::Update() {
     if (GamesSystem* system = session_->system()) system->Lose();
   }
   if (ended_) return;
+  if (const GameController* rules = GameController::Current()) {
+    const int level =
+        ResourceManager::instance() ? ResourceManager::instance()->PlayerInfo().cLevel : 0;
+    ShowStatus("LEVEL " + std::to_string(level + 1) + "     SCORE " +
+               std::to_string(rules->CurrentScore()));
+  }
   const LevelOutcome outcome = session_->Outcome();
   if (outcome == LevelOutcome::Win || outcome == LevelOutcome::Loss) {
     ended_ = true;
@@ -129,6 +163,9 @@ void LevelAutoStart::Update() {
                (outcome == LevelOutcome::Win ? " won" : " lost") + " with a score of " +
                std::to_string(report.score) + " after " + std::to_string(report.turn) +
                " turns: starting it again");
+    ShowStatus(std::string("LEVEL ") + std::to_string(report.level + 1) +
+               (outcome == LevelOutcome::Win ? " CLEARED!" : " LOST") + "     SCORE " +
+               std::to_string(report.score));
     StartCoroutine(RestartAfter(kRestartDelay));
     return;
   }

@@ -14,6 +14,7 @@
 namespace rb {
 
 class LevelSession;
+class Text;
 
 class LevelAutoStart : public Component, public IRevivePopup {
   REBOUND_COMPONENT(LevelAutoStart)
@@ -59,6 +60,9 @@ class LevelAutoStart : public Component, public IRevivePopup {
  private:
   bool StartLevel();
   Routine RestartAfter(float seconds);
+  // The line above the board: the level and the score, and how the play ended.
+  void BuildStatusLine();
+  void ShowStatus(const std::string& text);
 
   std::unique_ptr<LevelSession> session_;
   int plays_ = 0;
@@ -67,6 +71,7 @@ class LevelAutoStart : public Component, public IRevivePopup {
   bool ended_ = false;  // the play's end was seen and a restart is queued
   bool declineRevive_ = false;
   bool registeredRevive_ = false;
+  Handle<Text> status_;
 };
 
 }  // namespace rb
