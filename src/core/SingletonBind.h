@@ -13,11 +13,7 @@ class SingletonBind : public SingletonComponent<T> {
 
  public:
   static T* Instance() {
-    if (T* t = Base::instance.get()) return t;
-    if (T* found = World::FindObjectOfType<T>()) {
-      Base::instance = found;
-      return found;
-    }
+    if (T* t = Base::FindRegisteredOrInScene()) return t;
     if constexpr (T::CoreModule) {
       Logs::Log(Format("[Singleton][{0}] Must be added to scene before run! Instance is null",
                        Base::ShortName()),

@@ -10,6 +10,7 @@
 #include "core/Logs.h"
 #include "core/TypeName.h"
 #include "platform/Component.h"
+#include "platform/World.h"
 
 namespace rb {
 
@@ -59,6 +60,16 @@ class SingletonComponent : public Component {
   }
 
   static std::string ShortName() { return std::string(ShortTypeName<T>()); }
+
+  // The registered instance, else the first one in the loaded scenes (which then registers).
+  static T* FindRegisteredOrInScene() {
+    if (T* t = instance.get()) return t;
+    if (T* found = World::FindObjectOfType<T>()) {
+      instance = found;
+      return found;
+    }
+    return nullptr;
+  }
 
   // Reads empty once the registered object is destroyed, so Instance() looks again.
   static inline Handle<T> instance;

@@ -13,11 +13,7 @@ class SingletonFree : public SingletonComponent<T> {
 
  public:
   static T* Instance() {
-    if (T* t = Base::instance.get()) return t;
-    if (T* found = World::FindObjectOfType<T>()) {
-      Base::instance = found;
-      return found;
-    }
+    if (T* t = Base::FindRegisteredOrInScene()) return t;
     if constexpr (T::CoreModule) {
       Logs::Log(Format("[Singleton][{0}] Not found! Create empty instance", Base::ShortName()),
                 Logs::Settings::CoreLogEnable, Logs::Color::Yellow);
