@@ -214,7 +214,7 @@ SortSolution SortSolver::Solve(const SortTubeLists& tubes) const {
     std::copy(start.begin(), start.end(), root.state.begin());
     Canonical(root.state);
     root.parent = UINT32_MAX;
-    root.h = static_cast<uint8_t>(LowerBound(root.state));
+    root.h = lowerBound ? static_cast<uint8_t>(LowerBound(root.state)) : 0;
     size_t slot = 0;
     table.Find(root.state, HashOf(root.state), slot);
     nodes.push_back(root);
@@ -230,7 +230,7 @@ SortSolution SortSolver::Solve(const SortTubeLists& tubes) const {
       open[f].pop_back();
       Node& node = nodes[index];
       if (node.closed || size_t(node.g) + node.h != f) continue;  // stale entry
-      if (node.h == 0) {
+      if (lowerBound ? node.h == 0 : LowerBound(node.state) == 0) {
         goal = index;
         break;
       }
@@ -284,7 +284,7 @@ SortSolution SortSolver::Solve(const SortTubeLists& tubes) const {
           child.fromCode = from;
           child.toCode = to;
           child.g = static_cast<uint8_t>(g + 1);
-          child.h = static_cast<uint8_t>(LowerBound(next));
+          child.h = lowerBound ? static_cast<uint8_t>(LowerBound(next)) : 0;
           const uint32_t childIndex = static_cast<uint32_t>(nodes.size());
           nodes.push_back(child);
           table.Insert(slot, childIndex);

@@ -42,6 +42,8 @@ class SortSolver {
 
   // Distinct states kept before giving up; about 48 bytes each.
   size_t maxStates = 2'000'000;
+  // Off, the search is plain breadth-first over the same states (the benchmark's baseline).
+  bool lowerBound = true;
 
   // `tubes`: the ids of each tube, top piece first (as the level text lists them).
   SortSolution Solve(const SortTubeLists& tubes) const;
