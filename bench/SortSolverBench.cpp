@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <map>
 
-#include "player/DataAsset.h"
+#include "core/DataAsset.h"
 #include "sort/BrickSortLoader.h"
 #include "sort/SortLevelCheck.h"
 #include "sort/SortSolver.h"

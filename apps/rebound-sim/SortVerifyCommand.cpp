@@ -9,9 +9,9 @@
 
 #include "Commands.h"
 #include "Options.h"
+#include "core/DataAsset.h"
 #include "platform/Assets.h"
 #include "platform/Json.h"
-#include "player/DataAsset.h"
 #include "sort/BrickSortLoader.h"
 #include "sort/BrickSortModeData.h"
 #include "sort/SortDataBrickSprite.h"

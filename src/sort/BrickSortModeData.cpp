@@ -1,9 +1,9 @@
 // The saved form of sort-mode progress, and the mode's assets.
 #include "sort/BrickSortModeData.h"
 
+#include "core/DataAsset.h"
+#include "core/JsonFields.h"
 #include "platform/Debug.h"
-#include "player/DataAsset.h"
-#include "player/JsonFields.h"
 #include "sort/BrickSortLoader.h"
 #include "sort/SortDataBrickSprite.h"
 

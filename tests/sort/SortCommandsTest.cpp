@@ -4,8 +4,8 @@
 
 #include <fstream>
 
+#include "core/DataAsset.h"
 #include "platform/store/TempDir.h"
-#include "player/DataAsset.h"
 #include "sort/BrickSortLoader.h"
 #include "sort/BrickSortModeData.h"
 #include "sort/SortDataBrickSprite.h"
