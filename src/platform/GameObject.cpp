@@ -6,8 +6,12 @@
 #include "platform/Routine.h"
 #include "platform/SceneManager.h"
 #include "platform/World.h"
+#include "platform/ui/Canvas.h"
 
 namespace rb {
+
+uint64_t GameObject::hierarchyVersion_ = 1;
+
 namespace {
 
 // Pre-order list of an object's subtree, as handles: hooks may destroy parts of it.
@@ -109,6 +113,21 @@ void GameObject::SetActive(bool active) {
   RefreshHierarchy();
 }
 
+bool GameObject::UnderCanvas() const {
+  if (underCanvasVersion_ == hierarchyVersion_) return underCanvas_;
+  underCanvas_ = false;
+  for (const GameObject* g = parent_; g && !underCanvas_; g = g->parent_)
+    underCanvas_ = g->GetComponent<Canvas>() != nullptr;
+  rootCanvas_ = underCanvas_ ? nullptr : GetComponent<Canvas>();
+  underCanvasVersion_ = hierarchyVersion_;
+  return underCanvas_;
+}
+
+Canvas* GameObject::RootCanvas() const {
+  UnderCanvas();
+  return rootCanvas_;
+}
+
 int GameObject::sceneIndex() const {
   const GameObject* root = this;
   while (root->parent_) root = root->parent_;
@@ -116,6 +135,7 @@ int GameObject::sceneIndex() const {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
+  ++hierarchyVersion_;
   Component* c = component.get();
   c->gameObject_ = this;
   components_.push_back(std::move(component));
@@ -145,6 +165,7 @@ void GameObject::NotifyTransformChanged() {
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
+  ++hierarchyVersion_;
   if (!parent_) return World::TakeRoot(this);
   auto& siblings = parent_->children_;
   for (auto it = siblings.begin(); it != siblings.end(); ++it)
@@ -159,6 +180,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
 
 void GameObject::AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, int index) {
   if (!self) return;
+  ++hierarchyVersion_;
   if (parent && parent->destroyed_) parent = nullptr;
   parent_ = parent;
   if (!parent) {
