@@ -137,6 +137,7 @@ void FrameRenderer::Draw(const RenderFrame& frame, const Letterbox& box) {
   const OutputMap map = OutputMap::For(box, frame.width, frame.height);
   SDL_Rect clip{box.x, box.y, box.width, box.height};
   SDL_RenderSetClipRect(renderer_, &clip);
+  bool clipping = false;  // an item's mask narrows the clip
   if (frame.hasCamera) {
     if (SDL_Texture* bg = Background(frame.background, box))
       SDL_RenderCopy(renderer_, bg, nullptr, &clip);
@@ -146,6 +147,21 @@ void FrameRenderer::Draw(const RenderFrame& frame, const Letterbox& box) {
     SDL_RenderFillRect(renderer_, &clip);
   }
   for (const DrawItem& item : frame.items) {
+    if (item.clipped || clipping) {
+      Flush();
+      clipping = item.clipped;
+      SDL_Rect narrowed = clip;
+      if (item.clipped) {
+        // The mask's box in output pixels (y down), inside the letterbox.
+        const Vector2 a = map({item.clip.x, item.clip.y + item.clip.height});
+        const Vector2 b = map({item.clip.x + item.clip.width, item.clip.y});
+        SDL_Rect r{static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)), 0, 0};
+        r.w = static_cast<int>(std::lround(b.x)) - r.x;
+        r.h = static_cast<int>(std::lround(b.y)) - r.y;
+        if (!SDL_IntersectRect(&clip, &r, &narrowed)) continue;  // masked out entirely
+      }
+      SDL_RenderSetClipRect(renderer_, &narrowed);
+    }
     switch (item.kind) {
       case DrawKind::Sprite:
       case DrawKind::Image:
@@ -163,6 +179,7 @@ void FrameRenderer::Draw(const RenderFrame& frame, const Letterbox& box) {
     }
   }
   Flush();
+  if (clipping) SDL_RenderSetClipRect(renderer_, &clip);
   text_.EndFrame();
 }
 

@@ -1,6 +1,8 @@
 #include "platform/GameObject.h"
 
 #include <functional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/Debug.h"
 #include "platform/Routine.h"
@@ -51,12 +53,13 @@ GameObject* GameObject::Instantiate(const GameObject* original, GameObject* pare
     Debug::LogError("[GameObject] Instantiate: the original object is missing");
     return nullptr;
   }
-  CloneMap map;
+  std::unordered_map<const Object*, Object*> map;  // original to copy
+  std::unordered_set<HandleBase*> handles;         // made while the components were copied
   std::vector<Component*> copies;
   std::function<std::unique_ptr<GameObject>(const GameObject*, GameObject*)> clone =
       [&](const GameObject* src, GameObject* dstParent) {
         std::unique_ptr<GameObject> dst(new GameObject(src->name));
-        map.Add(src, dst.get());
+        map[src] = dst.get();
         dst->tag = src->tag;
         dst->layer = src->layer;
         dst->activeSelf_ = src->activeSelf_;
@@ -67,10 +70,12 @@ GameObject* GameObject::Instantiate(const GameObject* original, GameObject* pare
         dst->transform_.localEulerZ_ = src->transform_.localEulerZ_;
         for (auto& c : src->components_) {
           if (c->destroyed_) continue;
+          HandleBase::BeginNoting(&handles);
           auto cc = c->CloneComponent();
+          HandleBase::EndNoting();
           cc->gameObject_ = dst.get();
           if (cc->watchesTransform_) ++dst->watchers_;
-          map.Add(c.get(), cc.get());
+          map[c.get()] = cc.get();
           copies.push_back(cc.get());
           dst->components_.push_back(std::move(cc));
         }
@@ -82,8 +87,12 @@ GameObject* GameObject::Instantiate(const GameObject* original, GameObject* pare
   raw->AttachTo(parent, std::move(root));
   raw->transform_.dirty_ = false;
   raw->transform_.MarkDirty();
+  // Every handle of the copies that names something copied now names its copy. A handle that
+  // died meanwhile left the set; the ones left live inside the copies.
+  for (HandleBase* h : handles)
+    if (auto it = map.find(h->Target()); it != map.end()) h->Retarget(it->second);
   for (Component* c : copies) {
-    c->OnCloned(map);
+    c->OnCloned();
     World::RegisterComponent(c);
   }
   raw->RefreshHierarchy();

@@ -23,7 +23,6 @@ class ClaimItemView final : public Component {
   const ItemClaim& Claim() const { return claim_; }
 
  protected:
-  void OnCloned(const CloneMap& map) override;
 
  private:
   ItemClaim claim_;

@@ -71,8 +71,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) const
   for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
     if (!c->canvas->receivesPointer) continue;
     for (auto e = c->elements.rbegin(); e != c->elements.rend(); ++e) {
-      if (!e->graphic->raycastTarget || !e->group.blocksRaycasts) continue;
-      if (Inside(*e, screenPosition))
+      if (!e->graphic || !e->graphic->raycastTarget || !e->group.blocksRaycasts) continue;
+      if (e->Shows(screenPosition) && Inside(*e, screenPosition))
         hits.push_back({e->graphic->gameObject(), e->graphic, screenPosition});
     }
   }
