@@ -320,24 +320,27 @@ void FrameRenderer::DrawTextItem(const DrawItem& item, const OutputMap& map) {
   if (w < 0.5f || h < 0.5f || item.color.a <= 0) return;
   const Vector2 xAxis = (tr - tl) / w, yAxis = (bl - tl) / h;  // y points down the text
   std::vector<TextRun> runs = text_.Layout(item, w, h, map.sy);
-  auto put = [&](Vector2 offset, SDL_Color color) {
+  auto put = [&](Vector2 offset, SDL_Color color, bool own) {
     for (const TextRun& r : runs) {
       Vector2 o = tl + offset + xAxis * r.x + yAxis * r.y;
+      SDL_Color c = color;
+      if (own && r.hasColor)  // a tag's colour, faded like the text
+        c = ToSdl({r.color.r, r.color.g, r.color.b, r.color.a * item.color.a});
       Quad(r.texture,
            {o + yAxis * r.height, o, o + xAxis * r.width, o + xAxis * r.width + yAxis * r.height},
-           {Vector2{0, 1}, Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}}, color);
+           {Vector2{0, 1}, Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}}, c);
     }
   };
   // Effect distances are screen vectors (y up); on the output y points down.
   const Vector2 d{item.effectDistance.x * map.sx, -item.effectDistance.y * map.sy};
-  if (item.shadow) put(d, ToSdl(item.shadowColor));
+  if (item.shadow) put(d, ToSdl(item.shadowColor), false);
   if (item.outline) {
     SDL_Color oc = ToSdl(item.outlineColor);
     for (Vector2 o :
          {Vector2{d.x, d.y}, Vector2{-d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, -d.y}})
-      put(o, oc);
+      put(o, oc, false);
   }
-  put({0, 0}, ToSdl(item.color));
+  put({0, 0}, ToSdl(item.color), true);
 }
 
 void FrameRenderer::DrawLine(const DrawItem& item, const OutputMap& map) {

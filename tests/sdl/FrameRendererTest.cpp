@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/LogCapture.h"
+#include "platform/ui/FontMetrics.h"
 
 namespace rb::sdl {
 namespace {
@@ -113,6 +114,33 @@ TEST_F(FrameRendererTest, UnknownSpritesDrawAsTintedPanelsAndMissingFontsFallBac
     for (int x = 0; x < kW; ++x) white += At(x, y).r == 255 && At(x, y).g == 255;
   EXPECT_GT(white, 50);
   EXPECT_EQ(logs.lines.size(), 1u);
+}
+
+TEST_F(FrameRendererTest, MasksClipItemsAndThePainterLendsTheEngineItsFontMetrics) {
+  {
+    FrameRenderer fr(renderer_, FrameRenderer::Fonts{});
+    // Two red squares, the second masked to the left half of the frame: only its left part shows.
+    RenderFrame f = Frame();
+    DrawItem masked = Rect(0, 1000, 1080, 200, Color{1, 0, 0, 1});
+    masked.clipped = true;
+    masked.clip = {0, 0, 540, 2160};
+    f.items.push_back(masked);
+    fr.Draw(f, Letterbox::Fit(kW, kH));
+    EXPECT_EQ(At(50, 190).r, 255);
+    EXPECT_EQ(At(150, 190).r, 0);
+
+    // The engine measures with the drawn faces while the painter lives, and the headless
+    // metrics agree with them.
+    if (fr.text().HasFonts()) {
+      FixedFontMetrics fixed;
+      for (const char* s : {"LEVEL 12", "Watch a video", "2400", "No ads available at this time"})
+        for (bool bold : {false, true}) {
+          float real = FontMetrics::Current().Width(s, 48, bold);
+          EXPECT_NEAR(fixed.Width(s, 48, bold), real, real * 0.03f + 2) << s;
+        }
+    }
+  }
+  EXPECT_NEAR(FontMetrics::Current().Width("0", 1000, false), 636, 1e-3f);  // fixed again
 }
 
 }  // namespace

@@ -298,6 +298,7 @@ void EmitText(Text& t, const UiElementDraw& e, RenderFrame& out) {
   item.bestFit = t.resizeTextForBestFit;
   item.minFontSize = t.resizeTextMinSize * k;
   item.maxFontSize = t.resizeTextMaxSize * k;
+  item.richText = t.richText;
   item.outline = t.outline;
   item.outlineColor = WithAlpha(t.outlineColor, e.group.alpha * t.color.a);
   item.shadow = t.shadow;

@@ -74,6 +74,7 @@ struct DrawItem {
   float lineSpacing = 1;
   bool bestFit = false;
   float minFontSize = 0, maxFontSize = 0;
+  bool richText = true;
   bool outline = false;
   Color outlineColor;
   bool shadow = false;
