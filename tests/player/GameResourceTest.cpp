@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "platform/store/TempDir.h"
+#include "support/TempDir.h"
 #include "player/PlayerFixture.h"
 #include "tutorial/TutorialSystemData.h"
 

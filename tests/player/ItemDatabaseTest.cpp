@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/store/TempDir.h"
+#include "support/TempDir.h"
 #include "player/ConstantItemID.h"
 #include "player/ItemClaim.h"
 #include "player/ItemStack.h"

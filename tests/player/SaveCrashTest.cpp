@@ -9,7 +9,7 @@
 #include <random>
 
 #include "game/PlayerClassicInfo.h"
-#include "platform/store/TempDir.h"
+#include "support/TempDir.h"
 #include "player/Inventory.h"
 #include "player/PlayerFixture.h"
 #include "player/PlayerInfo.h"

@@ -11,7 +11,7 @@
 
 #include "platform/MemoryStore.h"
 #include "platform/store/LogCapture.h"
-#include "platform/store/TempDir.h"
+#include "support/TempDir.h"
 #include "sqlite/SqliteStore.h"
 
 namespace rb {

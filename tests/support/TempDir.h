@@ -1,7 +1,11 @@
-// A fresh directory per test, removed afterwards; tests may run in parallel processes.
+// Scratch files of tests: a fresh directory per use under one directory of this test program's
+// run (rebound-test-<pid>-XXXXXX in the temp folder), removed afterwards, so suites running at
+// once on one machine never meet. Every test that writes files writes them here.
 #pragma once
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,7 +16,9 @@ namespace rb {
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "rebound-test-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() /
+                           ("rebound-test-" + std::to_string(getpid()) + "-XXXXXX"))
+                              .string();
     if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
     path_ = pattern;
   }
