@@ -132,8 +132,11 @@ void FrameRenderer::Draw(const RenderFrame& frame, const Letterbox& box) {
   batchTexture_ = nullptr;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (box.width <= 0 || box.height <= 0) return;
+  if (box.width <= 0 || box.height <= 0) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  ClearBars(box);  // the picture covers the rest at once
   const OutputMap map = OutputMap::For(box, frame.width, frame.height);
   SDL_Rect clip{box.x, box.y, box.width, box.height};
   SDL_RenderSetClipRect(renderer_, &clip);
@@ -143,8 +146,10 @@ void FrameRenderer::Draw(const RenderFrame& frame, const Letterbox& box) {
       SDL_RenderCopy(renderer_, bg, nullptr, &clip);
   } else {
     SDL_Color c = ToSdl(frame.background);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderFillRect(renderer_, &clip);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
   for (const DrawItem& item : frame.items) {
     if (item.clipped || clipping) {
@@ -181,6 +186,22 @@ void FrameRenderer::Draw(const RenderFrame& frame, const Letterbox& box) {
   Flush();
   if (clipping) SDL_RenderSetClipRect(renderer_, &clip);
   text_.EndFrame();
+}
+
+void FrameRenderer::ClearBars(const Letterbox& box) {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  const SDL_Rect bars[4] = {{0, 0, w, box.y},
+                            {0, box.y + box.height, w, h - box.y - box.height},
+                            {0, box.y, box.x, box.height},
+                            {box.x + box.width, box.y, w - box.x - box.width, box.height}};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  for (const SDL_Rect& r : bars)
+    if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SDL_Texture* FrameRenderer::Background(Color color, const Letterbox& box) {
