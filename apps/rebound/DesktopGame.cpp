@@ -245,10 +245,13 @@ void DesktopGame::Impl::HandleEvent(const SDL_Event& e) {
       if (e.button.button == SDL_BUTTON_LEFT)
         pointer.Route(PointerEventKind::Up, ToReference(e.button.x, e.button.y));
       break;
-    case SDL_MOUSEWHEEL:
-      if (IngameConsole* c = console.get())
-        consoleView.Scroll(*c, static_cast<float>(e.wheel.y) * 3);
+    case SDL_MOUSEWHEEL: {
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      pointer.Scroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)},
+                     ToReference(x, y));
       break;
+    }
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
       switch (e.key.keysym.sym) {

@@ -30,6 +30,14 @@ void PointerRouter::Route(PointerEventKind kind, Vector2 reference) {
   Input::QueuePointer(kind, InputScript::ReferenceToScreen(reference));
 }
 
+void PointerRouter::Scroll(Vector2 turns, Vector2 reference) {
+  if (IngameConsole* c = console_.get(); c && c->show && c->screenFulling) {
+    view_.Scroll(*c, turns.y * 3);
+    return;
+  }
+  Input::QueueScroll(turns, InputScript::ReferenceToScreen(reference));
+}
+
 void PointerRouter::Lift() {
   if (!pointerDown_) return;
   Input::QueuePointer(PointerEventKind::Up, Input::mousePosition());

@@ -20,6 +20,8 @@ class PointerRouter {
 
   // An event at `reference` (pixels of the 1080 x 2160 reference screen, y from the top).
   void Route(PointerEventKind kind, Vector2 reference);
+  // Wheel turns at `reference`: the console's full window scrolls, else the game's UI.
+  void Scroll(Vector2 turns, Vector2 reference);
   // The window went away with the finger down: it is lifted where it was.
   void Lift();
   bool pointerDown() const { return pointerDown_; }

@@ -110,6 +110,17 @@ void EventSystem::Process() {
   } else if (!down && rt_.pressed) {
     Hover(target);
   }
+  if (Vector2 turns = Input::mouseScrollDelta(); turns.x != 0 || turns.y != 0) {
+    auto hits = RaycastAll(Input::scrollPosition());
+    GameObject* over = hits.empty() ? nullptr : hits.front().gameObject.get();
+    if (over && CanvasGroup::Resolve(over).interactable)
+      if (GameObject* h = ExecuteEvents::GetEventHandler<IScrollHandler>(over)) {
+        PointerEventData wheel = data_;
+        wheel.position = Input::scrollPosition();
+        wheel.scrollDelta = turns;
+        ExecuteEvents::Scroll(h, wheel);
+      }
+  }
 }
 
 void EventSystem::Hover(GameObject* target) {

@@ -165,6 +165,21 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
   SetContentPosition(position);
 }
 
+void ScrollRect::OnScroll(PointerEventData& eventData) {
+  RectTransform* c = content.get();
+  if (!c || rt_.dragging) return;
+  Vector2 turns = eventData.scrollDelta;
+  // A vertical list takes a sideways wheel too, and the other way round.
+  if (vertical && !horizontal && turns.y == 0) turns.y = turns.x;
+  if (horizontal && !vertical && turns.x == 0) turns.x = turns.y;
+  // Turning away from the user shows what lies above: the content moves down.
+  Vector2 position = c->anchoredPosition + Vector2{turns.x, -turns.y} * scrollSensitivity;
+  if (movementType != MovementType::Unrestricted)
+    position = position + OutOfBounds(position - c->anchoredPosition);
+  rt_.velocity = {};
+  SetContentPosition(position);
+}
+
 void ScrollRect::OnEndDrag(PointerEventData&) {
   rt_.dragging = false;
 }

@@ -1,5 +1,6 @@
 // A scroll view: the content moves inside the viewport with the pointer's drag, flings on with
-// inertia when let go, and stops at (or springs back to) the content's edges. Put a Mask on the
+// inertia when let go, and stops at (or springs back to) the content's edges; a mouse wheel
+// scrolls it too. Put a Mask on the
 // viewport so what scrolls out is neither drawn nor pressed. A press on a button inside that
 // turns into a drag scrolls instead of clicking.
 #pragma once
@@ -17,7 +18,8 @@ class ScrollRect final : public Component,
                          public IInitializePotentialDragHandler,
                          public IBeginDragHandler,
                          public IDragHandler,
-                         public IEndDragHandler {
+                         public IEndDragHandler,
+                         public IScrollHandler {
   REBOUND_COMPONENT(ScrollRect)
 
  public:
@@ -35,6 +37,7 @@ class ScrollRect final : public Component,
   float elasticity = 0.1f;  // seconds to spring back
   bool inertia = true;
   float decelerationRate = 0.135f;  // share of the speed left after one second
+  float scrollSensitivity = 60;     // canvas units a wheel turn moves the content
 
   // Listeners of every move of the content, with the normalized position.
   int AddListener(std::function<void(Vector2)> listener);
@@ -59,6 +62,7 @@ class ScrollRect final : public Component,
   void OnBeginDrag(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
   void OnEndDrag(PointerEventData& eventData) override;
+  void OnScroll(PointerEventData& eventData) override;
 
  protected:
   void LateUpdate() override;

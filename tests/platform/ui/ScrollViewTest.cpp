@@ -138,6 +138,18 @@ TEST_F(ScrollViewTest, DraggingScrollsInsteadOfClickingAndAFlingRunsOutAtTheEdge
   // A tap without movement still clicks.
   Drag({540, 1280}, {540, 1280}, 1);
   EXPECT_EQ(clicks, 1);
+
+  // The wheel: two turns towards the user scroll on, a turn away at the top stays at the top,
+  // and turns outside the view do nothing.
+  Input::QueueScroll({0, -2}, {540, 1000});
+  Frames(1);
+  EXPECT_NEAR(content_->anchoredPosition.y, 2 * scroll_->scrollSensitivity, 1e-3f);
+  Input::QueueScroll({0, 5}, {540, 1000});
+  Frames(1);
+  EXPECT_NEAR(content_->anchoredPosition.y, 0, 1e-3f);
+  Input::QueueScroll({0, -2}, {100, 1000});
+  Frames(1);
+  EXPECT_NEAR(content_->anchoredPosition.y, 0, 1e-3f);
 }
 
 TEST_F(ScrollViewTest, LayoutGroupsPlaceTheirChildren) {
