@@ -140,7 +140,8 @@ void FrameRenderer::Draw(const RenderFrame& frame, const Letterbox& box) {
   const OutputMap map = OutputMap::For(box, frame.width, frame.height);
   SDL_Rect clip{box.x, box.y, box.width, box.height};
   SDL_RenderSetClipRect(renderer_, &clip);
-  bool clipping = false;  // an item's mask narrows the clip
+  bool clipping = false;  // an item's mask narrows the clip to `current`
+  SDL_Rect current = clip;
   if (frame.hasCamera) {
     if (SDL_Texture* bg = Background(frame.background, box))
       SDL_RenderCopy(renderer_, bg, nullptr, &clip);
@@ -153,9 +154,7 @@ void FrameRenderer::Draw(const RenderFrame& frame, const Letterbox& box) {
   }
   for (const DrawItem& item : frame.items) {
     if (item.clipped || clipping) {
-      Flush();
-      clipping = item.clipped;
-      SDL_Rect narrowed = clip;
+      SDL_Rect want = clip;
       if (item.clipped) {
         // The mask's box in output pixels (y down), inside the letterbox.
         const Vector2 a = map({item.clip.x, item.clip.y + item.clip.height});
@@ -163,9 +162,15 @@ void FrameRenderer::Draw(const RenderFrame& frame, const Letterbox& box) {
         SDL_Rect r{static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)), 0, 0};
         r.w = static_cast<int>(std::lround(b.x)) - r.x;
         r.h = static_cast<int>(std::lround(b.y)) - r.y;
-        if (!SDL_IntersectRect(&clip, &r, &narrowed)) continue;  // masked out entirely
+        if (!SDL_IntersectRect(&clip, &r, &want)) continue;  // masked out entirely
       }
-      SDL_RenderSetClipRect(renderer_, &narrowed);
+      // Items under one mask share its clip, and their batch.
+      if (!clipping || !SDL_RectEquals(&want, &current)) {
+        Flush();
+        SDL_RenderSetClipRect(renderer_, &want);
+        current = want;
+      }
+      clipping = item.clipped;
     }
     switch (item.kind) {
       case DrawKind::Sprite:
