@@ -143,5 +143,30 @@ TEST_F(FrameRendererTest, MasksClipItemsAndThePainterLendsTheEngineItsFontMetric
   EXPECT_NEAR(FontMetrics::Current().Width("0", 1000, false), 636, 1e-3f);  // fixed again
 }
 
+TEST_F(FrameRendererTest, RichTextTagsDrawTheirColours) {
+  FrameRenderer fr(renderer_, FrameRenderer::Fonts{});
+  RenderFrame f = Frame();
+  f.background = Color::black();
+  DrawItem text;
+  text.kind = DrawKind::Text;
+  text.ui = true;
+  text.color = Color::white();
+  text.text = "<color=#FF0000>MMMM</color><b>MMMM</b>";
+  text.fontSize = 200;
+  text.alignment = TextAnchor::MiddleLeft;
+  text.quad = {Vector2{0, 0}, Vector2{0, 2160}, Vector2{1080, 2160}, Vector2{1080, 0}};
+  f.items.push_back(text);
+  fr.Draw(f, Letterbox::Fit(kW, kH));
+  int red = 0, white = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      SDL_Color c = At(x, y);
+      if (c.r > 200 && c.g < 60 && c.b < 60) red += x < kW / 2;
+      if (c.r > 200 && c.g > 200 && c.b > 200) white += x >= kW / 2;
+    }
+  EXPECT_GT(red, 50);    // the tagged half in red
+  EXPECT_GT(white, 50);  // the rest in the text's own colour
+}
+
 }  // namespace
 }  // namespace rb::sdl
