@@ -22,8 +22,6 @@ class ClaimItemView final : public Component {
   void Show();
   const ItemClaim& Claim() const { return claim_; }
 
- protected:
-
  private:
   ItemClaim claim_;
 };
