@@ -8,6 +8,7 @@
 #include "LevelRun.h"
 #include "game/GamesSystem.h"
 #include "platform/Json.h"
+#include "platform/NumberText.h"
 #include "platform/Time.h"
 #include "player/PrefData.h"
 
@@ -23,15 +24,14 @@ constexpr int kRecallFrames = 60 * 10;
 // The win check after an accepted revive waits 1.5 s of real time.
 constexpr int kReviveSettleFrames = 60 * 2;
 
-bool ParseFloat(const std::string& text, float& value) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+bool ParseFinite(const std::string& text, float& value) {
+  return ParseFloat(text, value) && std::isfinite(value);
 }
 
 bool ParseAim(const std::string& text, Vector2& aim) {
   const size_t comma = text.find(',');
   if (comma == std::string::npos) return false;
-  if (!ParseFloat(text.substr(0, comma), aim.x) || !ParseFloat(text.substr(comma + 1), aim.y))
+  if (!ParseFinite(text.substr(0, comma), aim.x) || !ParseFinite(text.substr(comma + 1), aim.y))
     return false;
   return aim.SqrMagnitude() > 0;
 }
@@ -76,7 +76,7 @@ int PlayCommand(const std::vector<std::string>& args) {
   if (aims.empty()) return Fail("play", "at least one --aim X,Y is required");
   float recallAfter = kDefaultRecallAfter;
   if (auto text = options.Get("recall-after"))
-    if (!ParseFloat(*text, recallAfter) || recallAfter <= 0)
+    if (!ParseFinite(*text, recallAfter) || recallAfter <= 0)
       return Fail("play", "--recall-after '" + *text + "' is not a positive number of seconds");
   const std::string revive = options.Get("revive").value_or("decline");
   if (revive != "accept" && revive != "decline" && revive != "stop")

@@ -9,6 +9,7 @@
 
 #include "DesktopDevices.h"
 #include "FramePacer.h"
+#include "HookedStore.h"
 #include "StressDriver.h"
 #include "audio/SoundManager.h"
 #include "core/EventDispatcher.h"
@@ -83,7 +84,9 @@ struct DesktopGame::Impl {
   Handle<IngameConsole> console;
   sdl::PointerRouter pointer{consoleView, console};
   FramePacer pacer;
+  StoreHooks storeHooks;
   uint64_t frameIndex = 0;
+  Uint64 last = 0;  // performance counter at the previous frame
   bool running = true;
   bool minimised = false;
 
@@ -92,6 +95,7 @@ struct DesktopGame::Impl {
   void UninstallServices();
   void Boot();
   void ReportSortPlay();
+  bool StepFrame();
   void Loop();
   void HandleEvent(const SDL_Event& e);
   Vector2 ToReference(int x, int y) const;
@@ -123,14 +127,17 @@ bool DesktopGame::Impl::OpenStore() {
     return false;
   }
   const std::string dir = DataDirectory(o.dataDir);
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  std::string error;
-  if (ec) {
-    error = "cannot make the folder " + dir + ": " + ec.message();
-  } else if (auto sqlite = SqliteStore::Open(dir + "/" + kStoreFile, &error)) {
-    store = std::move(sqlite);
-    return true;
+  std::string error = storeHooks.unavailable;  // the embedder already knows it cannot work
+  if (error.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+      error = "cannot make the folder " + dir + ": " + ec.message();
+    } else if (auto sqlite = SqliteStore::Open(dir + "/" + kStoreFile, &error)) {
+      store = std::move(sqlite);
+      if (storeHooks.afterFlush) store = WithAfterFlush(std::move(store), storeHooks.afterFlush);
+      return true;
+    }
   }
   Debug::LogError("[Desktop] " + error +
                   "; playing on with a store in memory: progress will not be kept");
@@ -338,44 +345,49 @@ void DesktopGame::Impl::TakeScreenshots() {
   }
 }
 
-void DesktopGame::Impl::Loop() {
-  Uint64 last = SDL_GetPerformanceCounter();
-  while (running) {
-    SDL_Event e;
-    if (!o.offscreen && Application::IsPaused()) SDL_WaitEventTimeout(nullptr, 100);
-    while (SDL_PollEvent(&e)) HandleEvent(e);
-    if (!running) break;
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const float real = static_cast<float>(Ms(last, now) / 1000.0);
-    last = now;
-    if (!o.offscreen && Application::IsPaused()) {
-      if (!minimised) {
-        DrawFrame();
-        window->Present();
-      }
-      continue;
+// One pass of the frame loop; false once the game should end.
+bool DesktopGame::Impl::StepFrame() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) HandleEvent(e);
+  if (!running) return false;
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const float real = static_cast<float>(Ms(last, now) / 1000.0);
+  last = now;
+  if (!o.offscreen && Application::IsPaused()) {
+    if (!minimised) {
+      DrawFrame();
+      window->Present();
     }
-    if (script)  // scripted presses go where the mouse's would
-      script->DeliverUpTo(frameIndex,
-                          [this](const ScriptedPointer& e) { pointer.Route(e.kind, e.reference); });
-    const float delta = o.offscreen ? kOffscreenDelta : std::clamp(real, 0.f, kMaxDelta);
-    const Uint64 t0 = SDL_GetPerformanceCounter();
-    World::Step(delta);
-    const Uint64 t1 = SDL_GetPerformanceCounter();
-    RenderList::Build(frame);
-    const Uint64 t2 = SDL_GetPerformanceCounter();
-    DrawFrame();
-    SDL_RenderFlush(window->renderer());  // rasterise now, so the drawing is timed with it
-    const Uint64 t3 = SDL_GetPerformanceCounter();
-    stats.Add({Ms(t0, t1), Ms(t1, t2), Ms(t2, t3)});
-    if (StressDriver* s = stress.get(); s && s->InFlight() >= o.stress)
-      fullVolleyStats.Add({Ms(t0, t1), Ms(t1, t2), Ms(t2, t3)});
-    TakeScreenshots();
-    window->Present();
+    return true;
+  }
+  if (script)  // scripted presses go where the mouse's would
+    script->DeliverUpTo(frameIndex,
+                        [this](const ScriptedPointer& e) { pointer.Route(e.kind, e.reference); });
+  const float delta = o.offscreen ? kOffscreenDelta : std::clamp(real, 0.f, kMaxDelta);
+  const Uint64 t0 = SDL_GetPerformanceCounter();
+  World::Step(delta);
+  const Uint64 t1 = SDL_GetPerformanceCounter();
+  RenderList::Build(frame);
+  const Uint64 t2 = SDL_GetPerformanceCounter();
+  DrawFrame();
+  SDL_RenderFlush(window->renderer());  // rasterise now, so the drawing is timed with it
+  const Uint64 t3 = SDL_GetPerformanceCounter();
+  stats.Add({Ms(t0, t1), Ms(t1, t2), Ms(t2, t3)});
+  if (StressDriver* s = stress.get(); s && s->InFlight() >= o.stress)
+    fullVolleyStats.Add({Ms(t0, t1), Ms(t1, t2), Ms(t2, t3)});
+  TakeScreenshots();
+  window->Present();
+  ++frameIndex;
+  if (o.frames >= 0 && frameIndex >= static_cast<uint64_t>(o.frames)) return false;
+  return !Application::IsQuitRequested();
+}
+
+void DesktopGame::Impl::Loop() {
+  last = SDL_GetPerformanceCounter();
+  while (true) {
+    if (!o.offscreen && Application::IsPaused()) SDL_WaitEventTimeout(nullptr, 100);
+    if (!StepFrame()) break;
     if (!o.offscreen || o.pace) pacer.Wait();
-    ++frameIndex;
-    if (o.frames >= 0 && frameIndex >= static_cast<uint64_t>(o.frames)) break;
-    if (Application::IsQuitRequested()) break;
   }
 }
 
@@ -424,6 +436,14 @@ void DesktopGame::Impl::Shutdown() {
 }
 
 int DesktopGame::Run() {
+  const int status = Start();
+  if (status >= 0) return status;
+  impl_->Loop();
+  Finish();
+  return 0;
+}
+
+int DesktopGame::Start() {
   Impl& g = *impl_;
   if (!g.o.inputScript.empty()) {
     std::string error;
@@ -457,9 +477,24 @@ int DesktopGame::Run() {
   g.renderer =
       std::make_unique<sdl::FrameRenderer>(g.window->renderer(), sdl::FrameRenderer::Fonts{});
   g.Boot();
-  g.Loop();
-  g.Shutdown();
-  return 0;
+  g.last = SDL_GetPerformanceCounter();
+  return -1;
+}
+
+bool DesktopGame::StepFrame() {
+  return impl_->StepFrame();
+}
+
+void DesktopGame::Finish() {
+  impl_->Shutdown();
+}
+
+void DesktopGame::SetPaused(bool paused) {
+  impl_->SetPaused(paused);
+}
+
+void DesktopGame::SetStoreHooks(StoreHooks hooks) {
+  impl_->storeHooks = std::move(hooks);
 }
 
 }  // namespace rb::app

@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 
+#include "support/Shell.h"
 #include "platform/Json.h"
 #include "support/TempDir.h"
 
@@ -31,7 +32,7 @@ class BootCommandTest : public ::testing::Test {
   SimRun Sim(const std::string& args) {
     std::string out = dir.File("out.txt"), err = dir.File("err.txt");
     std::string command = std::string(REBOUND_SIM_PATH) + " " + args + " >" + out + " 2>" + err;
-    int raw = std::system(command.c_str());
+    int raw = RunShell(command);
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
   }
 

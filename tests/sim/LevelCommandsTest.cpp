@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "support/Shell.h"
 #include "platform/Json.h"
 #include "support/TempDir.h"
 
@@ -48,7 +49,7 @@ class LevelCommandsTest : public ::testing::Test {
   SimRun Sim(const std::string& args, bool jsonLines = true) {
     std::string out = dir.File("out.txt"), err = dir.File("err.txt");
     std::string command = std::string(REBOUND_SIM_PATH) + " " + args + " >" + out + " 2>" + err;
-    int raw = std::system(command.c_str());
+    int raw = RunShell(command);
     SimRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err), {}};
     if (!jsonLines) return run;
     std::istringstream lines(run.out);

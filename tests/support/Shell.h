@@ -1,0 +1,31 @@
+// Runs a shell command from a test and returns its wait status (read with WIFEXITED and
+// WEXITSTATUS), on the native build and under node alike.
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+namespace rb::test {
+
+inline int RunShell(const std::string& command) {
+#ifdef __EMSCRIPTEN__
+  // The browser build's C library starts no processes: node starts the shell for it.
+  return EM_ASM_INT(
+      {
+        const r = require('child_process').spawnSync('/bin/sh', [ '-c', UTF8ToString($0) ],
+                                                     {stdio : 'inherit'});
+        return r.status === null ? 0x7f : (r.status << 8);
+      },
+      command.c_str());
+#else
+  return std::system(command.c_str());
+#endif
+}
+
+}  // namespace rb::test

@@ -1,0 +1,18 @@
+# The game as a web page: rebound.js and rebound.wasm, the packed data and fonts in rebound.data,
+# and the page itself (web/rebound.html, copied beside them).
+set(web_fonts /usr/share/fonts/truetype/dejavu)
+target_link_options(rebound PRIVATE
+  -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sINITIAL_MEMORY=67108864
+  -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency,callMain
+  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_rebound_page_hidden,_rebound_back_key"
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]"
+  -lidbfs.js
+  --preload-file "${CMAKE_SOURCE_DIR}/data@/data"
+  --preload-file "${web_fonts}/DejaVuSans.ttf@${web_fonts}/DejaVuSans.ttf"
+  --preload-file "${web_fonts}/DejaVuSans-Bold.ttf@${web_fonts}/DejaVuSans-Bold.ttf")
+# The packed files are read at link time: relink when they change.
+file(GLOB_RECURSE web_data CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/data/*")
+set_property(TARGET rebound APPEND PROPERTY LINK_DEPENDS ${web_data})
+add_custom_command(TARGET rebound POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/web/rebound.html"
+          "$<TARGET_FILE_DIR:rebound>/rebound.html")

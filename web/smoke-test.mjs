@@ -1,0 +1,223 @@
+// Plays the browser build in headless Chromium as a player would: loads the page from a local
+// server on 127.0.0.1, drags and releases to fire a volley, checks that the score rose and that
+// the picture is not blank, switches sound with M (a flushed setting), reloads and checks that
+// the save came back. With --measure it also times the first playable frame of a cached load
+// and the frames of a 100-ball volley; with --screenshot FILE it keeps a phone-shaped picture.
+//
+// Usage: node web/smoke-test.mjs BUILD_DIR [--measure] [--screenshot FILE]
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import puppeteer from 'puppeteer-core';
+
+const args = process.argv.slice(2);
+const buildDir = path.resolve(args[0] || 'build/web');
+const measure = args.includes('--measure');
+const shotAt = args.indexOf('--screenshot');
+const screenshotFile = shotAt >= 0 ? path.resolve(args[shotAt + 1]) : '';
+const width = 540, height = 1080;  // a phone's portrait window, half the reference screen
+
+function fail(text) {
+  console.error('web smoke test: FAILED: ' + text);
+  process.exit(1);
+}
+function note(text) { console.log('web smoke test: ' + text); }
+
+for (const f of ['rebound.html', 'rebound.js', 'rebound.wasm', 'rebound.data'])
+  if (!fs.existsSync(path.join(buildDir, f))) fail(`${f} is missing in ${buildDir}: build first`);
+
+// --- A static server on the loopback address, on a free port -------------------------------
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                '.data': 'application/octet-stream' };
+const server = http.createServer((req, res) => {
+  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '');
+  const file = path.join(buildDir, name || 'rebound.html');
+  if (!file.startsWith(buildDir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    res.writeHead(404);
+    res.end();
+    return;
+  }
+  res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                       'Cache-Control': 'max-age=3600' });
+  fs.createReadStream(file).pipe(res);
+});
+await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
+const base = `http://127.0.0.1:${server.address().port}/rebound.html`;
+
+// --- The browser ----------------------------------------------------------------------------
+const candidates = [process.env.REBOUND_CHROMIUM, '/usr/bin/chromium-headless-shell',
+                    '/usr/bin/chromium'].filter(Boolean);
+const executablePath = candidates.find((p) => fs.existsSync(p));
+if (!executablePath) fail('no Chromium found (install chromium-headless-shell; scripts/web test does)');
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'rebound-chromium-'));
+const browser = await puppeteer.launch({
+  executablePath,
+  headless: true,
+  userDataDir: profile,
+  args: [
+    ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []),
+    '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--disable-default-apps', '--no-first-run', '--disable-features=Translate,MediaRouter',
+    '--autoplay-policy=no-user-gesture-required', `--window-size=${width},${height}`,
+  ],
+});
+
+const lines = [];
+let page;
+async function openPage(query) {
+  if (page) await page.close();
+  page = await browser.newPage();
+  await page.setViewport({ width, height, deviceScaleFactor: 1, isMobile: true, hasTouch: false });
+  page.on('console', (m) => lines.push(m.text()));
+  page.on('pageerror', (e) => lines.push('pageerror: ' + e.message));
+  const started = Date.now();
+  await page.goto(base + query, { waitUntil: 'load' });
+  return started;
+}
+// Resolves once `test` holds for a line printed since `from`; fails after `ms`.
+async function waitForLine(from, test, ms, what) {
+  const end = Date.now() + ms;
+  for (;;) {
+    const hit = lines.slice(from).find(test);
+    if (hit) return hit;
+    if (Date.now() > end) fail(`${what} did not happen in ${ms / 1000} s. Console:\n` + lines.slice(-30).join('\n'));
+    await new Promise((ok) => setTimeout(ok, 50));
+  }
+}
+async function waitForFrames(count, ms) {
+  await page.waitForFunction((n) => window.Module && Module.reboundFrames && Module.reboundFrames.length >= n,
+                             { timeout: ms, polling: 50 }, count)
+    .catch(() => fail(`the game drew fewer than ${count} frames. Console:\n` + lines.slice(-30).join('\n')));
+}
+function turnLines(from) {
+  return lines.slice(from).filter((l) => l.startsWith('{"event":"turn"')).map((l) => JSON.parse(l));
+}
+
+// A PNG of the page decoded just enough to see whether anything was drawn: the share of pixels
+// that differ from the most common colour, and the number of colours.
+function pictureFigures(png) {
+  let at = 8, w = 0, h = 0, bpp = 0;
+  const idat = [];
+  while (at < png.length) {
+    const len = png.readUInt32BE(at), type = png.toString('ascii', at + 4, at + 8);
+    const body = png.subarray(at + 8, at + 8 + len);
+    if (type === 'IHDR') {
+      w = body.readUInt32BE(0); h = body.readUInt32BE(4);
+      bpp = { 2: 3, 6: 4 }[body[9]];
+      if (body[8] !== 8 || !bpp || body[12] !== 0) fail('unexpected screenshot format');
+    } else if (type === 'IDAT') idat.push(body);
+    at += 12 + len;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(idat));
+  const stride = w * bpp, px = Buffer.alloc(stride * h);
+  for (let y = 0; y < h; ++y) {
+    const f = raw[y * (stride + 1)], src = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let x = 0; x < stride; ++x) {
+      const a = x >= bpp ? px[y * stride + x - bpp] : 0, b = y ? px[(y - 1) * stride + x] : 0;
+      const c = x >= bpp && y ? px[(y - 1) * stride + x - bpp] : 0;
+      const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+      const pred = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][f];
+      px[y * stride + x] = (src[x] + pred) & 255;
+    }
+  }
+  const counts = new Map();
+  for (let i = 0; i < px.length; i += bpp) {
+    const key = (px[i] << 16) | (px[i + 1] << 8) | px[i + 2];
+    counts.set(key, (counts.get(key) || 0) + 1);
+  }
+  const top = Math.max(...counts.values());
+  return { colours: counts.size, drawn: 1 - top / (w * h) };
+}
+
+// Reference-screen pixels (1080 x 2160, y from the top) to page pixels: the page is exactly the
+// reference's shape at half its size, so the letterbox has no bars.
+const toPage = (x, y) => [x * width / 1080, y * height / 2160];
+async function drag(from, to) {
+  const [x0, y0] = toPage(...from), [x1, y1] = toPage(...to);
+  await page.mouse.move(x0, y0);
+  await page.mouse.down();
+  for (let i = 1; i <= 8; ++i) {
+    await page.mouse.move(x0 + (x1 - x0) * i / 8, y0 + (y1 - y0) * i / 8);
+    await new Promise((ok) => setTimeout(ok, 16));
+  }
+  await new Promise((ok) => setTimeout(ok, 200));
+  await page.mouse.up();
+}
+async function pressKey(key) {
+  await page.keyboard.down(key);
+  await new Promise((ok) => setTimeout(ok, 50));
+  await page.keyboard.up(key);
+}
+
+try {
+  // First visit: a new player.
+  let from = lines.length;
+  await openPage('?report');
+  await waitForFrames(30, 20000);
+  if (await page.evaluate(() => Module.reboundStorageProblem || ''))
+    fail('the page got no storage: ' + await page.evaluate(() => Module.reboundStorageProblem));
+  if (await page.evaluate(() => Module.reboundSaveRestored)) fail('a new profile already had a save');
+  const before = pictureFigures(await page.screenshot({ type: 'png' }));
+  if (before.drawn < 0.05 || before.colours < 8)
+    fail(`the picture is blank (${(before.drawn * 100).toFixed(1)} % drawn, ${before.colours} colours)`);
+  note(`page drawn: ${(before.drawn * 100).toFixed(1)} % of pixels off the background, ${before.colours} colours`);
+
+  await drag([540, 1500], [380, 800]);  // aim up and to the left, release: a volley flies
+  if (screenshotFile) {
+    await new Promise((ok) => setTimeout(ok, 700));
+    fs.writeFileSync(screenshotFile, await page.screenshot({ type: 'png' }));
+    note('screenshot written to ' + screenshotFile);
+  }
+  const turn = JSON.parse(await waitForLine(from, (l) => l.startsWith('{"event":"turn"'), 60000,
+                                            'the end of the volley'));
+  if (!(turn.score > 0)) fail('the volley scored nothing: ' + JSON.stringify(turn));
+  note(`volley flew: score ${turn.score}, turn ${turn.turn}, level ${turn.level + 1}`);
+
+  // A setting the game flushes at once: sound effects on.
+  from = lines.length;
+  await pressKey('m');
+  await waitForLine(from, (l) => /sound effects on/.test(l), 5000, 'switching sound on with M');
+  await page.waitForFunction(() => !Module.reboundSaving(), { timeout: 10000, polling: 50 });
+
+  // Second visit: the same profile, the files now in the browser's cache.
+  from = lines.length;
+  await openPage('?report');
+  await waitForFrames(1, 20000);
+  // performance.now() counts from the start of the navigation.
+  const firstFrameMs = await page.evaluate(() => Module.reboundFirstFrame);
+  if (!(await page.evaluate(() => Module.reboundSaveRestored))) fail('the save did not come back after the reload');
+  await waitForFrames(30, 20000);
+  from = lines.length;
+  await pressKey('m');
+  await waitForLine(from, (l) => /sound effects (on|off)/.test(l), 5000, 'switching sound with M after the reload');
+  if (!lines.slice(from).some((l) => /sound effects off/.test(l)))
+    fail('after the reload the sound setting was back to its default: the save was lost');
+  note(`reload kept the save (sound setting restored); first frame of the cached page ${firstFrameMs.toFixed(0)} ms after navigation`);
+
+  if (measure) {
+    const figures = (times) => {
+      const d = times.slice(1).map((t, i) => t - times[i]).sort((a, b) => a - b);
+      const q = (f) => d[Math.min(d.length - 1, Math.floor(f * d.length))];
+      return { frames: d.length, medianMs: +q(0.5).toFixed(2), p95Ms: +q(0.95).toFixed(2),
+               p99Ms: +q(0.99).toFixed(2), fps: +(1000 * d.length / (times.at(-1) - times[0])).toFixed(1) };
+    };
+    await openPage('?stress=100');
+    await waitForFrames(1, 20000);
+    // The stress scene fires one ball a frame: after two seconds the whole volley is in the air.
+    await new Promise((ok) => setTimeout(ok, 2500));
+    const start = await page.evaluate(() => Module.reboundFrames.length);
+    await new Promise((ok) => setTimeout(ok, 5000));
+    const times = await page.evaluate((s) => Module.reboundFrames.slice(s), start);
+    note('100-ball volley at 540 x 1080: ' + JSON.stringify(figures(times)));
+  }
+  const errors = lines.filter((l) => l.startsWith('pageerror'));
+  if (errors.length) fail('the page threw: ' + errors.join('\n'));
+  note('passed');
+} finally {
+  await browser.close();
+  server.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+}
