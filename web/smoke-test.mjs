@@ -67,9 +67,11 @@ const browser = await puppeteer.launch({
 
 const lines = [];
 let page;
-async function openPage(query) {
+// `prepare` runs in the page before its own scripts (to take a browser feature away).
+async function openPage(query, prepare) {
   if (page) await page.close();
   page = await browser.newPage();
+  if (prepare) await page.evaluateOnNewDocument(prepare);
   await page.setViewport({ width, height, deviceScaleFactor: 1, isMobile: true, hasTouch: false });
   page.on('console', (m) => lines.push(m.text()));
   page.on('pageerror', (e) => lines.push('pageerror: ' + e.message));
@@ -197,6 +199,22 @@ try {
     fail('after the reload the sound setting was back to its default: the save was lost');
   note(`reload kept the save (sound setting restored); first frame of the cached page ${firstFrameMs.toFixed(0)} ms after navigation`);
 
+  // A browser that refuses storage (as some private modes do): one notice, and play goes on.
+  from = lines.length;
+  await openPage('', () => { IDBFactory.prototype.open = () => { throw new DOMException('refused', 'SecurityError'); }; });
+  await waitForFrames(30, 20000);
+  const refused = await page.$eval('#notice', (n) => n.style.display !== 'none' ? n.textContent : '');
+  if (!/progress will not be kept/.test(refused)) fail('a refused storage gave no notice in the page');
+  if (lines.slice(from).filter((l) => /progress will not be kept/.test(l)).length !== 1)
+    fail('a refused storage should log exactly one line');
+  note('refused storage: the page says "' + refused + '" and the game plays on');
+
+  // A browser without WebAssembly: one readable message instead of a blank page.
+  await openPage('', () => { delete window.WebAssembly; });
+  const message = await page.$eval('#message', (m) => m.textContent);
+  if (!/WebAssembly/.test(message)) fail('a browser without WebAssembly got no message: ' + message);
+  note('no WebAssembly: the page says "' + message + '"');
+
   if (measure) {
     const figures = (times) => {
       const d = times.slice(1).map((t, i) => t - times[i]).sort((a, b) => a - b);
@@ -204,14 +222,24 @@ try {
       return { frames: d.length, medianMs: +q(0.5).toFixed(2), p95Ms: +q(0.95).toFixed(2),
                p99Ms: +q(0.99).toFixed(2), fps: +(1000 * d.length / (times.at(-1) - times[0])).toFixed(1) };
     };
-    await openPage('?stress=100');
+    // The stress scene: a full board of tough bricks and 100-ball volleys, one after another.
+    await openPage('?stress=100&profile');
     await waitForFrames(1, 20000);
-    // The stress scene fires one ball a frame: after two seconds the whole volley is in the air.
-    await new Promise((ok) => setTimeout(ok, 2500));
+    await new Promise((ok) => setTimeout(ok, 1000));
     const start = await page.evaluate(() => Module.reboundFrames.length);
-    await new Promise((ok) => setTimeout(ok, 5000));
+    await new Promise((ok) => setTimeout(ok, 10000));
     const times = await page.evaluate((s) => Module.reboundFrames.slice(s), start);
-    note('100-ball volley at 540 x 1080: ' + JSON.stringify(figures(times)));
+    const from = lines.length;
+    await page.evaluate(() => Module._rebound_print_profile());
+    const full = await waitForLine(from, (l) => l.startsWith('{"event":"profileFullVolley"'), 5000,
+                                   'the profile figures');
+    note('browser frames over 10 s of 100-ball volleys: ' + JSON.stringify(figures(times)));
+    note("the game's own cost of the frames with all 100 balls in flight: " + full);
+    if (screenshotFile) {
+      const file = screenshotFile.replace(/(\.png)?$/, '-stress.png');
+      fs.writeFileSync(file, await page.screenshot({ type: 'png' }));
+      note('screenshot of the stress scene written to ' + file);
+    }
   }
   const errors = lines.filter((l) => l.startsWith('pageerror'));
   if (errors.length) fail('the page threw: ' + errors.join('\n'));

@@ -61,3 +61,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void rebound_page_hidden(int hidden) {
 extern "C" EMSCRIPTEN_KEEPALIVE void rebound_back_key() {
   rb::Input::QueueKey(rb::KeyCode::Escape);
 }
+
+// Called by the page (or from the browser's console): prints the --profile lines so far.
+extern "C" EMSCRIPTEN_KEEPALIVE void rebound_print_profile() {
+  if (rb::app::game) rb::app::game->PrintProfile();
+}

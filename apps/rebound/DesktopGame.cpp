@@ -86,7 +86,8 @@ struct DesktopGame::Impl {
   FramePacer pacer;
   StoreHooks storeHooks;
   uint64_t frameIndex = 0;
-  Uint64 last = 0;  // performance counter at the previous frame
+  Uint64 last = 0;       // performance counter at the previous frame
+  bool stepped = false;  // the last StepFrame advanced the game (it was not paused)
   bool running = true;
   bool minimised = false;
 
@@ -103,6 +104,7 @@ struct DesktopGame::Impl {
   static void ToggleSoundEffects();
   void DrawFrame();
   void TakeScreenshots();
+  void PrintProfile();
   void Shutdown();
 };
 
@@ -353,6 +355,7 @@ bool DesktopGame::Impl::StepFrame() {
   const Uint64 now = SDL_GetPerformanceCounter();
   const float real = static_cast<float>(Ms(last, now) / 1000.0);
   last = now;
+  stepped = false;
   if (!o.offscreen && Application::IsPaused()) {
     if (!minimised) {
       DrawFrame();
@@ -360,6 +363,7 @@ bool DesktopGame::Impl::StepFrame() {
     }
     return true;
   }
+  stepped = true;
   if (script)  // scripted presses go where the mouse's would
     script->DeliverUpTo(frameIndex,
                         [this](const ScriptedPointer& e) { pointer.Route(e.kind, e.reference); });
@@ -387,7 +391,22 @@ void DesktopGame::Impl::Loop() {
   while (true) {
     if (!o.offscreen && Application::IsPaused()) SDL_WaitEventTimeout(nullptr, 100);
     if (!StepFrame()) break;
-    if (!o.offscreen || o.pace) pacer.Wait();
+    if (stepped && (!o.offscreen || o.pace)) pacer.Wait();
+  }
+}
+
+void DesktopGame::Impl::PrintProfile() {
+  Json j = Json::parse(stats.Json());
+  j["event"] = "profile";
+  j["renderer"] = window->RendererName();
+  j["batchesLastFrame"] = renderer->BatchCount();
+  j["drawItemsLastFrame"] = frame.items.size();
+  PrintLine(DumpJson(j));
+  if (o.stress > 0) {
+    Json full = Json::parse(fullVolleyStats.Json());
+    full["event"] = "profileFullVolley";
+    full["ballsInFlight"] = o.stress;
+    PrintLine(DumpJson(full));
   }
 }
 
@@ -410,20 +429,7 @@ void DesktopGame::Impl::Shutdown() {
     }
     PrintLine(DumpJson(j));
   }
-  if (o.profile) {
-    Json j = Json::parse(stats.Json());
-    j["event"] = "profile";
-    j["renderer"] = window->RendererName();
-    j["batchesLastFrame"] = renderer->BatchCount();
-    j["drawItemsLastFrame"] = frame.items.size();
-    PrintLine(DumpJson(j));
-    if (o.stress > 0) {
-      Json full = Json::parse(fullVolleyStats.Json());
-      full["event"] = "profileFullVolley";
-      full["ballsInFlight"] = o.stress;
-      PrintLine(DumpJson(full));
-    }
-  }
+  if (o.profile) PrintProfile();
   if (EventDispatcher::HasInstance()) {
     EventDispatcher::Instance().RemoveListener<SortMoveMade>(this, 0);
     EventDispatcher::Instance().RemoveListener<SortLevelWon>(this, 1);
@@ -487,6 +493,10 @@ bool DesktopGame::StepFrame() {
 
 void DesktopGame::Finish() {
   impl_->Shutdown();
+}
+
+void DesktopGame::PrintProfile() {
+  impl_->PrintProfile();
 }
 
 void DesktopGame::SetPaused(bool paused) {

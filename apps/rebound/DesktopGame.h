@@ -32,6 +32,8 @@ class DesktopGame {
   int Start();
   bool StepFrame();
   void Finish();
+  // The --profile lines (frame-cost figures so far) now, for hosts whose game never exits.
+  void PrintProfile();
   // The host went away or came back (a hidden page): pauses the game, which saves at once.
   void SetPaused(bool paused);
 

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -30,7 +30,7 @@ TEST(NumberTextTest, ShortestTexts) {
       {ShortestText(123456.f), "123456"},
       {ShortestText(1000.f), "1000"},     // a tie goes to fixed
       {ShortestText(0.001f), "0.001"},
-      {ShortestText(0.0001f), "0.0001"},
+      {ShortestText(0.0001f), "1e-04"},
       {ShortestText(1.5e-7f), "1.5e-07"},
       {ShortestText(16777216.f), "16777216"},
       {ShortestText(FLT_MAX), "3.4028235e+38"},
@@ -45,11 +45,28 @@ TEST(NumberTextTest, ShortestTexts) {
   for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
 }
 
-// Every text reads back as the value it was made from, and matches the standard library's
-// shortest form where the library has one.
-TEST(NumberTextTest, RoundTripsAndMatchesToChars) {
+template <class To, class From>
+To BitsAs(From bits) {
+  To out;
+  std::memcpy(&out, &bits, sizeof out);
+  return out;
+}
+
+// Random bit patterns of both widths, and every power of two: their rounding range is lopsided,
+// the case where the nearest decimal of a length can miss it.
+template <class Check>
+void ForSampleValues(Check check) {
   std::mt19937_64 rng(12345);
-  auto check = [](auto v) {
+  for (int i = 0; i < 100000; ++i) {
+    check(BitsAs<float>(static_cast<uint32_t>(rng())));
+    check(BitsAs<double>(rng()));
+  }
+  for (int e = -149; e <= 127; ++e) check(std::ldexp(1.f, e));
+  for (int e = -1074; e <= 1023; ++e) check(std::ldexp(1.0, e));
+}
+
+TEST(NumberTextTest, EveryTextReadsBackAsItsValue) {
+  ForSampleValues([](auto v) {
     if (!std::isfinite(v)) return;
     const std::string text = ShortestText(v);
     decltype(v) back{};
@@ -58,22 +75,19 @@ TEST(NumberTextTest, RoundTripsAndMatchesToChars) {
     else
       ASSERT_TRUE(ParseDouble(text, back)) << text;
     ASSERT_EQ(back, v) << text;
+  });
+}
+
+TEST(NumberTextTest, TextsMatchTheStandardLibrarysShortestForm) {
 #if defined(__cpp_lib_to_chars)
+  ForSampleValues([](auto v) {
+    if (!std::isfinite(v)) return;
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
-    ASSERT_EQ(text, std::string(buf, r.ptr));
-#endif
-  };
-  for (int i = 0; i < 100000; ++i) {
-    check(std::bit_cast<float>(static_cast<uint32_t>(rng())));
-    check(std::bit_cast<double>(rng()));
-  }
-  // Powers of two have a lopsided rounding range, the case the nearest decimal can miss.
-  for (int e = -149; e <= 127; ++e) check(std::ldexp(1.f, e));
-  for (int e = -1074; e <= 1023; ++e) check(std::ldexp(1.0, e));
-#if !defined(__cpp_lib_to_chars)
-  GTEST_SKIP() << "round trips checked; this standard library has no floating-point to_chars "
-                  "to compare with";
+    ASSERT_EQ(ShortestText(v), std::string(buf, r.ptr));
+  });
+#else
+  GTEST_SKIP() << "this standard library has no floating-point to_chars to compare with";
 #endif
 }
 
