@@ -12,6 +12,7 @@
 #include "player/ResourceManager.h"
 #include "player/SaveLoadListener.h"
 #include "powerups/GameEffect.h"
+#include "scenes/InterfaceScene.h"
 #include "scenes/PlayField.h"
 #include "scenes/PlayTurnRelay.h"
 
@@ -54,6 +55,7 @@ void EnsurePlayerServices() {
 
 void BuildLogoScene() {
   EnsurePlayerServices();
+  EnsureInterface();
   GameObject::Create("Logo");
 }
 
@@ -71,16 +73,19 @@ void BuildPlayRules(const PlayField& field) {
 
 void BuildMainScene() {
   EnsurePlayerServices();
+  EnsureInterface();
   GameObject* root = GameObject::Create("Main");
   root->SetActive(false);
   BrickTemplates::Build(root);
   PlayField field = BuildPlayField(root);
   BuildPlayRules(field);
+  BuildPlaySettingsButton(root);
   root->SetActive(true);
 }
 
 void BuildSortScene() {
   EnsurePlayerServices();
+  EnsureInterface();
   GameObject::Create("Sort");
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Slot.h"
 #include "board/BlockSprite.h"
 #include "board/BlockTarget.h"
 #include "board/BlockView.h"
@@ -60,6 +61,8 @@ inline std::pair<std::string, std::string> Encode(const Rows& rows) {
 
 class BoardTest : public ::testing::Test {
  protected:
+  // The play runs without the screens that later layers put above it.
+  SlotScope emptySlots_ = Slots::AllowEmpty();
   void SetUp() override {
     World::Reset();
     IngameData::currentGameMode = GameMode::Normal;

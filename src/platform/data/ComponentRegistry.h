@@ -56,16 +56,17 @@ class ComponentRegistry {
       info_.base = ComponentRegistry::Find(TypeNameOf<Base>());
       return *this;
     }
-    template <class V>
-    Entry& Field(const std::string& name, V T::*member) {
+    template <class V, class C>
+    Entry& Field(const std::string& name, V C::*member) {
+      static_assert(std::is_base_of_v<C, T>);
       info_.fields[name] = [member](Component& c, const DataNode& line, FieldContext& ctx) {
         return ComponentRegistry::SetValue(static_cast<T&>(c).*member, line, ctx);
       };
       return *this;
     }
     // An enumeration field, written as one of `choices`.
-    template <class E>
-    Entry& Enum(const std::string& name, E T::*member, std::map<std::string, E> choices) {
+    template <class E, class C>
+    Entry& Enum(const std::string& name, E C::*member, std::map<std::string, E> choices) {
       info_.fields[name] = [member, choices](Component& c, const DataNode& line, FieldContext&) {
         auto it = choices.find(line.Token(1));
         if (it == choices.end()) return "unknown " + line.Key() + " \"" + line.Token(1) + "\"";

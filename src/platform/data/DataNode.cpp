@@ -18,8 +18,9 @@ bool Tokenize(const std::string& line, size_t from, std::vector<std::string>& ou
     char c = line[i];
     if (c == ' ' || c == '\t' || c == '\r') {
       ++i;
-    } else if (c == '#') {
-      break;
+    } else if (c == '#' && (i + 1 >= line.size() || line[i + 1] == ' ' || line[i + 1] == '\t' ||
+                            line[i + 1] == '\r' || line[i + 1] == '#')) {
+      break;  // "# comment"; "#FF8800" is a value
     } else if (c == '"') {
       std::string token;
       ++i;
@@ -42,8 +43,7 @@ bool Tokenize(const std::string& line, size_t from, std::vector<std::string>& ou
       out.push_back(std::move(token));
     } else {
       size_t end = i;
-      while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r' &&
-             line[end] != '#')
+      while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r')
         ++end;
       out.push_back(line.substr(i, end - i));
       i = end;

@@ -8,8 +8,9 @@
 //           color panel
 //       text "SETTINGS"
 //
-// Values are separated by spaces; "double quotes" keep spaces and take \" and \\; '#' outside
-// quotes starts a comment. A file indents with tabs or with spaces, not both. Every node keeps
+// Values are separated by spaces; "double quotes" keep spaces and take \" and \\; a '#' that
+// begins a word and is followed by a space (or ends the line) starts a comment, so "#FF8800"
+// is a value. A file indents with tabs or with spaces, not both. Every node keeps
 // its file and line, so any error about it can name the exact place.
 #pragma once
 

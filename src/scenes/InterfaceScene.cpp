@@ -1,0 +1,91 @@
+#include "scenes/InterfaceScene.h"
+
+#include "audio/AudioComponents.h"
+#include "audio/SettingPopup.h"
+#include "hud/SettingsButton.h"
+#include "platform/World.h"
+#include "platform/data/ComponentRegistry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/ConfirmPopup.h"
+#include "ui/FrameReport.h"
+#include "ui/HUDManager.h"
+#include "ui/NotificationText.h"
+#include "ui/PopupHUD.h"
+#include "ui/RewardPopup.h"
+#include "ui/layout/LayoutBuilder.h"
+
+namespace rb {
+namespace {
+
+// Sorting orders of the interface's canvases: over the play field and its labels.
+constexpr int kPlayButtonsOrder = 200;
+constexpr int kPopupOrder = 300;
+constexpr int kNoticeOrder = 400;
+
+GameObject* MakeCanvas(const char* name, int order, GameObject* parent = nullptr) {
+  GameObject* g = GameObject::Create(name, parent);
+  g->SetActive(false);
+  auto* canvas = g->AddComponent<Canvas>();
+  canvas->sortingOrder = order;
+  g->AddComponent<CanvasScaler>()->matchWidthOrHeight = 0.5f;
+  g->AddComponent<RectTransform>();
+  return g;
+}
+
+template <class F>
+void AddTemplate(PopupHUD& hud, const char* layout) {
+  if (F* frame = LayoutBuilder::BuildFrame<F>(layout, hud.gameObject())) {
+    if (auto* rt = frame->template GetComponent<RectTransform>()) rt->Stretch();
+    hud.frames.push_back(frame);
+  }
+}
+
+}  // namespace
+
+void RegisterInterfaceComponents() {
+  RegisterAudioComponents();
+  ComponentRegistry::Register<SettingsButton>();
+}
+
+void EnsureInterface() {
+  RegisterInterfaceComponents();
+  FrameReport::InstallScriptClicks();
+  if (!World::FindObjectOfType<EventSystem>(true)) {
+    GameObject* events = GameObject::Create("EventSystem");
+    events->AddComponent<EventSystem>();
+    GameObject::DontDestroyOnLoad(events);
+  }
+  HUDManager::Instance();
+  if (!World::FindObjectOfType<PopupHUD>(true)) {
+    GameObject* layer = MakeCanvas("PopupHUD", kPopupOrder);
+    auto* hud = layer->AddComponent<PopupHUD>();
+    hud->order = 100;
+    AddTemplate<SettingPopup>(*hud, "SettingPopup");
+    AddTemplate<ConfirmPopup>(*hud, "ConfirmPopup");
+    AddTemplate<RewardPopup>(*hud, "RewardPopup");
+    GameObject* over = GameObject::Create("Over Popups", layer);
+    over->AddComponent<RectTransform>()->Stretch();
+    hud->parent = over;
+    layer->SetActive(true);
+  }
+  if (!World::FindObjectOfType<NotificationText>(true)) {
+    GameObject* layer = MakeCanvas("Notice Layer", kNoticeOrder);
+    layer->GetComponent<Canvas>()->receivesPointer = false;
+    LayoutBuilder::Result notice = LayoutBuilder::Build("NotificationText", layer);
+    if (notice.root) notice.root->SetActive(true);
+    GameObject::DontDestroyOnLoad(layer);
+    layer->SetActive(true);
+  }
+}
+
+void BuildPlaySettingsButton(GameObject* parent) {
+  GameObject* layer = MakeCanvas("Play Buttons", kPlayButtonsOrder, parent);
+  LayoutBuilder::Result bar = LayoutBuilder::Build("PlaySettingsButton", layer);
+  if (bar.root) bar.root->SetActive(true);
+  layer->SetActive(true);
+}
+
+}  // namespace rb
