@@ -10,6 +10,7 @@
 #include "DesktopDevices.h"
 #include "StressDriver.h"
 #include "audio/SoundManager.h"
+#include "core/GameReport.h"
 #include "core/IngameConsole.h"
 #include "hud/LevelAutoStart.h"
 #include "platform/Clock.h"
@@ -84,6 +85,7 @@ struct DesktopGame::Impl {
   void InstallServices();
   void UninstallServices();
   void Boot();
+  void InstallReport();
   void Loop();
   void HandleEvent(const SDL_Event& e);
   Vector2 ToReference(int x, int y) const;
@@ -157,7 +159,15 @@ void DesktopGame::Impl::UninstallServices() {
   Services::SetAdvertisingId(nullptr);
 }
 
+// --report: the interface's event lines (frames, notices, videos) with the frame they came in.
+void DesktopGame::Impl::InstallReport() {
+  Impl* self = this;
+  GameReport::SetPrinter(
+      [self](const Json& event) { PrintLine(DumpJson(GameReport::WithFrame(event, self->frameIndex))); });
+}
+
 void DesktopGame::Impl::Boot() {
+  if (o.report) InstallReport();
   RegisterGameScenes();
   // The start-up scene loads the player's documents; the main scene follows.
   SceneManager::LoadScene(GameSceneIndex::Logo);
@@ -381,6 +391,7 @@ void DesktopGame::Impl::Shutdown() {
     }
   }
   World::Reset();
+  GameReport::SetPrinter({});
   renderer.reset();
   UninstallServices();
   window.reset();

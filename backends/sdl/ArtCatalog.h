@@ -7,10 +7,11 @@
 #include <string>
 
 #include "sdl/ArtGenerator.h"
+#include "sdl/UiArt.h"
 
 namespace rb::sdl {
 
-enum class ArtKind { Brick, Ball, Gun, Disc, Glow, Star, Coin, Gem, Hand, Panel };
+enum class ArtKind { Brick, Ball, Gun, Disc, Glow, Star, Coin, Gem, Hand, Panel, UiRounded, UiIcon, UiMissing };
 
 struct ArtRecipe {
   ArtKind kind = ArtKind::Panel;
@@ -22,6 +23,9 @@ struct ArtRecipe {
   bool ownColors = false;
   // Drawn nine-sliced with this corner in picture pixels, whatever the sprite record says.
   float corner = 0;
+  // Interface art: the picture's size (its sprite record's) and the icon it shows.
+  int width = 0, height = 0;
+  UiIcon icon = UiIcon::None;
 
   bool operator==(const ArtRecipe&) const = default;
 };

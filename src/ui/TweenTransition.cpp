@@ -33,7 +33,15 @@ void TweenTransition::ResetState() {
 }
 
 void FadeTransition::Apply(float t) {
-  float a = from + (to - from) * t;
+  if (!hasRest) {
+    hasRest = true;
+    if (auto* group = GetComponent<CanvasGroup>()) {
+      restAlpha = group->alpha;
+    } else if (auto* g = GetComponent<Graphic>()) {
+      restAlpha = g->color.a;
+    }
+  }
+  float a = (from + (to - from) * t) * restAlpha;
   if (auto* group = GetComponent<CanvasGroup>()) {
     group->alpha = a;
   } else if (auto* g = GetComponent<Graphic>()) {
@@ -46,12 +54,14 @@ void ScaleTransition::Apply(float t) {
   transform().SetLocalScale({s, s, 1});
 }
 
-void MoveTransition::Awake() {
-  if (auto* rt = GetComponent<RectTransform>()) rest = rt->anchoredPosition;
-}
-
 void MoveTransition::Apply(float t) {
-  if (auto* rt = GetComponent<RectTransform>()) rt->anchoredPosition = rest + from + (to - from) * t;
+  auto* rt = GetComponent<RectTransform>();
+  if (!rt) return;
+  if (!hasRest) {
+    hasRest = true;
+    rest = rt->anchoredPosition;
+  }
+  rt->anchoredPosition = rest + from + (to - from) * t;
 }
 
 }  // namespace rb

@@ -33,10 +33,13 @@ class TweenTransition : public Component {
   void OnDestroy() override { Stop(); }
 };
 
+// Alpha as a share of the element's resting alpha (a dim of alpha 0.7 fades 0 to 0.7).
 class FadeTransition final : public TweenTransition {
   REBOUND_COMPONENT(FadeTransition)
  public:
   float from = 0, to = 1;
+  float restAlpha = 1;  // the element's alpha before the first step
+  bool hasRest = false;
 
  protected:
   void Apply(float t) override;
@@ -55,10 +58,10 @@ class MoveTransition final : public TweenTransition {
   REBOUND_COMPONENT(MoveTransition)
  public:
   Vector2 from{0, -200}, to{0, 0};  // offsets from the resting anchored position
-  Vector2 rest;                     // the resting anchored position, taken when it wakes
+  Vector2 rest;                     // the anchored position before the first step
+  bool hasRest = false;
 
  protected:
-  void Awake() override;
   void Apply(float t) override;
 };
 

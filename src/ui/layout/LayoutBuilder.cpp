@@ -221,6 +221,7 @@ class LayoutBuild final : public FieldContext {
         return Error(line.Place(path), "anchors takes four numbers (min x y, max x y)");
       rt.anchorMin = {static_cast<float>(*a), static_cast<float>(*b)};
       rt.anchorMax = {static_cast<float>(*c), static_cast<float>(*d)};
+      rt.sizeDelta = {0, 0};  // spread anchors size the node; a later `size` adds to them
     } else if (key == "pivot") {
       if (auto v = Pair(line, path)) rt.pivot = *v;
     } else if (key == "pos") {
@@ -527,7 +528,6 @@ class LayoutBuild final : public FieldContext {
     } else if (kind == "move") {
       auto* m = g->AddComponent<MoveTransition>();
       m->from = {v[0], v[1]}, m->to = {v[2], v[3]};
-      m->rest = g->GetComponent<RectTransform>()->anchoredPosition;
       t = m;
     } else {
       return Error(line.Place(path), "unknown transition kind \"" + kind + "\"");

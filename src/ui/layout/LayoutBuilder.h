@@ -12,7 +12,8 @@
 //           node btnClose from CloseButton   # a piece: data/ui/CloseButton.txt
 //               anchor 1 1
 //
-// Node keys: anchor X Y | anchors MINX MINY MAXX MAXY | pivot X Y | pos X Y | size W H |
+// Node keys: anchor X Y | anchors MINX MINY MAXX MAXY (size 0 0 then) | pivot X Y | pos X Y |
+// size W H (beyond the anchors' span) |
 // stretch [LEFT BOTTOM RIGHT TOP] | scale S | rotation DEG | active BOOL; elements: image, text,
 // button KIND, group, slider, canvas ORDER, component TYPE, transition SET KIND ..., node NAME.
 // Every error is one located log line (file:line: Root/Path/node: what), and the layout still
