@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -15,7 +16,9 @@ class UiAction {
  public:
   UiAction() = default;
   // An anonymous action: never the same as any other.
-  UiAction(std::function<void()> call) : call_(std::move(call)) {}  // NOLINT: actions read inline
+  template <class F>
+  requires(std::is_invocable_v<F&> && !std::is_same_v<std::decay_t<F>, UiAction>)
+  UiAction(F&& call) : call_(std::forward<F>(call)) {}  // NOLINT: actions are written inline
   template <class T>
   UiAction(T* receiver, void (T::*method)()) : owner_(receiver) {
     call_ = [receiver, method] { (receiver->*method)(); };

@@ -152,7 +152,8 @@ class LayoutBuild final : public FieldContext {
   void ApplyPiece(const std::string& piece, const DataPlace& at, GameObject* g,
                   const std::string& path, int depth) {
     const std::string shown = ShownName(piece);
-    auto text = Assets::LoadText(std::string(LayoutBuilder::kFolder) + piece + ".txt");
+    const std::string asset = std::string(LayoutBuilder::kFolder) + piece + ".txt";
+    auto text = Assets::Exists(asset) ? Assets::LoadText(asset) : std::nullopt;
     if (!text) {
       Error(at, "unknown piece \"" + piece + "\" (no " + shown + ")");
       MakePlaceholder(g);
@@ -664,7 +665,8 @@ LayoutBuilder::Result LayoutBuilder::BuildText(const std::string& text, const st
 
 LayoutBuilder::Result LayoutBuilder::Build(const std::string& name, GameObject* parent) {
   const std::string shown = ShownName(name);
-  auto text = Assets::LoadText(std::string(kFolder) + name + ".txt");
+  const std::string asset = std::string(kFolder) + name + ".txt";
+  auto text = Assets::Exists(asset) ? Assets::LoadText(asset) : std::nullopt;
   if (!text) {
     std::string why = shown + ": cannot read the layout";
     Debug::LogError(why);
