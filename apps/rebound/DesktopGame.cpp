@@ -8,6 +8,8 @@
 #include <filesystem>
 
 #include "DesktopDevices.h"
+#include "FramePreview.h"
+#include "InputRecorder.h"
 #include "StressDriver.h"
 #include "audio/SoundManager.h"
 #include "core/GameReport.h"
@@ -69,6 +71,8 @@ struct DesktopGame::Impl {
   std::unique_ptr<sdl::FrameRenderer> renderer;
   sdl::ConsoleView consoleView;
   std::optional<InputScript> script;
+  InputRecorder recorder;
+  uint64_t seed = 0;
   RenderFrame frame;
   sdl::FrameStats stats;
   sdl::FrameStats fullVolleyStats;  // the stress scene's frames with every ball in the air
@@ -141,7 +145,8 @@ void DesktopGame::Impl::InstallServices() {
   Services::SetUrlOpener(&urls);
   Services::SetReachability(&reachability);
   Services::SetAdvertisingId(&advertisingId);
-  Random::Seed(o.seed ? *o.seed : static_cast<uint64_t>(clock.NowTicks()));
+  seed = o.seed ? *o.seed : static_cast<uint64_t>(clock.NowTicks());
+  Random::Seed(seed);
   Screen::SetResolution(Screen::kReferenceWidth, Screen::kReferenceHeight);
   AudioListener::Reset();
   audio.Start(o.sound && !o.offscreen);
@@ -213,6 +218,10 @@ Vector2 DesktopGame::Impl::ToReference(int x, int y) const {
 }
 
 void DesktopGame::Impl::Pointer(PointerEventKind kind, Vector2 reference) {
+  if (recorder.IsOpen()) {
+    reference = InputRecorder::Rounded(reference);  // the live game sees what the replay will
+    recorder.Pointer(frameIndex, kind, reference);
+  }
   Input::QueuePointer(kind, InputScript::ReferenceToScreen(reference));
 }
 
@@ -282,6 +291,7 @@ void DesktopGame::Impl::HandleEvent(const SDL_Event& e) {
       switch (e.key.keysym.sym) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
+          recorder.Back(frameIndex);
           Input::QueueKey(KeyCode::Escape);
           break;
         case SDLK_m:
@@ -343,7 +353,9 @@ void DesktopGame::Impl::Loop() {
       continue;
     }
     if (script) script->QueueUpTo(frameIndex);
-    const float delta = o.offscreen ? kOffscreenDelta : std::clamp(real, 0.f, kMaxDelta);
+    // A recorded play steps like offscreen, so its script replays frame for frame.
+    const float delta = o.offscreen || recorder.IsOpen() ? kOffscreenDelta
+                                                         : std::clamp(real, 0.f, kMaxDelta);
     const Uint64 t0 = SDL_GetPerformanceCounter();
     World::Step(delta);
     const Uint64 t1 = SDL_GetPerformanceCounter();
@@ -390,6 +402,7 @@ void DesktopGame::Impl::Shutdown() {
       PrintLine(DumpJson(full));
     }
   }
+  recorder.Close();
   World::Reset();
   GameReport::SetPrinter({});
   renderer.reset();
@@ -427,11 +440,20 @@ int DesktopGame::Run() {
                  error.c_str());
     return 1;
   }
-  g.OpenStore();
+  const bool onDisk = g.OpenStore();
   g.InstallServices();
+  if (!g.o.record.empty()) {
+    const std::string storeFile = onDisk ? DataDirectory(g.o.dataDir) + "/" + kStoreFile : "";
+    if (!g.recorder.Open(g.o.record, g.seed, storeFile, error)) {
+      std::fprintf(stderr, "rebound: --record: %s\n", error.c_str());
+      g.UninstallServices();
+      return 2;
+    }
+  }
   g.renderer =
       std::make_unique<sdl::FrameRenderer>(g.window->renderer(), sdl::FrameRenderer::Fonts{});
   g.Boot();
+  if (!g.o.showFrame.empty()) ShowFramePreview(g.o.showFrame);
   g.Loop();
   g.Shutdown();
   return 0;

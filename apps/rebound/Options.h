@@ -23,6 +23,8 @@ struct Options {
   bool report = false;   // one JSON line per finished turn and one at exit, on stdout
   bool profile = false;  // frame-cost figures at exit, on stdout
   int stress = 0;        // > 0: the frame-cost scene with this many balls a volley
+  std::string record;    // write the play's input as a script to this file
+  std::string showFrame; // open this popup at start (ConfirmPopup, RewardPopup, SettingPopup)
 };
 
 // Fills `options`; false with a one-line message in `error` on bad arguments.
