@@ -9,7 +9,6 @@
 
 #include "DesktopDevices.h"
 #include "FramePreview.h"
-#include "InputRecorder.h"
 #include "StressDriver.h"
 #include "audio/SoundManager.h"
 #include "core/GameReport.h"
@@ -28,6 +27,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputRecorder.h"
 #include "platform/render/RenderList.h"
 #include "scenes/GameScenes.h"
 #include "sdl/ConsoleView.h"
@@ -167,8 +167,9 @@ void DesktopGame::Impl::UninstallServices() {
 // --report: the interface's event lines (frames, notices, videos) with the frame they came in.
 void DesktopGame::Impl::InstallReport() {
   Impl* self = this;
-  GameReport::SetPrinter(
-      [self](const Json& event) { PrintLine(DumpJson(GameReport::WithFrame(event, self->frameIndex))); });
+  GameReport::SetPrinter([self](const Json& event) {
+    PrintLine(DumpJson(GameReport::WithFrame(event, self->frameIndex)));
+  });
 }
 
 void DesktopGame::Impl::Boot() {
@@ -354,8 +355,8 @@ void DesktopGame::Impl::Loop() {
     }
     if (script) script->QueueUpTo(frameIndex);
     // A recorded play steps like offscreen, so its script replays frame for frame.
-    const float delta = o.offscreen || recorder.IsOpen() ? kOffscreenDelta
-                                                         : std::clamp(real, 0.f, kMaxDelta);
+    const float delta =
+        o.offscreen || recorder.IsOpen() ? kOffscreenDelta : std::clamp(real, 0.f, kMaxDelta);
     const Uint64 t0 = SDL_GetPerformanceCounter();
     World::Step(delta);
     const Uint64 t1 = SDL_GetPerformanceCounter();

@@ -11,7 +11,21 @@
 
 namespace rb::sdl {
 
-enum class ArtKind { Brick, Ball, Gun, Disc, Glow, Star, Coin, Gem, Hand, Panel, UiRounded, UiIcon, UiMissing };
+enum class ArtKind {
+  Brick,
+  Ball,
+  Gun,
+  Disc,
+  Glow,
+  Star,
+  Coin,
+  Gem,
+  Hand,
+  Panel,
+  UiRounded,
+  UiIcon,
+  UiMissing
+};
 
 struct ArtRecipe {
   ArtKind kind = ArtKind::Panel;

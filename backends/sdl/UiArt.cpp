@@ -30,7 +30,10 @@ std::vector<Vector2> Bar(Vector2 p, Vector2 q, float w) {
   float len = std::sqrt(d.x * d.x + d.y * d.y);
   if (len <= 0) return {};
   Vector2 n{-d.y / len * w / 2, d.x / len * w / 2};
-  return {{p.x + n.x, p.y + n.y}, {q.x + n.x, q.y + n.y}, {q.x - n.x, q.y - n.y}, {p.x - n.x, p.y - n.y}};
+  return {{p.x + n.x, p.y + n.y},
+          {q.x + n.x, q.y + n.y},
+          {q.x - n.x, q.y - n.y},
+          {p.x - n.x, p.y - n.y}};
 }
 
 void Speaker(Pixmap& p, float s) {

@@ -10,7 +10,9 @@ GameReport::Printer& CurrentPrinter() {
 
 }  // namespace
 
-bool GameReport::IsOn() { return static_cast<bool>(CurrentPrinter()); }
+bool GameReport::IsOn() {
+  return static_cast<bool>(CurrentPrinter());
+}
 
 void GameReport::Emit(const Json& event) {
   if (const Printer& p = CurrentPrinter()) p(event);

@@ -8,9 +8,13 @@ int allowAll = 0;
 
 }  // namespace
 
-void Slots::SetStrict(bool strict) { strictSlots = strict; }
+void Slots::SetStrict(bool strict) {
+  strictSlots = strict;
+}
 
-bool Slots::IsStrict() { return strictSlots; }
+bool Slots::IsStrict() {
+  return strictSlots;
+}
 
 SlotScope Slots::AllowEmpty() {
   ++allowAll;

@@ -344,7 +344,8 @@ void Gun::SetShootCountText() {
 
 void Gun::NotifyBallFinishedMove() {
   numberBallFinishedMove += 1;
-  if (numberBallFinishedMove >= totalBall) ShootingLinks::panel.Call(&IGunPanel::ShowSpeedup, false);
+  if (numberBallFinishedMove >= totalBall)
+    ShootingLinks::panel.Call(&IGunPanel::ShowSpeedup, false);
 }
 
 void Gun::ReloadShootCount(bool hasPowerup) {

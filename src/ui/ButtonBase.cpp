@@ -9,13 +9,21 @@ void ButtonBase::AddListener(UiAction action, bool resetAll) {
   onClick.AddListener(std::move(action));
 }
 
-void ButtonBase::SetState(bool enable) { interactable = enable; }
+void ButtonBase::SetState(bool enable) {
+  interactable = enable;
+}
 
-void ButtonBase::OnEnable() { invoked = false; }
+void ButtonBase::OnEnable() {
+  invoked = false;
+}
 
-void ButtonBase::Start() { originScale = transform().localScale(); }
+void ButtonBase::Start() {
+  originScale = transform().localScale();
+}
 
-void ButtonBase::Update() { press_.Step(transform(), Time::deltaTime()); }
+void ButtonBase::Update() {
+  press_.Step(transform(), Time::deltaTime());
+}
 
 void ButtonBase::OnPointerDown(PointerEventData&) {
   pointerDown = true;
@@ -28,7 +36,9 @@ void ButtonBase::OnPointerUp(PointerEventData&) {
   press_.Release(transform(), originScale);
 }
 
-void ButtonBase::OnPointerClick(PointerEventData&) { Click(); }
+void ButtonBase::OnPointerClick(PointerEventData&) {
+  Click();
+}
 
 void ButtonBase::Click() {
   if (!interactable) return;
@@ -37,6 +47,8 @@ void ButtonBase::Click() {
   InvokeOnClick();
 }
 
-void ButtonBase::InvokeOnClick() { onClick.Invoke(); }
+void ButtonBase::InvokeOnClick() {
+  onClick.Invoke();
+}
 
 }  // namespace rb

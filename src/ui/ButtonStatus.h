@@ -23,7 +23,9 @@ class ButtonStatus : public ButtonBase {
     if (Text* t = txtDisplay.get()) t->text = text;
   }
 
-  void BindFields(NodeBinder& b) override { b.Optional("bgs", bgs).Optional("txtDisplay", txtDisplay); }
+  void BindFields(NodeBinder& b) override {
+    b.Optional("bgs", bgs).Optional("txtDisplay", txtDisplay);
+  }
 };
 
 }  // namespace rb

@@ -28,8 +28,7 @@ void ConfirmPopup::OnInitialize(HUDBase* owner) {
     yes->AddListener(UiAction(this, &ConfirmPopup::OnButtonYesClicked), true);
   if (RippleButton* no = cancelButton.get())
     no->AddListener(UiAction(this, &ConfirmPopup::OnButtonNoClicked), true);
-  if (ButtonBase* close = closeButton.get())
-    close->AddListener(this, &ConfirmPopup::OnClose, true);
+  if (ButtonBase* close = closeButton.get()) close->AddListener(this, &ConfirmPopup::OnClose, true);
 }
 
 ConfirmPopup* ConfirmPopup::Init(std::function<void()> success, std::function<void()> fail,

@@ -46,7 +46,9 @@ void Frame::SetPaused(bool value) {
   (value ? onPaused : onResumed).Invoke(this);
 }
 
-HUDBase* Frame::Hud() const { return hud.get(); }
+HUDBase* Frame::Hud() const {
+  return hud.get();
+}
 
 Frame* Frame::Initialize(HUDBase* owner) {
   if (initialized) return this;
@@ -125,7 +127,9 @@ void Frame::OnResume(Callback onCompleted, bool) {
   if (onCompleted) onCompleted();
 }
 
-std::string Frame::GetCurrentNameFrame() const { return gameObject() ? gameObject()->name : ""; }
+std::string Frame::GetCurrentNameFrame() const {
+  return gameObject() ? gameObject()->name : "";
+}
 
 std::string Frame::GetPreviousNameFrame() const {
   return namePreviousFrame.empty() ? "null" : namePreviousFrame;

@@ -55,7 +55,9 @@ bool IsUnder(const GameObject* g, const GameObject* ancestor) {
   return false;
 }
 
-float Round1(float v) { return std::round(v * 10) / 10; }
+float Round1(float v) {
+  return std::round(v * 10) / 10;
+}
 
 }  // namespace
 
@@ -104,6 +106,8 @@ std::optional<Vector2> FrameReport::FindButton(const std::string& name) {
   return std::nullopt;
 }
 
-void FrameReport::InstallScriptClicks() { InputScript::SetClickResolver(FindButton); }
+void FrameReport::InstallScriptClicks() {
+  InputScript::SetClickResolver(FindButton);
+}
 
 }  // namespace rb

@@ -26,9 +26,13 @@ Frame* HUDBase::GetFrameOnTop() const {
   return nullptr;
 }
 
-bool HUDBase::ContainsFrame(const Frame* frame) const { return Holds(loadedFrames, frame); }
+bool HUDBase::ContainsFrame(const Frame* frame) const {
+  return Holds(loadedFrames, frame);
+}
 
-bool HUDBase::ContainsActiveFrame(const Frame* frame) const { return Holds(activeFrames, frame); }
+bool HUDBase::ContainsActiveFrame(const Frame* frame) const {
+  return Holds(activeFrames, frame);
+}
 
 Frame* HUDBase::MakeCopy(Frame* frameTemplate) {
   GameObject* copy = GameObject::Instantiate(frameTemplate->gameObject(), gameObject());
@@ -172,9 +176,13 @@ void HUDBase::StartStep() {
   if (copy) Show(copy);
 }
 
-void HUDBase::EnableStep() { HUDManager::Add(this); }
+void HUDBase::EnableStep() {
+  HUDManager::Add(this);
+}
 
-void HUDBase::DisableStep() { HUDManager::Remove(this); }
+void HUDBase::DisableStep() {
+  HUDManager::Remove(this);
+}
 
 void HUDBase::DestroyStep() {
   for (auto& h : loadedFrames)

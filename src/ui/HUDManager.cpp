@@ -30,7 +30,9 @@ void HUDManager::Remove(HUDBase* hud) {
   std::erase_if(m->huds, [hud](const Handle<HUDBase>& h) { return !h || h.get() == hud; });
 }
 
-int HUDManager::GetHudCount() { return static_cast<int>(GetHuds().size()); }
+int HUDManager::GetHudCount() {
+  return static_cast<int>(GetHuds().size());
+}
 
 std::vector<HUDBase*> HUDManager::GetHuds() {
   std::vector<HUDBase*> out;

@@ -76,7 +76,8 @@ class NodeBinder {
     }
     GameObject* node = FindNode(name);
     if (!node) {
-      if (required) Error(nullptr, "no node \"" + std::string(name) + "\" for " + owner_ + "." + name);
+      if (required)
+        Error(nullptr, "no node \"" + std::string(name) + "\" for " + owner_ + "." + name);
       return *this;
     }
     if constexpr (std::is_same_v<T, GameObject>) {
@@ -84,8 +85,8 @@ class NodeBinder {
     } else {
       T* c = node->GetComponent<T>();
       if (!c) {
-        Error(node, std::string(name) + " is not a " + KindName<T>() + " (" + owner_ + "." + name +
-                        ")");
+        Error(node,
+              std::string(name) + " is not a " + KindName<T>() + " (" + owner_ + "." + name + ")");
         return *this;
       }
       field = c;

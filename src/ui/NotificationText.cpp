@@ -61,11 +61,12 @@ void NotificationText::Show(const std::string& title, NoticeType type) {
       .SetTarget(t);
   t->color.a = 1;
   Handle<NotificationText> self = this;
-  Tweens::Fade(t, [label] { return label ? label->color.a : 0.f; },
-               [label](float a) {
-                 if (Text* l = label.get()) l->color.a = a;
-               },
-               0, kFadeTime)
+  Tweens::Fade(
+      t, [label] { return label ? label->color.a : 0.f; },
+      [label](float a) {
+        if (Text* l = label.get()) l->color.a = a;
+      },
+      0, kFadeTime)
       .SetDelay(kFadeDelay)
       .SetEase(Ease::Linear)
       .SetRealTime()

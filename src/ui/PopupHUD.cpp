@@ -3,8 +3,7 @@
 namespace rb {
 
 ConfirmPopup* PopupHUD::ShowConfirm(std::function<void()> successAction, const std::string& title,
-                                    const std::string& content,
-                                    const std::string& btnConfirmTitle,
+                                    const std::string& content, const std::string& btnConfirmTitle,
                                     const std::string& btnCancelTitle, bool hideOnYes,
                                     bool hideOnNo, bool btnClose) {
   ConfirmPopup* popup = Show<ConfirmPopup>();

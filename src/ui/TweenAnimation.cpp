@@ -6,9 +6,8 @@ namespace rb {
 
 void TweenAnimation::Initialize() {
   std::erase_if(transitions, [](const Handle<TweenTransition>& t) { return !t; });
-  std::stable_sort(transitions.begin(), transitions.end(), [](auto& a, auto& b) {
-    return a->TotalTime() > b->TotalTime();
-  });
+  std::stable_sort(transitions.begin(), transitions.end(),
+                   [](auto& a, auto& b) { return a->TotalTime() > b->TotalTime(); });
 }
 
 void TweenAnimation::ResetState() {

@@ -25,7 +25,9 @@ void TweenTransition::Play(std::function<void()> onComplete) {
       .OnComplete(std::move(onComplete));
 }
 
-void TweenTransition::Stop() { Tweens::Kill(this); }
+void TweenTransition::Stop() {
+  Tweens::Kill(this);
+}
 
 void TweenTransition::ResetState() {
   Stop();

@@ -17,8 +17,8 @@ class UiAction {
   UiAction() = default;
   // An anonymous action: never the same as any other.
   template <class F>
-  requires(std::is_invocable_v<F&> && !std::is_same_v<std::decay_t<F>, UiAction>)
-  UiAction(F&& call) : call_(std::forward<F>(call)) {}  // NOLINT: actions are written inline
+  requires(std::is_invocable_v<F&> && !std::is_same_v<std::decay_t<F>, UiAction>) UiAction(F&& call)
+      : call_(std::forward<F>(call)) {}  // NOLINT: actions are written inline
   template <class T>
   UiAction(T* receiver, void (T::*method)()) : owner_(receiver) {
     call_ = [receiver, method] { (receiver->*method)(); };

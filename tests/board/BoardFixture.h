@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Slot.h"
 #include "board/BlockSprite.h"
 #include "board/BlockTarget.h"
 #include "board/BlockView.h"
@@ -21,6 +20,7 @@
 #include "board/TemplateCached.h"
 #include "core/EventDispatcher.h"
 #include "core/LogCapture.h"
+#include "core/Slot.h"
 #include "game/IngameData.h"
 #include "platform/Time.h"
 #include "platform/World.h"

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "core/Slot.h"
 #include "core/EventDispatcher.h"
 #include "core/EventKey.h"
+#include "core/Slot.h"
 #include "game/GameController.h"
 #include "game/GamesSystem.h"
 #include "game/IngameData.h"

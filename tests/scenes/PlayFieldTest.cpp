@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "core/Slot.h"
 #include "board/BlockTarget.h"
 #include "board/GameLoader.h"
 #include "board/LoadResource.h"
+#include "core/Slot.h"
 #include "game/BasicController.h"
 #include "game/GamesSystem.h"
 #include "platform/HeadlessRunner.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Slot.h"
 #include "board/LoadResource.h"
+#include "core/Slot.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Math.h"
 #include "scenes/LevelSession.h"

@@ -11,7 +11,8 @@ class StrictChecks : public ::testing::Environment {
  public:
   void SetUp() override {
     rb::Slots::SetStrict(true);
-    rb::Check::SetHandler([](const std::string& message) { ADD_FAILURE() << "[Check] " << message; });
+    rb::Check::SetHandler(
+        [](const std::string& message) { ADD_FAILURE() << "[Check] " << message; });
   }
   void TearDown() override {
     rb::Check::SetHandler({});

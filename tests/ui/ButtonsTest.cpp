@@ -2,12 +2,12 @@
 // explorer's disabled looks and the one-of-many display.
 #include <gtest/gtest.h>
 
-#include "ui/UiFixture.h"
 #include "ui/ButtonBase.h"
 #include "ui/ButtonExplorer.h"
 #include "ui/HoldButton.h"
 #include "ui/ObjectsDisplay.h"
 #include "ui/RippleButton.h"
+#include "ui/UiFixture.h"
 
 namespace rb::test {
 namespace {
@@ -173,7 +173,8 @@ TEST_F(ButtonsTest, ExplorerShowsItsDisabledLookByKind) {
 TEST_F(ButtonsTest, ObjectsDisplayShowsExactlyTheSelectedChild) {
   GameObject* root = GameObject::Create("Looks");
   auto* display = root->AddComponent<ObjectsDisplay>();
-  for (const char* n : {"A", "B", "C"}) display->lstGameObject.push_back(GameObject::Create(n, root));
+  for (const char* n : {"A", "B", "C"})
+    display->lstGameObject.push_back(GameObject::Create(n, root));
   display->Init(1);
   EXPECT_TRUE(display->lstGameObject[0]->activeSelf());  // Init shows nothing
   display->Show();

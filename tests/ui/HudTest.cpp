@@ -43,8 +43,8 @@ class HudTest : public UiFixture {
   // A frame template under `hud`, with an optional 0.2 s show and hide fade.
   template <class F>
   F* AddTemplate(HUDBase* hud, bool animated = false) {
-    GameObject* g = MakeElement(std::string("T") + std::to_string(hud->frames.size()),
-                                hud->gameObject());
+    GameObject* g =
+        MakeElement(std::string("T") + std::to_string(hud->frames.size()), hud->gameObject());
     F* f = g->AddComponent<F>();
     if (animated) {
       for (Handle<TweenAnimation>* set : {&f->showAnimation, &f->hideAnimation}) {

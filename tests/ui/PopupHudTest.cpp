@@ -53,7 +53,8 @@ class PopupHudTest : public ::testing::Test {
     std::vector<std::string> out;
     for (auto& r : reports)
       if (r["event"] == "frame")
-        out.push_back(r["name"].get<std::string>() + (r["shown"].get<bool>() ? " shown" : " hidden"));
+        out.push_back(r["name"].get<std::string>() +
+                      (r["shown"].get<bool>() ? " shown" : " hidden"));
     return out;
   }
 

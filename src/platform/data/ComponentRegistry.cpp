@@ -114,8 +114,8 @@ std::string ComponentRegistry::SetValue(Handle<GameObject>& out, const DataNode&
   return "";
 }
 
-std::string ComponentRegistry::SetValue(std::vector<Handle<GameObject>>& out,
-                                        const DataNode& line, FieldContext& ctx) {
+std::string ComponentRegistry::SetValue(std::vector<Handle<GameObject>>& out, const DataNode& line,
+                                        FieldContext& ctx) {
   if (line.Size() < 2) return line.Key() + " takes one path or more";
   out.clear();
   std::vector<Handle<GameObject>>* target = &out;

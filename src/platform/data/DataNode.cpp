@@ -43,8 +43,7 @@ bool Tokenize(const std::string& line, size_t from, std::vector<std::string>& ou
       out.push_back(std::move(token));
     } else {
       size_t end = i;
-      while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r')
-        ++end;
+      while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r') ++end;
       out.push_back(line.substr(i, end - i));
       i = end;
     }
@@ -54,9 +53,13 @@ bool Tokenize(const std::string& line, size_t from, std::vector<std::string>& ou
 
 }  // namespace
 
-const std::string& DataNode::Token(size_t i) const { return i < tokens_.size() ? tokens_[i] : kEmpty; }
+const std::string& DataNode::Token(size_t i) const {
+  return i < tokens_.size() ? tokens_[i] : kEmpty;
+}
 
-const std::string& DataNode::File() const { return file_ ? *file_ : kEmpty; }
+const std::string& DataNode::File() const {
+  return file_ ? *file_ : kEmpty;
+}
 
 const DataNode* DataNode::Find(const std::string& key) const {
   for (const DataNode& c : children_)
@@ -82,8 +85,7 @@ std::optional<bool> DataNode::Flag(size_t i) const {
 }
 
 std::optional<std::vector<DataNode>> DataNode::Parse(const std::string& text,
-                                                     const std::string& file,
-                                                     std::string* error) {
+                                                     const std::string& file, std::string* error) {
   auto shared = std::make_shared<const std::string>(file);
   DataNode root;  // holds the top-level nodes as children
   // The chain of open nodes with their indentation; the root sits at -1.

@@ -118,7 +118,9 @@ InputScript::Resolver& InputScript::ClickResolver() {
   return resolver;
 }
 
-void InputScript::SetClickResolver(Resolver resolver) { ClickResolver() = std::move(resolver); }
+void InputScript::SetClickResolver(Resolver resolver) {
+  ClickResolver() = std::move(resolver);
+}
 
 Vector2 InputScript::ReferenceToScreen(Vector2 reference) {
   float sx = float(Screen::width()) / Screen::kReferenceWidth;
@@ -139,8 +141,8 @@ void InputScript::QueueUpTo(uint64_t frame) {
       case ScriptedPointer::Action::Click: {
         std::optional<Vector2> at = ClickResolver() ? ClickResolver()(e.target) : std::nullopt;
         if (!at) {
-          Debug::LogWarning("input script line " + std::to_string(e.line) + ": click " +
-                            e.target + ": no visible button of that name; the script goes on");
+          Debug::LogWarning("input script line " + std::to_string(e.line) + ": click " + e.target +
+                            ": no visible button of that name; the script goes on");
           break;
         }
         Input::QueuePointer(PointerEventKind::Down, ReferenceToScreen(*at));

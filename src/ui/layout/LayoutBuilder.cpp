@@ -53,10 +53,10 @@ const std::map<std::string, TextAnchor>& Alignments() {
 
 const std::map<std::string, Ease>& Eases() {
   static const std::map<std::string, Ease> e{
-      {"Linear", Ease::Linear},       {"InQuad", Ease::InQuad},     {"OutQuad", Ease::OutQuad},
-      {"InOutQuad", Ease::InOutQuad}, {"InCubic", Ease::InCubic},   {"OutCubic", Ease::OutCubic},
-      {"InBack", Ease::InBack},       {"OutBack", Ease::OutBack},   {"InOutBack", Ease::InOutBack},
-      {"InSine", Ease::InSine},       {"OutSine", Ease::OutSine},   {"InOutSine", Ease::InOutSine},
+      {"Linear", Ease::Linear},       {"InQuad", Ease::InQuad},   {"OutQuad", Ease::OutQuad},
+      {"InOutQuad", Ease::InOutQuad}, {"InCubic", Ease::InCubic}, {"OutCubic", Ease::OutCubic},
+      {"InBack", Ease::InBack},       {"OutBack", Ease::OutBack}, {"InOutBack", Ease::InOutBack},
+      {"InSine", Ease::InSine},       {"OutSine", Ease::OutSine}, {"InOutSine", Ease::InOutSine},
       {"OutExpo", Ease::OutExpo},     {"InExpo", Ease::InExpo},
   };
   return e;
@@ -70,7 +70,8 @@ bool IsButton(const GameObject& g) {
 // One build of one layout file.
 class LayoutBuild final : public FieldContext {
  public:
-  LayoutBuild(std::string file, const UiPalette& palette) : file_(std::move(file)), palette_(palette) {}
+  LayoutBuild(std::string file, const UiPalette& palette)
+      : file_(std::move(file)), palette_(palette) {}
 
   std::vector<std::string> errors;
 
@@ -305,16 +306,19 @@ class LayoutBuild final : public FieldContext {
         if (alpha < 1) image->color.a = alpha;
       } else if (k == "alpha") {
         auto a = c.Number(1);
-        if (!a) Error(c.Place(path), "alpha takes a number from 0 to 1");
-        else image->color.a = static_cast<float>(*a);
+        if (!a)
+          Error(c.Place(path), "alpha takes a number from 0 to 1");
+        else
+          image->color.a = static_cast<float>(*a);
       } else if (k == "type") {
-        static const std::map<std::string, Image::Type> types{
-            {"simple", Image::Type::Simple},
-            {"sliced", Image::Type::Sliced},
-            {"filled", Image::Type::Filled}};
+        static const std::map<std::string, Image::Type> types{{"simple", Image::Type::Simple},
+                                                              {"sliced", Image::Type::Sliced},
+                                                              {"filled", Image::Type::Filled}};
         auto it = types.find(c.Token(1));
-        if (it == types.end()) Error(c.Place(path), "unknown image type \"" + c.Token(1) + "\"");
-        else image->type = it->second;
+        if (it == types.end())
+          Error(c.Place(path), "unknown image type \"" + c.Token(1) + "\"");
+        else
+          image->type = it->second;
       } else if (k == "fill") {
         static const std::map<std::string, Image::FillMethod> methods{
             {"horizontal", Image::FillMethod::Horizontal},
@@ -332,12 +336,16 @@ class LayoutBuild final : public FieldContext {
         if (auto origin = c.Number(3)) image->fillOrigin = static_cast<int>(*origin);
       } else if (k == "raycast") {
         auto f = c.Flag(1);
-        if (!f) Error(c.Place(path), "raycast takes true or false");
-        else image->raycastTarget = *f;
+        if (!f)
+          Error(c.Place(path), "raycast takes true or false");
+        else
+          image->raycastTarget = *f;
       } else if (k == "aspect") {
         auto f = c.Flag(1);
-        if (!f) Error(c.Place(path), "aspect takes true or false");
-        else image->preserveAspect = *f;
+        if (!f)
+          Error(c.Place(path), "aspect takes true or false");
+        else
+          image->preserveAspect = *f;
       } else {
         Error(c.Place(path), "unknown image key \"" + k + "\"");
       }
@@ -363,8 +371,10 @@ class LayoutBuild final : public FieldContext {
         text->color = ColorOf(c, path);
       } else if (k == "align") {
         auto it = Alignments().find(c.Token(1));
-        if (it == Alignments().end()) Error(c.Place(path), "unknown alignment \"" + c.Token(1) + "\"");
-        else text->alignment = it->second;
+        if (it == Alignments().end())
+          Error(c.Place(path), "unknown alignment \"" + c.Token(1) + "\"");
+        else
+          text->alignment = it->second;
       } else if (k == "bold") {
         text->bold = c.Flag(1).value_or(true);
       } else if (k == "wrap") {
@@ -429,8 +439,10 @@ class LayoutBuild final : public FieldContext {
     for (const DataNode& c : line.Children()) {
       if (c.Key() == "alpha") {
         auto a = c.Number(1);
-        if (!a) Error(c.Place(path), "alpha takes a number from 0 to 1");
-        else group->alpha = static_cast<float>(*a);
+        if (!a)
+          Error(c.Place(path), "alpha takes a number from 0 to 1");
+        else
+          group->alpha = static_cast<float>(*a);
       } else if (c.Key() == "interactable") {
         group->interactable = c.Flag(1).value_or(true);
       } else if (c.Key() == "blocks") {
@@ -456,8 +468,10 @@ class LayoutBuild final : public FieldContext {
         });
       } else if (k == "value") {
         auto v = c.Number(1);
-        if (!v) Error(c.Place(path), "value takes a number");
-        else slider->SetValueWithoutNotify(static_cast<float>(*v));
+        if (!v)
+          Error(c.Place(path), "value takes a number");
+        else
+          slider->SetValueWithoutNotify(static_cast<float>(*v));
       } else if (k == "interactable") {
         slider->interactable = c.Flag(1).value_or(true);
       } else {
@@ -541,7 +555,8 @@ class LayoutBuild final : public FieldContext {
       } else if (k == "ease" && Eases().count(line.Token(i + 1))) {
         t->ease = Eases().at(line.Token(i + 1));
       } else {
-        Error(line.Place(path), "unknown transition option \"" + k + " " + line.Token(i + 1) + "\"");
+        Error(line.Place(path),
+              "unknown transition option \"" + k + " " + line.Token(i + 1) + "\"");
       }
     }
     if (!*slot) *slot = frame->gameObject()->AddComponent<TweenAnimation>();

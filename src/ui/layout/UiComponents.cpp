@@ -54,9 +54,8 @@ void UiComponents::RegisterAll() {
   R::Register<ButtonClose>().Field("frame", &ButtonClose::frame);
   R::Register<TweenFrame>().Field("screenID", &TweenFrame::screenID);
   R::Register<ConfirmPopup>().Inherits<TweenFrame>();
-  R::Register<RewardPopup>()
-      .Inherits<TweenFrame>()
-      .Field("defaultTitle", &RewardPopup::defaultTitle);
+  R::Register<RewardPopup>().Inherits<TweenFrame>().Field("defaultTitle",
+                                                          &RewardPopup::defaultTitle);
   R::Register<RewardItem>();
 }
 

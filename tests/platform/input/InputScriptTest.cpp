@@ -1,8 +1,12 @@
 // Parsing scripted pointer input, refusing bad lines by number, and mapping it to the screen.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "platform/Screen.h"
 #include "platform/World.h"
+#include "platform/input/InputRecorder.h"
 #include "platform/input/InputScript.h"
 
 namespace rb {
@@ -84,6 +88,30 @@ TEST(InputScriptTest, KeysAndClicksByNameAreQueuedWhereTheResolverPoints) {
   EXPECT_TRUE(Input::GetMouseButtonUp(0));
   InputScript::SetClickResolver({});
   Input::Reset();
+}
+
+TEST(InputScriptTest, ARecordedPlayReadsBackAsTheSameScript) {
+  const std::string path =
+      ::testing::TempDir() + "/rebound-record-" + std::to_string(::getpid()) + ".input";
+  std::string error;
+  {
+    InputRecorder recorder;
+    ASSERT_TRUE(recorder.Open(path, 42, "", error)) << error;
+    recorder.Pointer(3, PointerEventKind::Down, {540.04f, 1400.26f});
+    recorder.Pointer(4, PointerEventKind::Move, {500, 1380});
+    recorder.Back(9);
+    recorder.Pointer(9, PointerEventKind::Up, {500, 1380});
+  }
+  auto script = InputScript::Load(path, &error);
+  std::remove(path.c_str());
+  ASSERT_TRUE(script) << error;
+  ASSERT_EQ(script->events().size(), 4u);
+  EXPECT_EQ(script->events()[0].reference, InputRecorder::Rounded({540.04f, 1400.26f}));
+  EXPECT_EQ(script->events()[0].reference, Vector2(540, 1400.3f));
+  EXPECT_EQ(script->events()[2].action, ScriptedPointer::Action::Key);
+  EXPECT_EQ(script->events()[3].kind, PointerEventKind::Up);
+  EXPECT_EQ(script->lastFrame(), 9u);
+  EXPECT_FALSE(InputRecorder().Open("/nonexistent/dir/play.input", 1, "", error));
 }
 
 TEST(InputScriptTest, MissingFileIsReported) {

@@ -1,4 +1,4 @@
-// --record FILE: writes the pointer and key input of a real play as an input script, with the
+// Writes the pointer and key input of a real play as an input script, with the
 // seed and the replay command in comments, so the play can be replayed exactly offscreen. The
 // recorded game steps exactly 1/60 s per frame (as offscreen) and takes each point rounded as
 // written, so the replay sees the very same input at the very same frames. The save the play
@@ -12,7 +12,7 @@
 #include "platform/Math.h"
 #include "platform/input/Input.h"
 
-namespace rb::app {
+namespace rb {
 
 class InputRecorder {
  public:
@@ -39,4 +39,4 @@ class InputRecorder {
   std::FILE* file_ = nullptr;
 };
 
-}  // namespace rb::app
+}  // namespace rb

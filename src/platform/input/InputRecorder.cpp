@@ -1,9 +1,9 @@
-#include "InputRecorder.h"
+#include "platform/input/InputRecorder.h"
 
 #include <cmath>
 #include <filesystem>
 
-namespace rb::app {
+namespace rb {
 
 bool InputRecorder::Open(const std::string& path, uint64_t seed, const std::string& storeFile,
                          std::string& error) {
@@ -59,4 +59,4 @@ void InputRecorder::Close() {
   file_ = nullptr;
 }
 
-}  // namespace rb::app
+}  // namespace rb
