@@ -14,7 +14,7 @@ const std::vector<Command>& AllCommands() {
       {"info", "info --level N [--data DIR]", &InfoCommand},
       {"play",
        "play --level N [--data DIR] [--seed S] [--store FILE] [--revive accept|decline|stop] "
-       "--aim X,Y [--aim X,Y ...]",
+       "[--recall-after SECONDS] --aim X,Y [--aim X,Y ...]",
        &PlayCommand},
       {"script", "script --input FILE [--frames N] [--seed S] [--store FILE]", &ScriptCommand},
   };
