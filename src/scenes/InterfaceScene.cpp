@@ -2,7 +2,7 @@
 
 #include "audio/AudioComponents.h"
 #include "audio/SettingPopup.h"
-#include "hud/SettingsButton.h"
+#include "audio/SettingsButton.h"
 #include "platform/World.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/ui/Canvas.h"

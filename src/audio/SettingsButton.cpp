@@ -1,4 +1,4 @@
-#include "hud/SettingsButton.h"
+#include "audio/SettingsButton.h"
 
 #include "audio/SettingPopup.h"
 #include "ui/PopupHUD.h"
