@@ -9,6 +9,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/CommonHUD.h"
 #include "ui/ConfirmPopup.h"
 #include "ui/FrameReport.h"
 #include "ui/HUDManager.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr int kPlayButtonsOrder = 200;
 constexpr int kPopupOrder = 300;
 constexpr int kNoticeOrder = 400;
+constexpr int kCommonOrder = 500;  // full-screen frames over everything (the video frame)
 
 GameObject* MakeCanvas(const char* name, int order, GameObject* parent = nullptr) {
   GameObject* g = GameObject::Create(name, parent);
@@ -69,6 +71,12 @@ void EnsureInterface() {
     GameObject* over = GameObject::Create("Over Popups", layer);
     over->AddComponent<RectTransform>()->Stretch();
     hud->parent = over;
+    layer->SetActive(true);
+  }
+  if (!World::FindObjectOfType<CommonHUD>(true)) {
+    GameObject* layer = MakeCanvas("CommonHUD", kCommonOrder);
+    layer->AddComponent<CommonHUD>()->order = 200;
+    GameObject::DontDestroyOnLoad(layer);
     layer->SetActive(true);
   }
   if (!World::FindObjectOfType<NotificationText>(true)) {

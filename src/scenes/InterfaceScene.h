@@ -1,6 +1,7 @@
 // The interface every scene shares: the UI input dispatcher, the popup layer with the settings,
-// confirmation and reward popups, and the notice line, built once from their layouts and kept
-// across scene loads. Also the play screen's settings button.
+// confirmation and reward popups, the notice line and a common layer over everything (for
+// full-screen frames such as the video frame), built once from their layouts and kept across
+// scene loads. Also the play screen's settings button.
 #pragma once
 
 namespace rb {
