@@ -9,6 +9,7 @@
 #include "core/LogCapture.h"
 #include "core/Slot.h"
 #include "platform/HeadlessRunner.h"
+#include "platform/SceneManager.h"
 #include "platform/Services.h"
 #include "player/ConstantItemID.h"
 #include "scenes/GameScenes.h"
@@ -49,6 +50,10 @@ class PopupHudTest : public ::testing::Test {
     return true;
   }
   void Wait(float seconds) { runner->Step(static_cast<int>(seconds * 60 + 0.5f)); }
+  void PressBackKey() {
+    Input::QueueKey(KeyCode::Escape);
+    runner->Step();
+  }
   std::vector<std::string> FrameLines() const {
     std::vector<std::string> out;
     for (auto& r : reports)
@@ -116,6 +121,23 @@ TEST_F(PopupHudTest, RewardPopupShowsEachItemOnceAndClosesAfterItsDelay) {
   Wait(0.5f);
   EXPECT_EQ(popup->VisibleItemCount(), 1);
   EXPECT_EQ(popup->Items[0]->amountText->text, "x3");
+}
+
+TEST_F(PopupHudTest, ThePopupLayerAndItsOpenPopupsSurviveASceneLoad) {
+  Boot();
+  SettingPopup* settings = hud->Show<SettingPopup>();
+  Wait(0.4f);
+  SceneManager::LoadScene(GameSceneIndex::Main);
+  runner->Step();
+  EXPECT_EQ(PopupHUD::Instance(), hud);
+  EXPECT_TRUE(hud->IsFrameOnTop(settings));
+  EXPECT_EQ(World::FindObjectsOfType<PopupHUD>(true).size(), 1u);
+  EXPECT_EQ(World::FindObjectsOfType<EventSystem>(true).size(), 1u);
+  EXPECT_TRUE(FrameReport::FindButton("btnClose"));
+  PressBackKey();
+  EXPECT_FALSE(settings->Showed());
+  Wait(0.3f);
+  EXPECT_TRUE(FrameReport::FindButton("btnSetting"));  // the new scene's button over the board
 }
 
 TEST_F(PopupHudTest, AScriptOpensTheSettingsSwitchesSoundAndGoesBack) {
