@@ -24,7 +24,6 @@ namespace {
 // Sorting orders of the interface's canvases: over the play field and its labels.
 constexpr int kPlayButtonsOrder = 200;
 constexpr int kPopupOrder = 300;
-constexpr int kNoticeOrder = 400;
 constexpr int kCommonOrder = 500;  // full-screen frames over everything (the video frame)
 
 GameObject* MakeCanvas(const char* name, int order, GameObject* parent = nullptr) {
@@ -80,12 +79,9 @@ void EnsureInterface() {
     layer->SetActive(true);
   }
   if (!World::FindObjectOfType<NotificationText>(true)) {
-    GameObject* layer = MakeCanvas("Notice Layer", kNoticeOrder);
-    layer->GetComponent<Canvas>()->receivesPointer = false;
-    LayoutBuilder::Result notice = LayoutBuilder::Build("NotificationText", layer);
+    // Its own canvas (order 400, over the popups): the notice keeps itself across scene loads.
+    LayoutBuilder::Result notice = LayoutBuilder::Build("NotificationText", nullptr);
     if (notice.root) notice.root->SetActive(true);
-    GameObject::DontDestroyOnLoad(layer);
-    layer->SetActive(true);
   }
 }
 

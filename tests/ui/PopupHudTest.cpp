@@ -168,7 +168,10 @@ TEST_F(PopupHudTest, SettingsLanguageGivesItsNoticeAndRatingWaitsForItsPopup) {
   SettingPopup* settings = hud->Show<SettingPopup>();
   Wait(0.4f);
   ASSERT_TRUE(ClickButton("btnLenguage"));
-  EXPECT_EQ(NotificationText::Instance()->text->text, "Lenguage Comiong soon !!");
+  Text* notice = NotificationText::Instance()->text.get();
+  EXPECT_EQ(notice->text, "Lenguage Comiong soon !!");
+  ASSERT_NE(notice->canvas(), nullptr);  // drawn over the popups
+  EXPECT_GT(notice->canvas()->sortingOrder, hud->GetComponent<Canvas>()->sortingOrder);
   ASSERT_TRUE(ClickButton("btnRateUs"));
   EXPECT_EQ(logs.Count("[SettingPopup] the rating popup is not in the game yet"), 1);
   struct Rate : IRatePopup {

@@ -487,6 +487,13 @@ class LayoutBuild final : public FieldContext {
     canvas->sortingOrder = static_cast<int>(*order);
     auto* scaler = g->AddComponent<CanvasScaler>();
     scaler->matchWidthOrHeight = 0.5f;
+    for (const DataNode& c : line.Children()) {
+      if (c.Key() == "pointer") {
+        canvas->receivesPointer = c.Flag(1).value_or(true);
+      } else {
+        Error(c.Place(path), "unknown canvas key \"" + c.Key() + "\"");
+      }
+    }
   }
 
   void ComponentLine(const DataNode& line, GameObject* g, const std::string& path) {

@@ -15,7 +15,7 @@
 // Node keys: anchor X Y | anchors MINX MINY MAXX MAXY (size 0 0 then) | pivot X Y | pos X Y |
 // size W H (beyond the anchors' span) |
 // stretch [LEFT BOTTOM RIGHT TOP] | scale S | rotation DEG | active BOOL; elements: image, text,
-// button KIND, group, slider, canvas ORDER, component TYPE, transition SET KIND ..., node NAME.
+// button KIND, group, slider, canvas ORDER (pointer false: clicks pass through), component TYPE, transition SET KIND ..., node NAME.
 // Every error is one located log line (file:line: Root/Path/node: what), and the layout still
 // builds: an unknown sprite draws as the placeholder, a file that does not read becomes a
 // placeholder panel. Components that bind nodes by name (frames) are bound once the tree is
