@@ -59,7 +59,8 @@ void EnsureInterface() {
     events->AddComponent<EventSystem>();
     GameObject::DontDestroyOnLoad(events);
   }
-  HUDManager::Instance();
+  if (!World::FindObjectOfType<HUDManager>(true))
+    GameObject::Create("HUDManager")->AddComponent<HUDManager>();  // kept alive by its kind
   if (!World::FindObjectOfType<PopupHUD>(true)) {
     GameObject* layer = MakeCanvas("PopupHUD", kPopupOrder);
     auto* hud = layer->AddComponent<PopupHUD>();
