@@ -1,6 +1,7 @@
 #include "platform/data/DataNode.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -70,9 +71,11 @@ const DataNode* DataNode::Find(const std::string& key) const {
 std::optional<double> DataNode::Number(size_t i) const {
   if (i >= tokens_.size() || tokens_[i].empty()) return std::nullopt;
   const std::string& t = tokens_[i];
+  // Plain decimals only: no hex, no inf or nan.
+  if (t.find_first_not_of("0123456789.+-eE") != std::string::npos) return std::nullopt;
   char* end = nullptr;
   double v = std::strtod(t.c_str(), &end);
-  if (end != t.c_str() + t.size()) return std::nullopt;
+  if (end != t.c_str() + t.size() || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 

@@ -34,7 +34,7 @@ class DataNode {
   // The first child whose key is `key`, or nullptr.
   const DataNode* Find(const std::string& key) const;
 
-  // Token i as a number; nullopt when missing or not a number (no trailing text).
+  // Token i as a finite number; nullopt when missing, not a number, or inf/nan.
   std::optional<double> Number(size_t i) const;
   // Token i as a flag: true/false/on/off/yes/no; nullopt for anything else. A key with no value
   // reads as true (`bold` means `bold true`).

@@ -35,6 +35,10 @@ TEST(DataNodeTest, ReadsNestedNodesWithTheirLines) {
   EXPECT_EQ(panel.Children()[0].Place("Panel").Describe("bad"), "data/ui/X.txt:3: Panel: bad");
   EXPECT_EQ(panel.Token(7), "");
   EXPECT_FALSE(panel.Number(1));
+  auto odd = DataNode::Parse("size nan 1e999 12px 0x10 -3.5\n", "f.txt");
+  ASSERT_TRUE(odd);
+  for (size_t i = 1; i <= 4; ++i) EXPECT_FALSE((*odd)[0].Number(i)) << (*odd)[0].Token(i);
+  EXPECT_EQ((*odd)[0].Number(5), -3.5);
   EXPECT_EQ((*nodes)[1].Line(), 8);
 }
 
