@@ -93,6 +93,15 @@ Art ArtBook::Make(const ArtRecipe& recipe) {
     case ArtKind::Panel:
       p = ArtGenerator::RoundedPanel(kPanelSize, kPanelRadius);
       break;
+    case ArtKind::SortPiece:
+      p = ArtGenerator::SortPiece(recipe.index);
+      break;
+    case ArtKind::SortSymbol:
+      p = ArtGenerator::SortSymbol(recipe.index);
+      break;
+    case ArtKind::SortTube:
+      p = ArtGenerator::SortTube();
+      break;
     case ArtKind::UiRounded:
       p = UiArt::Rounded(std::max(recipe.width, 8), std::max(recipe.height, 8),
                          std::max(recipe.corner - 4, 2.f));
