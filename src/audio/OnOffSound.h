@@ -28,7 +28,6 @@ class OnOffSound : public Component, public IBindsNodes {
 
  protected:
   void Awake() override;
-  void OnCloned(const CloneMap& map) override { NodeBinder::Remap(*this, map); }
 };
 
 }  // namespace rb

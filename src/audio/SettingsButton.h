@@ -20,7 +20,6 @@ class SettingsButton : public Component, public IBindsNodes {
 
  protected:
   void Awake() override;
-  void OnCloned(const CloneMap& map) override { NodeBinder::Remap(*this, map); }
 };
 
 }  // namespace rb

@@ -10,17 +10,14 @@
 
 namespace rb {
 
-class ButtonFrameAction : public Component, public IBindsNodes {
+class ButtonFrameAction : public Component {
  public:
   Handle<Frame> frame;  // found among the parents when left unset
-
-  void BindFields(NodeBinder& b) override { b.Ref(frame); }
 
  protected:
   virtual void Act(HUDBase& hud, Frame& owner) = 0;
   void Start() override;
   void OnDestroy() override;
-  void OnCloned(const CloneMap& map) override { NodeBinder::Remap(*this, map); }
 
  private:
   void Clicked();

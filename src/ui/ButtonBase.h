@@ -54,7 +54,6 @@ class ButtonBase : public Component,
   void OnEnable() override;
   void Start() override;
   void Update() override;
-  void OnCloned(const CloneMap& map) override { NodeBinder::Remap(*this, map); }
 
  private:
   PressScale press_;

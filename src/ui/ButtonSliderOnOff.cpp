@@ -4,16 +4,6 @@
 
 namespace rb {
 
-void ButtonSliderOnOff::OnCloned(const CloneMap& map) {
-  ButtonBase::OnCloned(map);
-  // The slider's own parts follow it into the copy too (a copied slider would otherwise move
-  // the template's fill and knob).
-  if (Slider* s = slider.get()) {
-    s->fillRect = map.Map(s->fillRect);
-    s->handleRect = map.Map(s->handleRect);
-  }
-}
-
 void ButtonSliderOnOff::ChangeOnOff(bool on) {
   tweenOnOff.Kill();
   isON = on;

@@ -30,7 +30,6 @@ class ButtonSliderOnOff : public ButtonBase {
 
  protected:
   void OnDestroy() override { tweenOnOff.Kill(); }
-  void OnCloned(const CloneMap& map) override;
 };
 
 }  // namespace rb

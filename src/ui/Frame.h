@@ -81,7 +81,6 @@ class Frame : public Component, public IBindsNodes {
   std::vector<std::pair<std::string, GameObject*>> ClickableButtons() const;
 
  protected:
-  void OnCloned(const CloneMap& map) override { NodeBinder::Remap(*this, map); }
   // Runs the one-shot hide callback and clears it.
   void RunOneShotHide();
 

@@ -7,14 +7,6 @@
 namespace rb {
 namespace {
 
-class RemapBinder final : public NodeBinder {
- public:
-  explicit RemapBinder(const CloneMap* map) : NodeBinder(map) {}
-
- protected:
-  void Error(GameObject*, const std::string&) override {}
-};
-
 class CodeBinder final : public NodeBinder {
  public:
   CodeBinder(GameObject* root, std::string owner) : NodeBinder(root, std::move(owner)) {}
@@ -39,11 +31,6 @@ GameObject* NodeBinder::FindNode(const std::string& name) const {
     for (auto& c : g->children()) queue.push_back(c.get());
   }
   return nullptr;
-}
-
-void NodeBinder::Remap(IBindsNodes& target, const CloneMap& map) {
-  RemapBinder binder(&map);
-  target.BindFields(binder);
 }
 
 void NodeBinder::BindInCode(IBindsNodes& target, GameObject& root, const std::string& owner) {

@@ -1,8 +1,7 @@
 // Binds a component's fields to the nodes of its layout by name. A class lists its fields once,
-// in BindFields; the same list serves two purposes:
-//  - after a layout is built, each field takes the component of the descendant node with the
-//    field's name (breadth first), and a missing node or a node of the wrong kind is an error;
-//  - after Instantiate copied the component, each field follows its node into the copy.
+// in BindFields: after a layout is built, each field takes the component of the descendant node
+// with the field's name (breadth first), and a missing node or a node of the wrong kind is an
+// error. (Copies need nothing: Instantiate points every handle into the copy.)
 #pragma once
 
 #include <string>
@@ -37,28 +36,12 @@ class NodeBinder {
   NodeBinder& Optional(const char* name, Handle<T>& field) {
     return BindNamed(name, field, false);
   }
-  // A reference set by data or code rather than by name: only followed into copies.
-  template <class T>
-  NodeBinder& Ref(Handle<T>& field) {
-    if (map_) field = map_->Map(field);
-    return *this;
-  }
-  template <class T>
-  NodeBinder& Ref(std::vector<Handle<T>>& field) {
-    if (map_)
-      for (auto& h : field) h = map_->Map(h);
-    return *this;
-  }
-
-  // Points the fields of `target` (a component that was just copied) into its copy.
-  static void Remap(IBindsNodes& target, const CloneMap& map);
   // Binds `target`'s fields under `root` outside a layout build; errors go to the log.
   static void BindInCode(IBindsNodes& target, GameObject& root, const std::string& owner);
 
  protected:
   // Binding mode under `root`; `owner` names the class in errors ("SettingPopup").
   NodeBinder(GameObject* root, std::string owner) : root_(root), owner_(std::move(owner)) {}
-  explicit NodeBinder(const CloneMap* map) : map_(map) {}
 
   // A binding error at `node` (the root when no node matched).
   virtual void Error(GameObject* node, const std::string& message) = 0;
@@ -70,10 +53,6 @@ class NodeBinder {
  private:
   template <class T>
   NodeBinder& BindNamed(const char* name, Handle<T>& field, bool required) {
-    if (map_) {
-      field = map_->Map(field);
-      return *this;
-    }
     GameObject* node = FindNode(name);
     if (!node) {
       if (required)
@@ -109,7 +88,6 @@ class NodeBinder {
 
   GameObject* root_ = nullptr;
   std::string owner_;
-  const CloneMap* map_ = nullptr;
 };
 
 }  // namespace rb

@@ -35,7 +35,6 @@ class NotificationText : public SingletonBindAlive<NotificationText>, public IBi
 
  protected:
   void OnAwake() override;
-  void OnCloned(const CloneMap& map) override { NodeBinder::Remap(*this, map); }
 };
 
 }  // namespace rb

@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "ui/NodeBinder.h"
 
 namespace rb {
 
-class ObjectsDisplay : public Component, public IBindsNodes {
+class ObjectsDisplay : public Component {
   REBOUND_COMPONENT(ObjectsDisplay)
 
  public:
@@ -23,11 +22,6 @@ class ObjectsDisplay : public Component, public IBindsNodes {
     indexSelect = index;
     Show();
   }
-
-  void BindFields(NodeBinder& b) override { b.Ref(lstGameObject); }
-
- protected:
-  void OnCloned(const CloneMap& map) override { NodeBinder::Remap(*this, map); }
 };
 
 }  // namespace rb

@@ -40,8 +40,6 @@ class RewardItem : public Component, public IBindsNodes {
   void BindFields(NodeBinder& b) override;
 
  protected:
-  void OnCloned(const CloneMap& map) override { NodeBinder::Remap(*this, map); }
-
  private:
   void Fill(int id, int amount, bool useName, bool useAmount, bool useIcon, bool useDescription,
             int multi);

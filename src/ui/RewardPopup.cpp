@@ -14,8 +14,7 @@ void RewardPopup::BindFields(NodeBinder& b) {
       .Bind("container", container)
       .Bind("closeButton", closeButton)
       .Bind("title", title)
-      .Optional("icon", icon)
-      .Ref(Items);
+      .Optional("icon", icon);
 }
 
 void RewardPopup::OnInitialize(HUDBase* owner) {

@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "ui/NodeBinder.h"
 #include "ui/TweenTransition.h"
 
 namespace rb {
 
-class TweenAnimation : public Component, public IBindsNodes {
+class TweenAnimation : public Component {
   REBOUND_COMPONENT(TweenAnimation)
 
  public:
@@ -26,11 +25,6 @@ class TweenAnimation : public Component, public IBindsNodes {
   // Starts every transition from its start; `onCompleted` runs when the longest ends (at once
   // with no transitions).
   void Play(std::function<void()> onCompleted, bool restart = true);
-
-  void BindFields(NodeBinder& b) override { b.Ref(transitions); }
-
- protected:
-  void OnCloned(const CloneMap& map) override { NodeBinder::Remap(*this, map); }
 };
 
 }  // namespace rb

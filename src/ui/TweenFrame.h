@@ -23,10 +23,6 @@ class TweenFrame : public Frame {
   void OnResume(Callback onCompleted, bool instant) override;
   virtual TweenFrame* SetAnimShow(bool) { return this; }
   virtual TweenFrame* SetAnimHide(bool) { return this; }
-
-  void BindFields(NodeBinder& b) override {
-    b.Ref(showAnimation).Ref(hideAnimation).Ref(pauseAnimation).Ref(resumeAnimation);
-  }
 };
 
 }  // namespace rb

@@ -129,11 +129,18 @@ Vector2 InputScript::ReferenceToScreen(Vector2 reference) {
 }
 
 void InputScript::QueueUpTo(uint64_t frame) {
+  DeliverUpTo(frame, [](const ScriptedPointer& e) {
+    Input::QueuePointer(e.kind, ReferenceToScreen(e.reference));
+  });
+}
+
+void InputScript::DeliverUpTo(uint64_t frame,
+                              const std::function<void(const ScriptedPointer&)>& deliver) {
   while (next_ < events_.size() && events_[next_].frame <= frame) {
     const ScriptedPointer& e = events_[next_++];
     switch (e.action) {
       case ScriptedPointer::Action::Pointer:
-        Input::QueuePointer(e.kind, ReferenceToScreen(e.reference));
+        deliver(e);
         break;
       case ScriptedPointer::Action::Key:
         Input::QueueKey(e.key);
@@ -145,8 +152,13 @@ void InputScript::QueueUpTo(uint64_t frame) {
                             ": no visible button of that name; the script goes on");
           break;
         }
-        Input::QueuePointer(PointerEventKind::Down, ReferenceToScreen(*at));
-        Input::QueuePointer(PointerEventKind::Up, ReferenceToScreen(*at));
+        ScriptedPointer press = e;
+        press.action = ScriptedPointer::Action::Pointer;
+        press.reference = *at;
+        press.kind = PointerEventKind::Down;
+        deliver(press);
+        press.kind = PointerEventKind::Up;
+        deliver(press);
         break;
       }
     }

@@ -51,6 +51,11 @@ class InputScript {
   // Queues on Input every event not queued yet whose frame is at most `frame`. Call it with
   // the index of the frame about to run.
   void QueueUpTo(uint64_t frame);
+  // The same events handed to `deliver` instead, for a front end that routes them like its
+  // real pointer (the desktop game's console takes its presses first). A click by name is
+  // delivered as its press and release; keys are queued on Input directly.
+  void DeliverUpTo(uint64_t frame, const std::function<void(const ScriptedPointer&)>& deliver);
+
   // Finds where "click NAME" presses: reference pixels (y from the top), or nullopt.
   using Resolver = std::function<std::optional<Vector2>(const std::string& name)>;
   static void SetClickResolver(Resolver resolver);
