@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "scenes/InterfaceScene.h"
 #include "ui/ButtonBase.h"
@@ -147,6 +149,45 @@ TEST_F(LayoutBuilderTest, PiecesReferencesAndFieldsComeFromData) {
   ASSERT_EQ(looks->lstGameObject.size(), 2u);
   EXPECT_EQ(looks->lstGameObject[0]->name, "B");
   EXPECT_EQ(looks->indexSelect, 1);
+}
+
+TEST_F(LayoutBuilderTest, ScrollViewsMasksAndLayoutGroupsComeFromData) {
+  LayoutBuilder::Result r = FromText(
+      "node List\n"
+      "  size 400 300\n"
+      "  image panel\n"
+      "  component Mask\n"
+      "  component ScrollRect\n"
+      "    content Content\n"
+      "    horizontal false\n"
+      "  node Content\n"
+      "    anchors 0 1 1 1\n"
+      "    pivot 0.5 1\n"
+      "    component VerticalLayoutGroup\n"
+      "      spacing 10\n"
+      "      padding 5 5 20 0\n"
+      "      childAlignment upper-center\n"
+      "      fitContent true\n"
+      "    node A\n"
+      "      size 300 100\n"
+      "    node B\n"
+      "      size 300 100\n");
+  ASSERT_TRUE(r.errors.empty()) << r.errors.front();
+  auto* scroll = r.root->GetComponent<ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_EQ(scroll->content->gameObject()->name, "Content");
+  auto* group =
+      r.root->transform().Find("Content")->gameObject()->GetComponent<VerticalLayoutGroup>();
+  ASSERT_NE(group, nullptr);
+  EXPECT_FLOAT_EQ(group->spacing, 10);
+  EXPECT_FLOAT_EQ(group->padding.top, 20);
+  EXPECT_EQ(group->childAlignment, TextAnchor::UpperCenter);
+  EXPECT_TRUE(group->fitContent);
+
+  LayoutBuilder::Result bad =
+      FromText("node L\n  component GridLayoutGroup\n    constraint Rows\n");
+  ASSERT_EQ(bad.errors.size(), 1u);
+  EXPECT_EQ(bad.errors[0], "data/ui/Test.txt:3: L: unknown constraint \"Rows\"");
 }
 
 TEST_F(LayoutBuilderTest, FramesBindTheirFieldsByNodeName) {

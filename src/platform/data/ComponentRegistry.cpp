@@ -101,6 +101,13 @@ std::string ComponentRegistry::SetValue(Color& out, const DataNode& line, FieldC
   return "";
 }
 
+std::string ComponentRegistry::SetValue(RectOffset& out, const DataNode& line, FieldContext&) {
+  float v[4];
+  if (!Numbers(line, v, 4)) return line.Key() + " takes four numbers (left right top bottom)";
+  out = {v[0], v[1], v[2], v[3]};
+  return "";
+}
+
 std::string ComponentRegistry::SetValue(Handle<GameObject>& out, const DataNode& line,
                                         FieldContext& ctx) {
   if (line.Size() != 2) return line.Key() + " takes a path";

@@ -17,6 +17,7 @@
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/data/DataNode.h"
+#include "platform/ui/LayoutGroup.h"
 
 namespace rb {
 
@@ -49,6 +50,7 @@ class ComponentRegistry {
   template <class T>
   class Entry {
    public:
+    using Type = T;
     explicit Entry(TypeInfo& info) : info_(info) {}
     // The fields registered for `Base` apply to T too.
     template <class Base>
@@ -104,6 +106,8 @@ class ComponentRegistry {
   static std::string SetValue(Vector2& out, const DataNode& line, FieldContext& ctx);
   static std::string SetValue(Vector3& out, const DataNode& line, FieldContext& ctx);
   static std::string SetValue(Color& out, const DataNode& line, FieldContext& ctx);
+  // left right top bottom
+  static std::string SetValue(RectOffset& out, const DataNode& line, FieldContext& ctx);
   static std::string SetValue(Handle<GameObject>& out, const DataNode& line, FieldContext& ctx);
   static std::string SetValue(std::vector<Handle<GameObject>>& out, const DataNode& line,
                               FieldContext& ctx);

@@ -3,6 +3,9 @@
 #include <set>
 
 #include "platform/data/ComponentRegistry.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/ScrollRect.h"
 #include "ui/ButtonBack.h"
 #include "ui/ButtonExplorer.h"
 #include "ui/ButtonSliderOnOff.h"
@@ -57,6 +60,46 @@ void UiComponents::RegisterAll() {
   R::Register<RewardPopup>().Inherits<TweenFrame>().Field("defaultTitle",
                                                           &RewardPopup::defaultTitle);
   R::Register<RewardItem>();
+
+  // The engine's scroll views, masks and layout groups, for lists and rows laid out in data.
+  const std::map<std::string, TextAnchor> alignments{
+      {"upper-left", TextAnchor::UpperLeft},   {"upper-center", TextAnchor::UpperCenter},
+      {"upper-right", TextAnchor::UpperRight}, {"middle-left", TextAnchor::MiddleLeft},
+      {"center", TextAnchor::MiddleCenter},    {"middle-right", TextAnchor::MiddleRight},
+      {"lower-left", TextAnchor::LowerLeft},   {"lower-center", TextAnchor::LowerCenter},
+      {"lower-right", TextAnchor::LowerRight}};
+  R::Register<ScrollRect>()
+      .Field("content", &ScrollRect::content)
+      .Field("viewport", &ScrollRect::viewport)
+      .Field("horizontal", &ScrollRect::horizontal)
+      .Field("vertical", &ScrollRect::vertical)
+      .Field("elasticity", &ScrollRect::elasticity)
+      .Field("inertia", &ScrollRect::inertia)
+      .Field("decelerationRate", &ScrollRect::decelerationRate)
+      .Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
+  R::Register<Mask>().Field("showMaskGraphic", &Mask::showMaskGraphic);
+  auto group = [&](auto entry) {
+    using G = typename decltype(entry)::Type;
+    entry.Field("padding", &G::padding)
+        .Field("fitContent", &G::fitContent)
+        .Enum("childAlignment", &G::childAlignment, alignments);
+    return entry;
+  };
+  group(R::Register<VerticalLayoutGroup>())
+      .Field("spacing", &VerticalLayoutGroup::spacing)
+      .Field("controlChildSize", &VerticalLayoutGroup::controlChildSize);
+  group(R::Register<HorizontalLayoutGroup>())
+      .Field("spacing", &HorizontalLayoutGroup::spacing)
+      .Field("controlChildSize", &HorizontalLayoutGroup::controlChildSize);
+  group(R::Register<GridLayoutGroup>())
+      .Field("cellSize", &GridLayoutGroup::cellSize)
+      .Field("spacing", &GridLayoutGroup::spacing)
+      .Field("constraintCount", &GridLayoutGroup::constraintCount)
+      .Enum("constraint", &GridLayoutGroup::constraint,
+            std::map<std::string, GridLayoutGroup::Constraint>{
+                {"Flexible", GridLayoutGroup::Constraint::Flexible},
+                {"FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount},
+                {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}});
 }
 
 bool UiComponents::IsButtonKind(const std::string& name) {
