@@ -1,5 +1,5 @@
-// `rebound-sim play`: plays a level with one volley per --aim and reports every turn as a JSON
-// line, then the result.
+// `rebound-sim play`: plays a level or a classic game with one volley per --aim and reports
+// every turn as a JSON line, then the result.
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -31,11 +31,12 @@ bool ParseAim(const std::string& text, Vector2& aim) {
   return aim.SqrMagnitude() > 0;
 }
 
-void PrintTurn(int turn, const LevelSession& session, bool fired) {
+void PrintTurn(int turn, const LevelSession& session, bool fired, bool classic) {
   Json line = Json::object();
   line["turn"] = turn;
   if (!fired) line["fired"] = false;
   line["score"] = session.Score();
+  if (classic) line["best"] = session.Best();
   line["balls"] = session.NextVolley();
   line["bricks_left"] = session.ShownCountedBricks();
   line["state"] = GameStateName(session.State());
@@ -85,7 +86,7 @@ int PlayCommand(const std::vector<std::string>& args) {
       std::fprintf(stderr, "rebound-sim play: turn %d did not end\n", turn);
       return 1;
     }
-    PrintTurn(turn, session, fired);
+    PrintTurn(turn, session, fired, run.classic);
     LevelOutcome outcome = session.Outcome();
     if (outcome == LevelOutcome::Revive && revive != "stop") {
       GamesSystem* system = session.system();
@@ -107,7 +108,10 @@ int PlayCommand(const std::vector<std::string>& args) {
   Json last = Json::object();
   last["result"] = OutcomeName(session.Outcome());
   last["score"] = session.Score();
-  last["stars"] = session.Stars();
+  if (run.classic)
+    last["best"] = session.Best();
+  else
+    last["stars"] = session.Stars();
   last["turns"] = session.Turns();
   std::printf("%s\n", DumpJson(last).c_str());
   return 0;

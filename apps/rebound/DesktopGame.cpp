@@ -173,6 +173,7 @@ void DesktopGame::Impl::Boot() {
     return;
   }
   LevelAutoStart* auto_ = LevelAutoStart::AddToScene();
+  if (o.classic) auto_->mode = GameMode::Classic;
   if (o.report) {
     Impl* self = this;
     auto_->onTurn = [self](const LevelAutoStart::TurnReport& r) {

@@ -31,8 +31,10 @@ std::string UsageText() {
          "  --report                print one JSON line per finished turn, and one at exit\n"
          "  --profile               print frame-time figures (median, 99th percentile, share\n"
          "                          of drawing and of game logic) at exit\n"
-         "  --stress N              frame-cost scene: a board full of tough bricks and volleys\n"
-         "                          of N balls fired by themselves (progress is not kept)\n"
+         "  --stress N              frame-cost scene: a board full of bricks breaking under\n"
+         "                          volleys of N balls fired by themselves (progress is not kept)\n"
+         "  --mode level|classic    developer option: what the game opens and starts again after\n"
+         "                          each play, until the mode list exists (default level)\n"
          "\n"
          "In the window: drag with the mouse to aim, release to fire; Escape is the back key;\n"
          "M switches the sound effects on and off (a new player starts with them off);\n"
@@ -71,6 +73,13 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
         error = "--stress takes a number of balls from 1 to 5000, not '" + v + "'";
         return false;
       }
+    } else if (a == "--mode") {
+      if (!value(v)) return false;
+      if (v != "level" && v != "classic") {
+        error = "--mode takes level or classic, not '" + v + "'";
+        return false;
+      }
+      o.classic = v == "classic";
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return false;
     } else if (a == "--input") {

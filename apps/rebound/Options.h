@@ -23,6 +23,7 @@ struct Options {
   bool report = false;   // one JSON line per finished turn and one at exit, on stdout
   bool profile = false;  // frame-cost figures at exit, on stdout
   int stress = 0;        // > 0: the frame-cost scene with this many balls a volley
+  bool classic = false;  // --mode classic: start classic games instead of the level
 };
 
 // Fills `options`; false with a one-line message in `error` on bad arguments.

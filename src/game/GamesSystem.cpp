@@ -6,6 +6,7 @@
 #include "core/EventKey.h"
 #include "core/Logs.h"
 #include "game/BasicController.h"
+#include "game/ClassicController.h"
 #include "game/GameController.h"
 #include "game/IngameData.h"
 #include "game/PlayLinks.h"
@@ -40,14 +41,19 @@ std::map<GameMode, GamesSystem::ControllerFactory>& GamesSystem::Factories() {
   static bool installed = false;
   if (!installed) {
     installed = true;
-    RegisterController<BasicController>(GameMode::Normal);
+    RegisterShippedControllers();
   }
   return factories;
 }
 
+void GamesSystem::RegisterShippedControllers() {
+  RegisterController<BasicController>(GameMode::Normal);
+  RegisterController<ClassicController>(GameMode::Classic);
+}
+
 void GamesSystem::ResetControllerFactories() {
   Factories().clear();
-  RegisterController<BasicController>(GameMode::Normal);
+  RegisterShippedControllers();
 }
 
 void GamesSystem::OnAwake() {

@@ -89,7 +89,7 @@ class GamesSystem : public SingletonBind<GamesSystem> {
         std::string(ShortTypeName<T>())};
   }
   static void ClearControllers(GameMode mode) { Factories().erase(mode); }
-  // Back to the shipped controllers (the level mode's only, until classic mode lands).
+  // Back to the shipped controllers: the level mode's and the classic mode's.
   static void ResetControllerFactories();
   static std::map<GameMode, ControllerFactory>& Factories();
 
@@ -98,6 +98,7 @@ class GamesSystem : public SingletonBind<GamesSystem> {
   void OnDestroy() override;
 
  private:
+  static void RegisterShippedControllers();
   void LogWrongController(const std::string& requested) const;
   bool HasControllerFor(const ControllerFactory& factory) const;
 

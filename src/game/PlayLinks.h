@@ -1,7 +1,9 @@
 // The screens that the state machine drives but that live in later layers (the combat panel,
-// the level popups, the home navigation). Each registers itself here when it is created; until
-// then the calls do nothing.
+// the level popups, the home navigation, the notice line). Each registers itself here when it
+// is created; until then the calls do nothing.
 #pragma once
+
+#include <string>
 
 namespace rb {
 
@@ -38,6 +40,13 @@ class IGunControl {
   virtual void SetCanShoot(bool canShoot) = 0;
 };
 
+class INoticeLine {
+ public:
+  virtual ~INoticeLine() = default;
+  // The one-line notice over the screen.
+  virtual void ShowNotice(const std::string& message) = 0;
+};
+
 // Not owned; each screen clears its slot when it is destroyed.
 struct PlayLinks {
   static inline ICombatPanel* combatPanel = nullptr;
@@ -45,6 +54,7 @@ struct PlayLinks {
   static inline IStartPopup* startPopup = nullptr;
   static inline IHomeNavigation* homeNavigation = nullptr;
   static inline IGunControl* gun = nullptr;
+  static inline INoticeLine* notice = nullptr;
 };
 
 }  // namespace rb
