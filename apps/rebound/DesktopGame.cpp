@@ -11,6 +11,9 @@
 #include "StressDriver.h"
 #include "audio/SoundManager.h"
 #include "core/IngameConsole.h"
+#include "game/GameController.h"
+#include "game/GamesSystem.h"
+#include "game/RulesLinks.h"
 #include "hud/LevelAutoStart.h"
 #include "platform/Clock.h"
 #include "platform/Debug.h"
@@ -26,6 +29,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderList.h"
+#include "powerups/CameraShakeManager.h"
+#include "powerups/GameEffect.h"
 #include "scenes/GameScenes.h"
 #include "sdl/ConsoleView.h"
 #include "sdl/FrameRenderer.h"
@@ -90,6 +95,7 @@ struct DesktopGame::Impl {
   void Pointer(PointerEventKind kind, Vector2 reference);
   void SetPaused(bool paused);
   static void ToggleSoundEffects();
+  static void UseBomb();
   void DrawFrame();
   void TakeScreenshots();
   void Shutdown();
@@ -198,6 +204,21 @@ void DesktopGame::Impl::ToggleSoundEffects() {
   Debug::Log(std::string("[Desktop] sound effects ") + (on ? "on" : "off") + " (M switches them)");
 }
 
+// What the bomb button does once paid for: the board effect, the win when nothing is left, the
+// sound, the strong shake and the burst. A developer aid until the powerup bar exists.
+void DesktopGame::Impl::UseBomb() {
+  GameController* rules = GameController::Current();
+  if (!rules) return;
+  rules->UsePowerupBomb();
+  if (rules->AllBrickBreak())
+    if (GamesSystem* system = rules->GamesSystem()) system->Win();
+  RulesLinks::Play("PowerUp");
+  if (CameraShakeManager::Initialized())
+    CameraShakeManager::Instance()->ShakeCamera(CameraShakeType::Strong);
+  if (GameEffect* effects = World::FindObjectOfType<GameEffect>()) effects->PlayBombEffect();
+  Debug::Log("[Desktop] bomb used (developer key)");
+}
+
 Vector2 DesktopGame::Impl::ToReference(int x, int y) const {
   Vector2 out = window->PointsToOutput(static_cast<float>(x), static_cast<float>(y));
   return window->Box().ToReference(out);
@@ -278,6 +299,9 @@ void DesktopGame::Impl::HandleEvent(const SDL_Event& e) {
         case SDLK_m:
           ToggleSoundEffects();
           break;
+        case SDLK_b:
+          UseBomb();
+          break;
         case SDLK_F11:
           window->ToggleFullscreen();
           break;
@@ -334,6 +358,8 @@ void DesktopGame::Impl::Loop() {
       continue;
     }
     if (script) script->QueueUpTo(frameIndex);
+    for (int at : o.bombAt)
+      if (static_cast<uint64_t>(at) == frameIndex) UseBomb();
     const float delta = o.offscreen ? kOffscreenDelta : std::clamp(real, 0.f, kMaxDelta);
     const Uint64 t0 = SDL_GetPerformanceCounter();
     World::Step(delta);

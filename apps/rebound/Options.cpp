@@ -35,8 +35,11 @@ std::string UsageText() {
          "                          volleys of N balls fired by themselves (progress is not kept)\n"
          "  --mode level|classic    developer option: what the game opens and starts again after\n"
          "                          each play, until the mode list exists (default level)\n"
+         "  --bomb-at N             developer option: the bomb powerup goes off at frame N, free\n"
+         "                          (repeatable; B does the same in the window)\n"
          "\n"
          "In the window: drag with the mouse to aim, release to fire; Escape is the back key;\n"
+         "B sets off a free bomb (a developer key until the powerup bar exists);\n"
          "M switches the sound effects on and off (a new player starts with them off);\n"
          "F11 switches full screen. Offscreen, every frame steps 1/60 s of game time.\n";
 }
@@ -80,6 +83,14 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
         return false;
       }
       o.classic = v == "classic";
+    } else if (a == "--bomb-at") {
+      int frame = 0;
+      if (!value(v)) return false;
+      if (!ParseNumber(v, frame) || frame < 0) {
+        error = "--bomb-at takes a frame number, not '" + v + "'";
+        return false;
+      }
+      o.bombAt.push_back(frame);
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return false;
     } else if (a == "--input") {

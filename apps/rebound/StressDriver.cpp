@@ -29,7 +29,7 @@ StressDriver* StressDriver::AddToScene(int balls) {
         values += ",";
       }
       ids += brick ? "1" : "0";
-      values += brick ? std::to_string(balls * kLifePerBall) : "0";
+      values += brick ? std::to_string(std::max(1, balls * 4 / 8)) : "0";
     }
   data->dataID = {ids};
   data->dataValue = {values};

@@ -10,7 +10,25 @@
 
 namespace rb::sdl {
 
-enum class ArtKind { Brick, Ball, Gun, Disc, Glow, Star, Coin, Gem, Hand, Panel };
+enum class ArtKind {
+  Brick,
+  Ball,
+  Gun,
+  Disc,
+  Glow,
+  Star,
+  Coin,
+  Gem,
+  Hand,
+  Panel,
+  // Effect looks, named "fx_...": chips of a broken brick, a shock ring, a four-point flare, a
+  // white tile for flashes, and the warning's glow rising from the bottom.
+  Shard,
+  Ring,
+  Flare,
+  Tile,
+  WarningGlow,
+};
 
 struct ArtRecipe {
   ArtKind kind = ArtKind::Panel;

@@ -48,17 +48,31 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, Fonts fonts)
 }
 
 void FrameRenderer::Use(SDL_Texture* texture) {
-  if (texture != batchTexture_) {
+  if (texture != batchTexture_ || itemBlend_ != batchBlend_) {
     Flush();
     batchTexture_ = texture;
+    batchBlend_ = itemBlend_;
   }
 }
 
 void FrameRenderer::Flush() {
   if (!vertices_.empty()) {
+    const bool additive = batchBlend_ != SDL_BLENDMODE_BLEND;
+    if (additive) {
+      if (batchTexture_)
+        SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
+      else
+        SDL_SetRenderDrawBlendMode(renderer_, batchBlend_);
+    }
     SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(),
                        static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
+    if (additive) {
+      if (batchTexture_)
+        SDL_SetTextureBlendMode(batchTexture_, SDL_BLENDMODE_BLEND);
+      else
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
     ++batches_;
   }
   vertices_.clear();
@@ -84,7 +98,9 @@ bool FrameRenderer::CopyUpright(SDL_Texture* texture, const std::array<Vector2, 
   const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
   if (!texture) {
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_SetRenderDrawBlendMode(renderer_, itemBlend_);
     SDL_RenderFillRect(renderer_, &dst);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return true;
   }
   int tw = 0, th = 0;
@@ -100,7 +116,9 @@ bool FrameRenderer::CopyUpright(SDL_Texture* texture, const std::array<Vector2, 
     }
   SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(texture, color.a);
+  if (itemBlend_ != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(texture, itemBlend_);
   SDL_RenderCopy(renderer_, texture, &src, &dst);
+  if (itemBlend_ != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   return true;
@@ -146,6 +164,7 @@ void FrameRenderer::Draw(const RenderFrame& frame, const Letterbox& box) {
     SDL_RenderFillRect(renderer_, &clip);
   }
   for (const DrawItem& item : frame.items) {
+    itemBlend_ = item.material.IsAdditive() ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     switch (item.kind) {
       case DrawKind::Sprite:
       case DrawKind::Image:
@@ -162,6 +181,7 @@ void FrameRenderer::Draw(const RenderFrame& frame, const Letterbox& box) {
         break;
     }
   }
+  itemBlend_ = SDL_BLENDMODE_BLEND;
   Flush();
   text_.EndFrame();
 }

@@ -10,10 +10,10 @@
 #include "game/GameController.h"
 #include "game/IngameData.h"
 #include "game/PlayLinks.h"
+#include "game/RulesLinks.h"
 #include "platform/Time.h"
 #include "player/ItemClaim.h"
 #include "player/PrefData.h"
-#include "powerups/GameEffect.h"
 
 namespace rb {
 namespace {
@@ -56,8 +56,12 @@ void GamesSystem::ResetControllerFactories() {
   RegisterShippedControllers();
 }
 
+IRulesEffects* GamesSystem::Effects() const {
+  return dynamic_cast<IRulesEffects*>(gameEffect.get());
+}
+
 void GamesSystem::OnAwake() {
-  if (GameEffect* effect = gameEffect.get()) effect->Preload();
+  if (IRulesEffects* effects = Effects()) effects->Preload();
   itemClaimedCollector_.clear();
   if (GameLoader* loader = gameLoader.get()) loader->Initialize();
   ChangeGameMode();
@@ -156,7 +160,7 @@ void GamesSystem::Win() {
   if (gameState_ == GameState::WinGame) return;
   if (gameController_) gameController_->EndSeasonGame();
   SetState(GameState::WinGame);
-  if (GameEffect* effect = gameEffect.get()) effect->PlayWinEffect();
+  if (IRulesEffects* effects = Effects()) effects->PlayWinEffect();
   if (gameController_) gameController_->Win();
 }
 

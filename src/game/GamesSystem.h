@@ -19,7 +19,7 @@ namespace rb {
 
 class GameController;
 class GameLoader;
-class GameEffect;
+class IRulesEffects;
 class ItemClaim;
 
 class GamesSystem : public SingletonBind<GamesSystem> {
@@ -27,8 +27,8 @@ class GamesSystem : public SingletonBind<GamesSystem> {
  public:
   // Scene references.
   Handle<GameLoader> gameLoader;
-  Handle<GameEffect> gameEffect;
-  bool isTest = false;  // scene setting; see StartGame, RemoveBlock and Pause
+  Handle<Component> gameEffect;  // the effects hub (an IRulesEffects: powerups/GameEffect)
+  bool isTest = false;           // scene setting; see StartGame, RemoveBlock and Pause
 
   GameController* gameController() const { return gameController_; }
   GameState gameState() const { return gameState_; }
@@ -99,6 +99,7 @@ class GamesSystem : public SingletonBind<GamesSystem> {
 
  private:
   static void RegisterShippedControllers();
+  IRulesEffects* Effects() const;
   void LogWrongController(const std::string& requested) const;
   bool HasControllerFor(const ControllerFactory& factory) const;
 

@@ -140,6 +140,7 @@ void EmitSprite(SpriteRenderer& sr, const Matrix2D& toScreen, RenderFrame& out) 
   item.source = &sr;
   item.color = sr.color;
   item.sprite = sr.sprite;
+  item.material = sr.material;
   item.quad = RectTransform::Corners(sr.localRect(), m);
   if (sr.flipX) std::swap(item.uvMin.x, item.uvMax.x);
   if (sr.flipY) std::swap(item.uvMin.y, item.uvMax.y);
@@ -181,6 +182,7 @@ void EmitParticles(ParticleSystem& ps, const Matrix2D& toScreen, float pixelsPer
   item.source = &ps;
   item.color = ps.startColor;
   item.sprite = ps.sprite;
+  item.material = ps.material;
   item.particles.reserve(ps.particles().size());
   for (auto& p : ps.particles())
     item.particles.push_back(
