@@ -8,12 +8,10 @@
 #include <filesystem>
 
 #include "DesktopDevices.h"
+#include "DeveloperBomb.h"
 #include "StressDriver.h"
 #include "audio/SoundManager.h"
 #include "core/IngameConsole.h"
-#include "game/GameController.h"
-#include "game/GamesSystem.h"
-#include "game/RulesLinks.h"
 #include "hud/LevelAutoStart.h"
 #include "platform/Clock.h"
 #include "platform/Debug.h"
@@ -29,8 +27,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderList.h"
-#include "powerups/CameraShakeManager.h"
-#include "powerups/GameEffect.h"
 #include "scenes/GameScenes.h"
 #include "sdl/ConsoleView.h"
 #include "sdl/FrameRenderer.h"
@@ -204,18 +200,8 @@ void DesktopGame::Impl::ToggleSoundEffects() {
   Debug::Log(std::string("[Desktop] sound effects ") + (on ? "on" : "off") + " (M switches them)");
 }
 
-// What the bomb button does once paid for: the board effect, the win when nothing is left, the
-// sound, the strong shake and the burst. A developer aid until the powerup bar exists.
 void DesktopGame::Impl::UseBomb() {
-  GameController* rules = GameController::Current();
-  if (!rules) return;
-  rules->UsePowerupBomb();
-  if (rules->AllBrickBreak())
-    if (GamesSystem* system = rules->GamesSystem()) system->Win();
-  RulesLinks::Play("PowerUp");
-  if (CameraShakeManager::Initialized())
-    CameraShakeManager::Instance()->ShakeCamera(CameraShakeType::Strong);
-  if (GameEffect* effects = World::FindObjectOfType<GameEffect>()) effects->PlayBombEffect();
+  UseDeveloperBomb();
   Debug::Log("[Desktop] bomb used (developer key)");
 }
 

@@ -24,6 +24,13 @@ std::array<Vector2, 4> Uvs(Vector2 uvMin, Vector2 uvMax) {
           Vector2{uvMax.x, 1 - uvMax.y}, Vector2{uvMax.x, 1 - uvMin.y}};
 }
 
+// `pixels` rounded to whole pixels up to 16 and to steps of about 6 % above.
+float QuantisedSize(float pixels) {
+  if (pixels <= 16) return std::round(pixels);
+  const float step = std::log(1.06f);
+  return std::round(std::exp(std::round(std::log(pixels) / step) * step));
+}
+
 }  // namespace
 
 SDL_Color ToSdl(Color c) {
@@ -405,7 +412,9 @@ void FrameRenderer::DrawParticles(const DrawItem& item, const OutputMap& map) {
   SDL_Texture* tex = art.ForSize(largest * map.sy);
   for (const DrawParticle& p : item.particles) {
     Vector2 c = map(p.position);
-    float r = std::max(0.5f, p.size * map.sy / 2);
+    // Sizes change every frame as particles grow and shrink; in steps of about 6 % the software
+    // path keeps reusing a few exact-size copies instead of making new ones frame after frame.
+    float r = std::max(0.5f, QuantisedSize(p.size * map.sy) / 2);
     SDL_Color color = ToSdl(p.color);
     if (art.recipe.ownColors) color.r = color.g = color.b = 255;
     Quad(tex, {c + Vector2{-r, r}, c + Vector2{-r, -r}, c + Vector2{r, -r}, c + Vector2{r, r}},

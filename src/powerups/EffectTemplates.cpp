@@ -79,15 +79,15 @@ ParticleSystem* Blast(GameObject* holder, const char* name, int sparks, float re
   ps->radius = reach * 0.08f;
   ps->startSpeed = {reach * 1.6f, reach * 3.6f};
   ps->startLifetime = {0.35f, 0.75f};
-  ps->startSize = {reach * 0.09f, reach * 0.2f};
+  ps->startSize = {reach * 0.07f, reach * 0.15f};
   ps->startColor = spark;
   ps->colorTo = {1, 0.35f, 0.15f, 0};
   ps->sizeOverLifetime = true;
   ps->sizeFrom = 1;
   ps->sizeTo = 0.25f;
   ps->gravityModifier = 0.15f;
-  Flash(go, "Flash", kGlow, reach * 2.2f, 1.3f, 0.3f, flash);
-  Flash(go, "Ring", kRing, reach * 0.5f, 4.5f, 0.45f, {1, 0.92f, 0.75f, 0.85f});
+  Flash(go, "Flash", kGlow, reach * 0.9f, 1.2f, 0.25f, flash);
+  Flash(go, "Ring", kRing, reach * 0.3f, 3.f, 0.35f, {1, 0.92f, 0.75f, 0.85f});
   return ps;
 }
 
@@ -194,7 +194,7 @@ std::shared_ptr<EffectTemplates> EffectTemplates::Build(GameObject* parent) {
   set->root->SetActive(false);  // templates never run; the pool's copies do
   GameObject* holder = set->root;
   set->particles_[kBombEffect] =
-      Blast(holder, "Bomb Burst", 90, 5.f, Rgb(0xFFC04D), {1, 0.8f, 0.45f, 0.8f});
+      Blast(holder, "Bomb Burst", 60, 5.f, Rgb(0xFFC04D), {1, 0.8f, 0.45f, 0.8f});
   set->particles_[kBrick9Effect] =
       Blast(holder, "Knock-out Explosion", 60, 2.f, Rgb(0xFF9A40), {1, 0.65f, 0.3f, 1});
   set->particles_[kBreakEffect] = BreakChips(holder);

@@ -2,29 +2,15 @@
 // output, exit 0 on a completed run, exit 2 with one line on bad arguments or bad level data.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "platform/Json.h"
 #include "platform/store/TempDir.h"
+#include "sim/SimRun.h"
 
 namespace rb::test {
 namespace {
-
-struct SimRun {
-  int status = -1;
-  std::string out, err;
-  std::vector<Json> lines;
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // A level file of the test's own: rows top first, the three empty rows appended.
 std::string LevelFile(const std::vector<std::string>& rows, const std::vector<std::string>& values,
@@ -44,19 +30,7 @@ std::string LevelFile(const std::vector<std::string>& rows, const std::vector<st
 
 class LevelCommandsTest : public ::testing::Test {
  protected:
-  SimRun Sim(const std::string& args) {
-    std::string out = dir.File("out.txt"), err = dir.File("err.txt");
-    std::string command = std::string(REBOUND_SIM_PATH) + " " + args + " >" + out + " 2>" + err;
-    int raw = std::system(command.c_str());
-    SimRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err), {}};
-    std::istringstream lines(run.out);
-    for (std::string line; std::getline(lines, line);) {
-      auto json = Json::parse(line, nullptr, false);
-      EXPECT_FALSE(json.is_discarded()) << "not a JSON line: " << line;
-      run.lines.push_back(json);
-    }
-    return run;
-  }
+  SimRun Sim(const std::string& args) { return RunSim(dir, args); }
   // A data folder whose mapdata.json replaces the shipped one.
   std::string DataDir(const std::string& mapdata) {
     std::ofstream(dir.File("mapdata.json")) << mapdata;
