@@ -176,6 +176,7 @@ void DesktopGame::Impl::Boot() {
   }
   LevelAutoStart* auto_ = LevelAutoStart::AddToScene();
   if (o.classic) auto_->mode = GameMode::Classic;
+  auto_->firstLevel = o.level - 1;
   if (o.report) {
     Impl* self = this;
     auto_->onTurn = [self](const LevelAutoStart::TurnReport& r) {

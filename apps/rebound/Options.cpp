@@ -35,6 +35,8 @@ std::string UsageText() {
          "                          volleys of N balls fired by themselves (progress is not kept)\n"
          "  --mode level|classic    developer option: what the game opens and starts again after\n"
          "                          each play, until the mode list exists (default level)\n"
+         "  --level N               developer option: play level N first (as the level list\n"
+         "                          would start it), then go on from there\n"
          "  --bomb-at N             developer option: the bomb powerup goes off at frame N, free\n"
          "                          (repeatable; B does the same in the window)\n"
          "\n"
@@ -83,6 +85,12 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
         return false;
       }
       o.classic = v == "classic";
+    } else if (a == "--level") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, o.level) || o.level < 1) {
+        error = "--level takes a level number from 1, not '" + v + "'";
+        return false;
+      }
     } else if (a == "--bomb-at") {
       int frame = 0;
       if (!value(v)) return false;

@@ -25,6 +25,7 @@ struct Options {
   int stress = 0;           // > 0: the frame-cost scene with this many balls a volley
   bool classic = false;     // --mode classic: start classic games instead of the level
   std::vector<int> bombAt;  // developer option: frames at which the bomb goes off
+  int level = 0;            // developer option: the first level to play (1-based); 0: the profile's
 };
 
 // Fills `options`; false with a one-line message in `error` on bad arguments.

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <string>
-#include "DeveloperBomb.h"
 
+#include "DeveloperBomb.h"
 #include "board/LoadResource.h"
 #include "game/GamesSystem.h"
 #include "platform/Debug.h"

@@ -38,7 +38,7 @@ Json LevelAutoStart::TurnReport::ToJson() const {
 LevelAutoStart::LevelAutoStart() = default;
 // A copy starts its own plays.
 LevelAutoStart::LevelAutoStart(const LevelAutoStart& other)
-    : Component(other), onTurn(other.onTurn), mode(other.mode) {}
+    : Component(other), onTurn(other.onTurn), mode(other.mode), firstLevel(other.firstLevel) {}
 LevelAutoStart::~LevelAutoStart() = default;
 
 LevelAutoStart* LevelAutoStart::AddToScene() {
@@ -110,7 +110,8 @@ bool LevelAutoStart::StartLevel() {
     Debug::LogError("[LevelAutoStart] no player data or no levels; nothing to play");
     return false;
   }
-  int level = resources->PlayerInfo().cLevel;
+  int level = firstLevel >= 0 ? firstLevel : resources->PlayerInfo().cLevel;
+  firstLevel = -1;  // later plays follow the profile, as after a start from the level list
   if (level < 0 || level >= count) {
     Debug::Log("[LevelAutoStart] the profile's level " + std::to_string(level) +
                " is not in the level data; playing level 1");

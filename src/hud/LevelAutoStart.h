@@ -27,6 +27,8 @@ class LevelAutoStart : public Component, public IRevivePopup {
   // What one finished turn left behind.
   struct TurnReport {
     GameMode mode = GameMode::Normal;
+    // The level (0-based) of the first play instead of the profile's current one; -1: none.
+    int firstLevel = -1;
     int level = 0;        // 0-based
     int turn = 0;         // turns of this play, from 1
     int plays = 0;        // plays started since boot, from 1
@@ -45,6 +47,8 @@ class LevelAutoStart : public Component, public IRevivePopup {
   // The mode the plays start in (set before the first frame); Normal or Classic. A classic
   // mode whose stages are refused falls back to the level.
   GameMode mode = GameMode::Normal;
+  // The level (0-based) of the first play instead of the profile's current one; -1: none.
+  int firstLevel = -1;
 
   // Adds the flow to the loaded main scene; the object goes with the scene.
   static LevelAutoStart* AddToScene();

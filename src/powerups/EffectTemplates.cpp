@@ -71,23 +71,29 @@ ParticleSystem* Flash(GameObject* parent, const char* name, const char* sprite, 
 }
 
 // A blast of flares with a bright flash and a shock ring: the bomb over the whole board, the
-// knock-out over the 3 x 3 cells of an area breaker.
-ParticleSystem* Blast(GameObject* holder, const char* name, int sparks, float reach, Color spark,
-                      Color flash) {
+// knock-out over the 3 x 3 cells of an area breaker. Sizes in world units.
+struct BlastLook {
+  int sparks;
+  MinMaxFloat speed, size;
+  float flash, ring, ringGrow;
+  Color spark, flashColor;
+};
+
+ParticleSystem* Blast(GameObject* holder, const char* name, const BlastLook& look) {
   GameObject* go = GameObject::Create(name, holder);
-  ParticleSystem* ps = Burst(go, sparks, kFlare, true);
-  ps->radius = reach * 0.08f;
-  ps->startSpeed = {reach * 1.6f, reach * 3.6f};
+  ParticleSystem* ps = Burst(go, look.sparks, kFlare, true);
+  ps->radius = 0.3f;
+  ps->startSpeed = look.speed;
   ps->startLifetime = {0.35f, 0.75f};
-  ps->startSize = {reach * 0.07f, reach * 0.15f};
-  ps->startColor = spark;
+  ps->startSize = look.size;
+  ps->startColor = look.spark;
   ps->colorTo = {1, 0.35f, 0.15f, 0};
   ps->sizeOverLifetime = true;
   ps->sizeFrom = 1;
   ps->sizeTo = 0.25f;
   ps->gravityModifier = 0.15f;
-  Flash(go, "Flash", kGlow, reach * 0.9f, 1.2f, 0.25f, flash);
-  Flash(go, "Ring", kRing, reach * 0.3f, 3.f, 0.35f, {1, 0.92f, 0.75f, 0.85f});
+  Flash(go, "Flash", kGlow, look.flash, 1.2f, 0.25f, look.flashColor);
+  Flash(go, "Ring", kRing, look.ring, look.ringGrow, 0.35f, {1, 0.92f, 0.75f, 0.85f});
   return ps;
 }
 
@@ -194,9 +200,11 @@ std::shared_ptr<EffectTemplates> EffectTemplates::Build(GameObject* parent) {
   set->root->SetActive(false);  // templates never run; the pool's copies do
   GameObject* holder = set->root;
   set->particles_[kBombEffect] =
-      Blast(holder, "Bomb Burst", 60, 5.f, Rgb(0xFFC04D), {1, 0.8f, 0.45f, 0.8f});
+      Blast(holder, "Bomb Burst",
+            {60, {8, 18}, {0.35f, 0.75f}, 4.5f, 1.5f, 3, Rgb(0xFFC04D), {1, 0.8f, 0.45f, 0.8f}});
   set->particles_[kBrick9Effect] =
-      Blast(holder, "Knock-out Explosion", 60, 2.f, Rgb(0xFF9A40), {1, 0.65f, 0.3f, 1});
+      Blast(holder, "Knock-out Explosion",
+            {45, {2.5f, 6}, {0.25f, 0.5f}, 3.2f, 0.9f, 3.4f, Rgb(0xFF9A40), {1, 0.6f, 0.3f, 1}});
   set->particles_[kBreakEffect] = BreakChips(holder);
   set->spread = Spread(holder);
   set->scoreText = ScoreText(holder);
