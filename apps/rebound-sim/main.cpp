@@ -15,8 +15,13 @@ const std::vector<Command>& AllCommands() {
        &InfoCommand},
       {"play",
        "play (--level N | --mode classic) [--data DIR] [--seed S] [--store FILE] "
-       "[--revive accept|decline|stop] --aim X,Y [--aim X,Y ...]",
+       "[--revive accept|decline|stop] [--recall-after SECONDS] --aim X,Y [--aim X,Y ...]",
        &PlayCommand},
+      {"sort",
+       "sort --level N [--store FILE] [--extra-tube coins|video] --move A,B [--move A,B ...]",
+       &SortCommand},
+      {"sort-verify", "sort-verify [--data DIR] [--from A] [--to B]", &SortVerifyCommand},
+      {"sort-generate", "sort-generate [--seed S] [--count N] [--out FILE]", &SortGenerateCommand},
   };
   return commands;
 }

@@ -31,8 +31,12 @@ std::string UsageText() {
          "  --report                print one JSON line per finished turn, and one at exit\n"
          "  --profile               print frame-time figures (median, 99th percentile, share\n"
          "                          of drawing and of game logic) at exit\n"
-         "  --stress N              frame-cost scene: a board full of bricks breaking under\n"
-         "                          volleys of N balls fired by themselves (progress is not kept)\n"
+         "  --stress N              frame-cost scene: volleys of N balls fired by themselves;\n"
+         "                          while a whole volley is up, bombs break the full board\n"
+         "                          (progress is not kept)\n"
+         "  --scene main|sort       open the level play (default) or the tube sort puzzle\n"
+         "                          at the highest unlocked sort level\n"
+         "  --sort-level N          with --scene sort: open sort level N (0-based) instead\n"
          "  --mode level|classic    developer option: what the game opens and starts again after\n"
          "                          each play, until the mode list exists (default level)\n"
          "  --level N               developer option: play level N first (as the level list\n"
@@ -76,6 +80,18 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
       if (!value(v)) return false;
       if (!ParseNumber(v, o.stress) || o.stress < 1 || o.stress > 5000) {
         error = "--stress takes a number of balls from 1 to 5000, not '" + v + "'";
+        return false;
+      }
+    } else if (a == "--scene") {
+      if (!value(o.scene)) return false;
+      if (o.scene != "main" && o.scene != "sort") {
+        error = "--scene takes main or sort, not '" + o.scene + "'";
+        return false;
+      }
+    } else if (a == "--sort-level") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, o.sortLevel) || o.sortLevel < 0 || o.sortLevel > 499) {
+        error = "--sort-level takes a level from 0 to 499, not '" + v + "'";
         return false;
       }
     } else if (a == "--mode") {

@@ -19,13 +19,15 @@ struct Options {
   int frames = -1;  // stop after this many frames; -1 = run until closed
   std::vector<std::pair<int, std::string>> screenshots;  // frame, PNG file
   std::string inputScript;
-  bool sound = true;        // --mute turns the audio device off
-  bool report = false;      // one JSON line per finished turn and one at exit, on stdout
-  bool profile = false;     // frame-cost figures at exit, on stdout
-  int stress = 0;           // > 0: the frame-cost scene with this many balls a volley
-  bool classic = false;     // --mode classic: start classic games instead of the level
-  std::vector<int> bombAt;  // developer option: frames at which the bomb goes off
-  int level = 0;            // developer option: the first level to play (1-based); 0: the profile's
+  bool sound = true;           // --mute turns the audio device off
+  bool report = false;         // one JSON line per finished turn and one at exit, on stdout
+  bool profile = false;        // frame-cost figures at exit, on stdout
+  int stress = 0;              // > 0: the frame-cost scene with this many balls a volley
+  std::string scene = "main";  // the scene opened after start-up: "main" or "sort"
+  int sortLevel = -1;          // >= 0: the sort scene opens this level (0-based)
+  bool classic = false;        // --mode classic: start classic games instead of the level
+  std::vector<int> bombAt;     // developer option: frames at which the bomb goes off
+  int level = 0;  // developer option: the first level to play (1-based); 0: the profile's
 };
 
 // Fills `options`; false with a one-line message in `error` on bad arguments.

@@ -108,6 +108,15 @@ Art ArtBook::Make(const ArtRecipe& recipe) {
     case ArtKind::WarningGlow:
       p = ArtGenerator::WarningGlow();
       break;
+    case ArtKind::SortPiece:
+      p = ArtGenerator::SortPiece(recipe.index);
+      break;
+    case ArtKind::SortSymbol:
+      p = ArtGenerator::SortSymbol(recipe.index);
+      break;
+    case ArtKind::SortTube:
+      p = ArtGenerator::SortTube();
+      break;
   }
   return FromPixmap(p, recipe);
 }

@@ -22,6 +22,9 @@
 #include "powerups/ScoreEffect.h"
 #include "scenes/PlayField.h"
 #include "scenes/PlayTurnRelay.h"
+#include "scenes/PlayerDocuments.h"
+#include "scenes/SortBoard.h"
+#include "scenes/SortStandInHud.h"
 
 namespace rb {
 
@@ -48,6 +51,7 @@ void AddSoundManager(GameObject* parent) {
 }  // namespace
 
 void EnsurePlayerServices() {
+  RegisterPlayerDocuments();
   if (World::FindObjectOfType<ResourceManager>(true)) return;
   // Built inactive so every reference is in place before anything wakes.
   GameObject* services = GameObject::Create("Player Services");
@@ -134,7 +138,11 @@ void BuildMainScene() {
 
 void BuildSortScene() {
   EnsurePlayerServices();
-  GameObject::Create("Sort");
+  GameObject* root = GameObject::Create("Sort");
+  root->SetActive(false);
+  SortBoard board = BuildSortBoard(root);
+  SortStandInHud::Build(root, board.controller);  // until the sort screens arrive
+  root->SetActive(true);
 }
 
 }  // namespace rb

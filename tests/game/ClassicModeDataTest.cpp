@@ -10,7 +10,7 @@
 
 #include "platform/Assets.h"
 #include "platform/Random.h"
-#include "player/DataAsset.h"
+#include "core/DataAsset.h"
 
 namespace rb {
 namespace {
