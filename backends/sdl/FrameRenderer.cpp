@@ -102,7 +102,14 @@ bool FrameRenderer::CopyUpright(SDL_Texture* texture, const std::array<Vector2, 
   const int x0 = static_cast<int>(std::lround(p[1].x)), x1 = static_cast<int>(std::lround(p[2].x));
   const int y0 = static_cast<int>(std::lround(p[1].y)), y1 = static_cast<int>(std::lround(p[0].y));
   if (x1 <= x0 || y1 <= y0) return true;
-  const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+  SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+  if (itemBlend_ != SDL_BLENDMODE_BLEND) {
+    // Additive effects grow and shrink every frame: sizes in steps, around the same middle, so
+    // their exact-size copies are reused.
+    const int w = static_cast<int>(QuantisedSize(static_cast<float>(dst.w)));
+    const int h = static_cast<int>(QuantisedSize(static_cast<float>(dst.h)));
+    dst = {dst.x + (dst.w - w) / 2, dst.y + (dst.h - h) / 2, w, h};
+  }
   if (!texture) {
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_SetRenderDrawBlendMode(renderer_, itemBlend_);

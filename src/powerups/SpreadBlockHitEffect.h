@@ -17,13 +17,13 @@ class SpreadBlockHitEffect : public Component {
 
  public:
   Handle<SpriteRenderer> sprite;
-  float fadeDuration = 0.3f;  // seconds of game time
+  float fadeDuration = 0.25f;  // seconds of game time
   float fadeStartValue = 0.55f;
   float fadeEndValue = 0;
   Ease fadeEase = Ease::OutQuad;
-  float scaleDuration = 0.3f;
+  float scaleDuration = 0.25f;
   float scaleStartValue = 1;
-  float scaleEndValue = 1.45f;
+  float scaleEndValue = 1.3f;
   Ease scaleEase = Ease::OutQuad;
   bool isAutoDisable = true;  // back to the pool when the scale animation ends
 
