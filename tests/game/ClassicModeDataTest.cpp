@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/DataAsset.h"
 #include "platform/Assets.h"
 #include "platform/Random.h"
-#include "core/DataAsset.h"
 
 namespace rb {
 namespace {
