@@ -11,11 +11,6 @@
 
 namespace rb {
 
-void BlockHitEffect::OnCloned(const CloneMap& map) {
-  breakEffect = map.Map(breakEffect);
-  whiteFrame = map.Map(whiteFrame);
-}
-
 void BlockHitEffect::OnDisable() {
   white_.Kill();
   if (SpriteRenderer* frame = whiteFrame.get()) {

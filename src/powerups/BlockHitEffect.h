@@ -38,7 +38,6 @@ class BlockHitEffect : public BlockHitEffectBase {
   void PlayWhite() override { PlayWhiteEffect(); }
 
  protected:
-  void OnCloned(const CloneMap& map) override;
   void OnDisable() override;
 
  private:

@@ -7,10 +7,6 @@
 
 namespace rb {
 
-void IconBlockBreak::OnCloned(const CloneMap& map) {
-  icon = map.Map(icon);
-}
-
 void IconBlockBreak::Init(int squareType, Color color) {
   SpriteRenderer* s = icon.get();
   if (!s) return;

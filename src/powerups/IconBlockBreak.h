@@ -26,9 +26,6 @@ class IconBlockBreak : public Component {
   // Keeps the hue and the saturation of `color`; its brightness (HSV value) times 0.7.
   void SetColor(Color color);
   static Color Darkened(Color color);
-
- protected:
-  void OnCloned(const CloneMap& map) override;
 };
 
 }  // namespace rb

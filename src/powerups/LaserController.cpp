@@ -9,10 +9,6 @@
 
 namespace rb {
 
-void LaserController::OnCloned(const CloneMap& map) {
-  line = map.Map(line);
-}
-
 void LaserController::SetWidth(float w) {
   if (LineRenderer* l = line.get()) l->startWidth = l->endWidth = w;
 }

@@ -43,7 +43,6 @@ class LaserController : public Component {
  protected:
   void Update() override;
   void OnDisable() override;
-  void OnCloned(const CloneMap& map) override;
 
  private:
   void SetWidth(float w);

@@ -7,10 +7,6 @@
 
 namespace rb {
 
-void SpreadBlockHitEffect::OnCloned(const CloneMap& map) {
-  sprite = map.Map(sprite);
-}
-
 void SpreadBlockHitEffect::OnDisable() {
   fade_.Kill();
   scale_.Kill();

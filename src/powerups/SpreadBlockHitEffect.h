@@ -33,7 +33,6 @@ class SpreadBlockHitEffect : public Component {
   void Reload();
 
  protected:
-  void OnCloned(const CloneMap& map) override;
   void OnDisable() override;
 
  private:

@@ -5,10 +5,6 @@
 
 namespace rb {
 
-void WarningPulse::OnCloned(const CloneMap& map) {
-  glow = map.Map(glow);
-}
-
 void WarningPulse::OnEnable() {
   SpriteRenderer* g = glow.get();
   if (!g) return;

@@ -20,7 +20,6 @@ class WarningPulse : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
-  void OnCloned(const CloneMap& map) override;
 
  private:
   TweenHandle pulse_;

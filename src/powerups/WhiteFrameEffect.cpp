@@ -5,10 +5,6 @@
 
 namespace rb {
 
-void WhiteFrameEffect::OnCloned(const CloneMap& map) {
-  frame = map.Map(frame);
-}
-
 void WhiteFrameEffect::OnDisable() {
   fade_.Kill();
   grow_.Kill();

@@ -26,7 +26,6 @@ class WhiteFrameEffect : public Component {
   void PlayEffect(float delayTime, float duration, std::function<void()> onCompleted = {});
 
  protected:
-  void OnCloned(const CloneMap& map) override;
   void OnDisable() override;
 
  private:

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/Json.h"
-#include "platform/store/TempDir.h"
-#include "sim/SimRun.h"
 #include "sqlite/SqliteStore.h"
+#include "support/SimRun.h"
+#include "support/TempDir.h"
 
 namespace rb::test {
 namespace {
@@ -21,7 +21,7 @@ std::string Aims(int count) {
 
 class ClassicCommandsTest : public ::testing::Test {
  protected:
-  SimRun Sim(const std::string& args) { return RunSim(dir, args); }
+  SimRun Sim(const std::string& args) { return RunSim(args, dir.path().string()); }
   std::string SavedBest(const std::string& path) {
     std::string error;
     auto store = SqliteStore::Open(path, &error);

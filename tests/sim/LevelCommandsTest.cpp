@@ -2,15 +2,29 @@
 // output, exit 0 on a completed run, exit 2 with one line on bad arguments or bad level data.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "platform/Json.h"
-#include "platform/store/TempDir.h"
-#include "sim/SimRun.h"
+#include "support/TempDir.h"
 
 namespace rb::test {
 namespace {
+
+struct SimRun {
+  int status = -1;
+  std::string out, err;
+  std::vector<Json> lines;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 // A level file of the test's own: rows top first, the three empty rows appended.
 std::string LevelFile(const std::vector<std::string>& rows, const std::vector<std::string>& values,
@@ -30,7 +44,21 @@ std::string LevelFile(const std::vector<std::string>& rows, const std::vector<st
 
 class LevelCommandsTest : public ::testing::Test {
  protected:
-  SimRun Sim(const std::string& args) { return RunSim(dir, args); }
+  // `jsonLines`: every line printed must be JSON.
+  SimRun Sim(const std::string& args, bool jsonLines = true) {
+    std::string out = dir.File("out.txt"), err = dir.File("err.txt");
+    std::string command = std::string(REBOUND_SIM_PATH) + " " + args + " >" + out + " 2>" + err;
+    int raw = std::system(command.c_str());
+    SimRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err), {}};
+    if (!jsonLines) return run;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+      auto json = Json::parse(line, nullptr, false);
+      EXPECT_FALSE(json.is_discarded()) << "not a JSON line: " << line;
+      run.lines.push_back(json);
+    }
+    return run;
+  }
   // A data folder whose mapdata.json replaces the shipped one.
   std::string DataDir(const std::string& mapdata) {
     std::ofstream(dir.File("mapdata.json")) << mapdata;
@@ -180,6 +208,17 @@ TEST_F(LevelCommandsTest, BadArgumentsAndBadLevelDataExitTwoWithOneLine) {
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
     EXPECT_NE(run.err.find(c.mentions), std::string::npos) << run.err;
   }
+}
+
+TEST_F(LevelCommandsTest, EveryCommandPrintsItsUsageOnHelp) {
+  for (const char* command : {"boot", "info", "play"})
+    for (const char* flag : {"--help", "-h"}) {
+      SCOPED_TRACE(std::string(command) + " " + flag);
+      SimRun run = Sim(std::string(command) + " --level 3 " + flag, false);
+      EXPECT_EQ(run.status, 0);
+      EXPECT_EQ(run.out.rfind(std::string("usage: rebound-sim ") + command, 0), 0u) << run.out;
+      EXPECT_TRUE(run.err.empty()) << run.err;
+    }
 }
 
 }  // namespace
