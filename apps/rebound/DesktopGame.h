@@ -19,7 +19,7 @@ class DesktopGame {
   ~DesktopGame();
   // Where the game runs inside a host (the browser page), what the host knows about the store.
   struct StoreHooks {
-    std::string unavailable;          // non-empty: the reason no store can be kept
+    std::string unavailable;           // non-empty: the reason no store can be kept
     std::function<void()> afterFlush;  // runs after each flush that reached the store
   };
   void SetStoreHooks(StoreHooks hooks);  // before Start

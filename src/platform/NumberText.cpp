@@ -81,8 +81,17 @@ std::string Shortest(T value) {
     }
     if (!digits.empty()) break;
   }
-  const std::string fixed = Fixed(digits, exponent), scientific = Scientific(digits, exponent);
-  return sign + (fixed.size() <= scientific.size() ? fixed : scientific);
+  const std::string scientific = Scientific(digits, exponent);
+  std::string fixed = Fixed(digits, exponent);
+  if (fixed.size() > scientific.size()) return sign + scientific;
+  // A whole number longer than its digits is written out exactly ("22241599488", not
+  // "22241600000"), as the standard library does; it is as long either way.
+  if (exponent + 1 > static_cast<int>(digits.size())) {
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(magnitude));
+    fixed = buf;
+  }
+  return sign + fixed;
 }
 
 template <class T>

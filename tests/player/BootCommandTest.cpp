@@ -8,8 +8,8 @@
 #include <map>
 #include <sstream>
 
-#include "support/Shell.h"
 #include "platform/Json.h"
+#include "support/Shell.h"
 #include "support/TempDir.h"
 
 namespace rb::test {

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <vector>
 
-#include "support/Shell.h"
 #include "platform/Json.h"
+#include "support/Shell.h"
 #include "support/TempDir.h"
 
 namespace rb::test {

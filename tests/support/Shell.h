@@ -16,13 +16,16 @@ namespace rb::test {
 inline int RunShell(const std::string& command) {
 #ifdef __EMSCRIPTEN__
   // The browser build's C library starts no processes: node starts the shell for it.
+  // (JavaScript inside, kept as written)
+  // clang-format off
   return EM_ASM_INT(
       {
-        const r = require('child_process').spawnSync('/bin/sh', [ '-c', UTF8ToString($0) ],
-                                                     {stdio : 'inherit'});
+        const r = require('child_process').spawnSync('/bin/sh', ['-c', UTF8ToString($0)],
+                                                     {stdio: 'inherit'});
         return r.status === null ? 0x7f : (r.status << 8);
       },
       command.c_str());
+  // clang-format on
 #else
   return std::system(command.c_str());
 #endif

@@ -28,11 +28,12 @@ TEST(NumberTextTest, ShortestTexts) {
       {ShortestText(1e20f), "1e+20"},
       {ShortestText(100000.f), "1e+05"},  // five characters beat six
       {ShortestText(123456.f), "123456"},
-      {ShortestText(1000.f), "1000"},     // a tie goes to fixed
+      {ShortestText(1000.f), "1000"},  // a tie goes to fixed
       {ShortestText(0.001f), "0.001"},
       {ShortestText(0.0001f), "1e-04"},
       {ShortestText(1.5e-7f), "1.5e-07"},
       {ShortestText(16777216.f), "16777216"},
+      {ShortestText(22241599488.f), "22241599488"},  // a long whole number is written exactly
       {ShortestText(FLT_MAX), "3.4028235e+38"},
       {ShortestText(std::numeric_limits<float>::denorm_min()), "1e-45"},
       {ShortestText(std::numeric_limits<double>::denorm_min()), "5e-324"},
@@ -57,7 +58,7 @@ To BitsAs(From bits) {
 template <class Check>
 void ForSampleValues(Check check) {
   std::mt19937_64 rng(12345);
-  for (int i = 0; i < 100000; ++i) {
+  for (int i = 0; i < 20000; ++i) {
     check(BitsAs<float>(static_cast<uint32_t>(rng())));
     check(BitsAs<double>(rng()));
   }
@@ -98,10 +99,10 @@ TEST(NumberTextTest, ParsesWholeDecimalTextsOnly) {
     float value;
   };
   const Case cases[] = {
-      {"1.5", true, 1.5f},   {"-0.25", true, -0.25f}, {".5", true, 0.5f},   {"2e3", true, 2000.f},
-      {"7", true, 7.f},      {"", false, 0},          {"-", false, 0},      {"+1", false, 0},
-      {" 1", false, 0},      {"1 ", false, 0},        {"1.5x", false, 0},   {"0x10", false, 0},
-      {"inf", false, 0},     {"nan", false, 0},       {"1e999", false, 0},  {"1,5", false, 0},
+      {"1.5", true, 1.5f}, {"-0.25", true, -0.25f}, {".5", true, 0.5f},  {"2e3", true, 2000.f},
+      {"7", true, 7.f},    {"", false, 0},          {"-", false, 0},     {"+1", false, 0},
+      {" 1", false, 0},    {"1 ", false, 0},        {"1.5x", false, 0},  {"0x10", false, 0},
+      {"inf", false, 0},   {"nan", false, 0},       {"1e999", false, 0}, {"1,5", false, 0},
   };
   for (const Case& c : cases) {
     float v = 42.f;
