@@ -14,6 +14,6 @@ target_link_options(rebound PRIVATE
 # The packed files are read at link time: relink when they change.
 file(GLOB_RECURSE web_data CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/data/*")
 set_property(TARGET rebound APPEND PROPERTY LINK_DEPENDS ${web_data})
-add_custom_command(TARGET rebound POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/web/rebound.html"
-          "$<TARGET_FILE_DIR:rebound>/rebound.html")
+# The page is copied when it changes (configure_file re-runs the configure step then).
+configure_file("${CMAKE_SOURCE_DIR}/web/rebound.html" "${CMAKE_CURRENT_BINARY_DIR}/rebound.html"
+               COPYONLY)

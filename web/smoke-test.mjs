@@ -1,8 +1,9 @@
 // Plays the browser build in headless Chromium as a player would: loads the page from a local
 // server on 127.0.0.1, drags and releases to fire a volley, checks that the score rose and that
 // the picture is not blank, switches sound with M (a flushed setting), reloads and checks that
-// the save came back. With --measure it also times the first playable frame of a cached load
-// and the frames of a 100-ball volley; with --screenshot FILE it keeps a phone-shaped picture.
+// the save came back; fires a volley by touch on a phone-shaped page; checks that a refused
+// storage and a missing WebAssembly each give one message. With --measure it also times the
+// frames of 100-ball volleys; with --screenshot FILE it keeps the phone's picture.
 //
 // Usage: node web/smoke-test.mjs BUILD_DIR [--measure] [--screenshot FILE]
 import fs from 'node:fs';
@@ -68,11 +69,11 @@ const browser = await puppeteer.launch({
 const lines = [];
 let page;
 // `prepare` runs in the page before its own scripts (to take a browser feature away).
-async function openPage(query, prepare) {
+async function openPage(query, prepare, viewport = { width, height, deviceScaleFactor: 1 }) {
   if (page) await page.close();
   page = await browser.newPage();
   if (prepare) await page.evaluateOnNewDocument(prepare);
-  await page.setViewport({ width, height, deviceScaleFactor: 1, isMobile: true, hasTouch: false });
+  await page.setViewport(viewport);
   page.on('console', (m) => lines.push(m.text()));
   page.on('pageerror', (e) => lines.push('pageerror: ' + e.message));
   const started = Date.now();
@@ -168,11 +169,6 @@ try {
   note(`page drawn: ${(before.drawn * 100).toFixed(1)} % of pixels off the background, ${before.colours} colours`);
 
   await drag([540, 1500], [380, 800]);  // aim up and to the left, release: a volley flies
-  if (screenshotFile) {
-    await new Promise((ok) => setTimeout(ok, 700));
-    fs.writeFileSync(screenshotFile, await page.screenshot({ type: 'png' }));
-    note('screenshot written to ' + screenshotFile);
-  }
   const turn = JSON.parse(await waitForLine(from, (l) => l.startsWith('{"event":"turn"'), 60000,
                                             'the end of the volley'));
   if (!(turn.score > 0)) fail('the volley scored nothing: ' + JSON.stringify(turn));
@@ -198,6 +194,32 @@ try {
   if (!lines.slice(from).some((l) => /sound effects off/.test(l)))
     fail('after the reload the sound setting was back to its default: the save was lost');
   note(`reload kept the save (sound setting restored); first frame of the cached page ${firstFrameMs.toFixed(0)} ms after navigation`);
+
+  // A phone: a portrait screen of another shape at three device pixels a point, played with a
+  // finger. The game is letterboxed in it, and the touch is the same one pointer as the mouse.
+  from = lines.length;
+  await openPage('?report', null, { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true,
+                                    hasTouch: true });
+  await waitForFrames(30, 20000);
+  const touch = await page.target().createCDPSession();
+  const finger = (x, y) => touch.send('Input.dispatchTouchEvent',
+                                      { type: 'touchMove', touchPoints: [{ x, y }] });
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: 195, y: 600 }] });
+  for (let i = 1; i <= 8; ++i) {
+    await finger(195 - 10 * i, 600 - 40 * i);
+    await new Promise((ok) => setTimeout(ok, 20));
+  }
+  await new Promise((ok) => setTimeout(ok, 200));
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  if (screenshotFile) {
+    await new Promise((ok) => setTimeout(ok, 800));
+    fs.writeFileSync(screenshotFile, await page.screenshot({ type: 'png' }));
+    note('phone screenshot written to ' + screenshotFile);
+  }
+  const phoneTurn = JSON.parse(await waitForLine(from, (l) => l.startsWith('{"event":"turn"'), 60000,
+                                                 'the end of the volley fired by touch'));
+  if (!(phoneTurn.score > 0)) fail('the touch volley scored nothing: ' + JSON.stringify(phoneTurn));
+  note(`touch volley on a 390 x 844 phone at 3x: score ${phoneTurn.score}`);
 
   // A browser that refuses storage (as some private modes do): one notice, and play goes on.
   from = lines.length;
@@ -231,7 +253,7 @@ try {
     const times = await page.evaluate((s) => Module.reboundFrames.slice(s), start);
     const from = lines.length;
     await page.evaluate(() => Module._rebound_print_profile());
-    const full = await waitForLine(from, (l) => l.startsWith('{"event":"profileFullVolley"'), 5000,
+    const full = await waitForLine(from, (l) => /"event":"profileFullVolley"/.test(l), 5000,
                                    'the profile figures');
     note('browser frames over 10 s of 100-ball volleys: ' + JSON.stringify(figures(times)));
     note("the game's own cost of the frames with all 100 balls in flight: " + full);
