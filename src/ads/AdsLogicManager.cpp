@@ -1,0 +1,24 @@
+#include "ads/AdsLogicManager.h"
+
+#include "ads/AdsOutlets.h"
+#include "platform/Services.h"
+
+namespace rb {
+
+bool AdsLogicManager::CanShowRewardVideo() {
+  if (Services::GetReachability().Current() == NetworkReachability::NotReachable) return false;
+  AdsManager* manager = AdsManager::Instance();
+  return manager && manager->HasRewardVideo();
+}
+
+void AdsLogicManager::ShowRewardVideo(std::function<void()> onSuccess,
+                                      std::function<void()> onFailed,
+                                      const std::string& placement) {
+  if (!CanShowRewardVideo()) {
+    AdsOutlets::ShowInfoNotice(kNoAdsNotice);
+    return;
+  }
+  AdsManager::Instance()->ShowRewardVideo(std::move(onSuccess), std::move(onFailed), placement);
+}
+
+}  // namespace rb
