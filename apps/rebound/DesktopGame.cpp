@@ -9,6 +9,7 @@
 
 #include "DesktopDevices.h"
 #include "StressDriver.h"
+#include "ads/AdsOutlets.h"
 #include "audio/SoundManager.h"
 #include "core/IngameConsole.h"
 #include "hud/LevelAutoStart.h"
@@ -21,6 +22,7 @@
 #include "platform/Screen.h"
 #include "platform/Services.h"
 #include "platform/World.h"
+#include "platform/ads/SimulatedAds.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -62,7 +64,8 @@ struct DesktopGame::Impl {
   DesktopHaptics haptics;
   DesktopUrlOpener urls;
   FixedReachability reachability;
-  FixedAdvertisingId advertisingId;
+  FixedAdvertisingId advertisingId;  // a stand-in: no id of this machine is ever read
+  SimulatedAds ads;
   sdl::MixerAudio audio;
   std::unique_ptr<sdl::SdlWindow> window;
   std::unique_ptr<sdl::FrameRenderer> renderer;
@@ -137,6 +140,10 @@ void DesktopGame::Impl::InstallServices() {
   Services::SetClock(&clock);
   Services::SetHaptics(&haptics);
   Services::SetUrlOpener(&urls);
+  ads.SetMode(o.ads);
+  ads.Install();
+  reachability.Set(ads.IsReachable() ? NetworkReachability::ReachableViaLocalArea
+                                     : NetworkReachability::NotReachable);
   Services::SetReachability(&reachability);
   Services::SetAdvertisingId(&advertisingId);
   Random::Seed(o.seed ? *o.seed : static_cast<uint64_t>(clock.NowTicks()));
@@ -155,6 +162,8 @@ void DesktopGame::Impl::UninstallServices() {
   Services::SetUrlOpener(nullptr);
   Services::SetReachability(nullptr);
   Services::SetAdvertisingId(nullptr);
+  AdsOutlets::SetReport({});
+  ads.Uninstall();
 }
 
 void DesktopGame::Impl::Boot() {
@@ -166,6 +175,17 @@ void DesktopGame::Impl::Boot() {
     SceneManager::LoadScene(GameSceneIndex::Main);
   sdl::ArtBook::RegisterFieldSprites();
 
+  if (o.report) {
+    Impl* self = this;
+    AdsOutlets::SetReport([self](const Json& event) {
+      Json j = Json::object();
+      j["event"] = event.value("event", "");
+      j["frame"] = self->frameIndex;
+      for (auto& [k, v] : event.items())
+        if (k != "event") j[k] = v;
+      PrintLine(DumpJson(j));
+    });
+  }
   GameObject* consoleObject = GameObject::Create("Ingame Console");
   console = consoleObject->AddComponent<IngameConsole>();
   if (o.stress > 0) {

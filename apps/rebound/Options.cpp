@@ -33,6 +33,10 @@ std::string UsageText() {
          "                          of drawing and of game logic) at exit\n"
          "  --stress N              frame-cost scene: a board full of tough bricks and volleys\n"
          "                          of N balls fired by themselves (progress is not kept)\n"
+         "  --ads MODE              rewarded videos, from local simulated providers: ready\n"
+         "                          (default: always a video), none (no video ever loads),\n"
+         "                          backup (only the backup provider serves), skip (every\n"
+         "                          video is closed before its end), offline (no connection)\n"
          "\n"
          "In the window: drag with the mouse to aim, release to fire; Escape is the back key;\n"
          "M switches the sound effects on and off (a new player starts with them off);\n"
@@ -71,6 +75,14 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
         error = "--stress takes a number of balls from 1 to 5000, not '" + v + "'";
         return false;
       }
+    } else if (a == "--ads") {
+      if (!value(v)) return false;
+      auto mode = ParseAdsMode(v);
+      if (!mode) {
+        error = "--ads takes one of " + AdsModeList() + ", not '" + v + "'";
+        return false;
+      }
+      o.ads = *mode;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return false;
     } else if (a == "--input") {

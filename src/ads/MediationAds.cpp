@@ -89,8 +89,7 @@ void MediationAds::SetUpRewarded() {
   events.onRewardedAdLoaded = ToWrapper(this, &MediationAds::OnRewardedAdLoaded);
   events.onRewardedAdLoadFailed = ToWrapper(this, &MediationAds::OnRewardedAdLoadFailed);
   events.onRewardedAdDisplayed = ToWrapper(this, &MediationAds::OnRewardedAdDisplayed);
-  events.onRewardedAdFailedToDisplay =
-      ToWrapper(this, &MediationAds::OnRewardedAdFailedToDisplay);
+  events.onRewardedAdFailedToDisplay = ToWrapper(this, &MediationAds::OnRewardedAdFailedToDisplay);
   events.onRewardedAdReceivedReward = ToWrapper(this, &MediationAds::OnRewardedAdReceivedReward);
   events.onRewardedAdHidden = ToWrapper(this, &MediationAds::OnRewardedAdHidden);
   rewardedSetUp_ = true;
@@ -187,8 +186,8 @@ void MediationAds::OnRewardedAdHidden(const std::string&) {
     return;  // the next availability question starts the next load
   }
   Log("OnRewardVideoAdClosed: delayCallback after 0.2s");
-  StartCoroutine(CloseCallbackAfter(kCloseCallbackDelay, onRewardVideoSuccess,
-                                    onRewardVideoFailed));
+  StartCoroutine(
+      CloseCallbackAfter(kCloseCallbackDelay, onRewardVideoSuccess, onRewardVideoFailed));
 }
 
 Routine MediationAds::CloseCallbackAfter(float seconds, std::function<void()> onSuccess,

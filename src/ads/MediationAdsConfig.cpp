@@ -52,8 +52,7 @@ void MediationAdsConfig::SetInstance(std::shared_ptr<const MediationAdsConfig> c
 
 std::shared_ptr<const MediationAdsConfig> MediationAdsConfig::Load(const std::string& path) {
   if (!Assets::Exists(path)) {
-    Logs::LogError("[MediationAdsConfig] Configuration file was not found at path: " + path,
-                   true);
+    Logs::LogError("[MediationAdsConfig] Configuration file was not found at path: " + path, true);
     return nullptr;
   }
   auto text = Assets::LoadText(path);

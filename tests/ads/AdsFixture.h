@@ -55,9 +55,8 @@ class AdsTest : public ::testing::Test {
     config.adsMode = mode;
     config.frameDelta = frameDelta;
     runner = std::make_unique<HeadlessRunner>(config, [] {
-      SceneManager::Register(0, "ads", [] {
-        GameObject::Create("Api Bootstrap")->AddComponent<ApiBootstrap>();
-      });
+      SceneManager::Register(
+          0, "ads", [] { GameObject::Create("Api Bootstrap")->AddComponent<ApiBootstrap>(); });
     });
     // Loads take one frame here, so waits measure the retry delays alone.
     runner->ads().mediation().video().settings.loadSeconds = 0;

@@ -48,10 +48,10 @@ TEST_F(AdsTest, TheConfigurationAssetReadsItsFieldsAndNamesWhatItRefuses) {
   EXPECT_FALSE(odd->IsUseVideoAdsBackup());
   EXPECT_TRUE(odd->UseTestID());  // absent: the default of a new asset
   EXPECT_EQ(logs.Count(dir.File("ads/Odd.json") + ": enableLog: expected true or false; "
-                                                   "keeping the default"),
+                                                  "keeping the default"),
             1);
   EXPECT_EQ(logs.Count(dir.File("ads/Odd.json") + ": rewardID_android: expected a text; "
-                                                   "keeping the default"),
+                                                  "keeping the default"),
             1);
 
   EXPECT_FALSE(MediationAdsConfig::Load("ads/Broken"));
@@ -179,8 +179,9 @@ TEST_F(AdsTest, TheDeviceIdGoesToTheSdkOnlyAsATestDevice) {
     Object::DestroyImmediate(Manager()->gameObject());
     Sim().mediation().Reset();
     AdsManager::Instance();
-    EXPECT_EQ(Sim().mediation().testDevices(),
-              useTestId ? std::vector<std::string>{"0000-test-device"} : std::vector<std::string>{});
+    EXPECT_EQ(Sim().mediation().testDevices(), useTestId
+                                                   ? std::vector<std::string>{"0000-test-device"}
+                                                   : std::vector<std::string>{});
   }
   Services::SetAdvertisingId(nullptr);
 }
@@ -235,18 +236,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "[MediationAds] OnRewardVideoAdClosed: delayCallback after 0.2s",
                  "[MediationAds] OnRewardVideoAdClosed callback with earnedRewardVideo=false.",
                  "[MediationAds] RequestRewardVideo id=" + kUnit + " after 2s, retry=0"}},
-        LogWalk{"BackupWatched",
-                AdsMode::Backup,
-                "[VideoAds]",
-                {"[VideoAds] Initialized SDK version=sim-1.0, appID=sim-video-app-android",
-                 "[VideoAds] RequestRewardVideo after 0s, retry=0",
-                 "[VideoAds] OnRewardVideoLoaded.", "[VideoAds] ShowRewardVideo..",
-                 "[VideoAds] OnRewardVideoOpening",
-                 "[VideoAds] OnRewardVideoAdFinish: showResult = 2-Finished",
-                 "[VideoAds] OnRewardVideoEarnedReward",
-                 "[VideoAds] OnRewardVideoClosed: getRewardSuccess=true",
-                 "[VideoAds] RequestRewardVideo after 0s, retry=0",
-                 "[VideoAds] OnRewardVideoLoaded."}}),
+        LogWalk{
+            "BackupWatched",
+            AdsMode::Backup,
+            "[VideoAds]",
+            {"[VideoAds] Initialized SDK version=sim-1.0, appID=sim-video-app-android",
+             "[VideoAds] RequestRewardVideo after 0s, retry=0", "[VideoAds] OnRewardVideoLoaded.",
+             "[VideoAds] ShowRewardVideo..", "[VideoAds] OnRewardVideoOpening",
+             "[VideoAds] OnRewardVideoAdFinish: showResult = 2-Finished",
+             "[VideoAds] OnRewardVideoEarnedReward",
+             "[VideoAds] OnRewardVideoClosed: getRewardSuccess=true",
+             "[VideoAds] RequestRewardVideo after 0s, retry=0",
+             "[VideoAds] OnRewardVideoLoaded."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsTest, WithTheLogFlagOffOnlyErrorsAreWritten) {
@@ -254,17 +255,18 @@ TEST_F(AdsTest, WithTheLogFlagOffOnlyErrorsAreWritten) {
   StepSeconds(8);
   std::vector<std::string> plain, errors;
   for (const auto& line : logs.lines) {
-    const bool wrapper = line.message.rfind("[MediationAds]", 0) == 0 ||
-                         line.message.rfind("[VideoAds]", 0) == 0;
+    const bool wrapper =
+        line.message.rfind("[MediationAds]", 0) == 0 || line.message.rfind("[VideoAds]", 0) == 0;
     if (!wrapper) continue;
     (line.type == LogType::Error ? errors : plain).push_back(line.message);
   }
   EXPECT_TRUE(plain.empty()) << plain.front();
-  EXPECT_EQ(errors.front(), "[VideoAds] OnRewardVideoFailedToLoad: No fill for placement "
-                            "rewardedVideo");
-  EXPECT_EQ(logs.Count("[MediationAds] OnRewardVideoAdFailedToLoad: id = " + kUnit +
-                       ", errorCode = 204"),
-            2);  // after 2 s, then 5 s later
+  EXPECT_EQ(errors.front(),
+            "[VideoAds] OnRewardVideoFailedToLoad: No fill for placement "
+            "rewardedVideo");
+  EXPECT_EQ(
+      logs.Count("[MediationAds] OnRewardVideoAdFailedToLoad: id = " + kUnit + ", errorCode = 204"),
+      2);  // after 2 s, then 5 s later
 }
 
 }  // namespace

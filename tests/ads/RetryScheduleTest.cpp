@@ -72,9 +72,8 @@ TEST_F(AdsTest, ALoadedVideoResetsTheBackOffToTheFirstDelay) {
   ASSERT_TRUE(StepUntil([&] { return Sim().mediation().loadRequests() == 5; }, 200));
   EXPECT_EQ(mediation->retryRewardVideoCount, 4);
   Sim().mediation().video().settings.fills = true;
-  ASSERT_TRUE(StepUntil([&] { return Sim().mediation().video().state() ==
-                                     SimulatedVideo::State::Ready; },
-                        200));
+  ASSERT_TRUE(StepUntil(
+      [&] { return Sim().mediation().video().state() == SimulatedVideo::State::Ready; }, 200));
   EXPECT_EQ(mediation->retryRewardVideoCount, 0);
 
   // Watch it to the end; the next availability question schedules a load after 2 s.

@@ -51,8 +51,8 @@ class EarlyCloseTest : public AdsTest, public ::testing::WithParamInterface<Earl
 TEST_P(EarlyCloseTest, ClosingBeforeTheEndRunsTheFailureAndLoadsAgain) {
   const EarlyClose& c = GetParam();
   Boot(c.mode);
-  SimulatedVideo& shown = c.mode == AdsMode::Backup ? Sim().video().video()
-                                                    : Sim().mediation().video();
+  SimulatedVideo& shown =
+      c.mode == AdsMode::Backup ? Sim().video().video() : Sim().mediation().video();
   ASSERT_TRUE(StepUntil([&] { return shown.state() == State::Ready; }, 5));
   Outcome outcome;
   AdsLogicManager::Instance()->ShowRewardVideo(outcome.Success(), outcome.Failure());
@@ -70,12 +70,11 @@ TEST_P(EarlyCloseTest, ClosingBeforeTheEndRunsTheFailureAndLoadsAgain) {
   ASSERT_TRUE(StepUntil([&] { return shown.state() == State::Ready; }, 3));  // loaded again
 }
 
-INSTANTIATE_TEST_SUITE_P(BothProviders, EarlyCloseTest,
-                         ::testing::Values(EarlyClose{"Mediation", AdsMode::Ready,
-                                                      "MediationAds", 0.2 + 2.0 / 60},
-                                           EarlyClose{"Backup", AdsMode::Backup, "VideoAds",
-                                                      2.0 / 60}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    BothProviders, EarlyCloseTest,
+    ::testing::Values(EarlyClose{"Mediation", AdsMode::Ready, "MediationAds", 0.2 + 2.0 / 60},
+                      EarlyClose{"Backup", AdsMode::Backup, "VideoAds", 2.0 / 60}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsTest, ARewardHeardWithinTheCloseDelayStillCounts) {
   Boot(AdsMode::Ready, 1.f / 60.f, [](SimulatedAds& ads) {
@@ -111,7 +110,7 @@ TEST_F(AdsTest, WithoutAVideoTheManagerFailsAtOnceAndTheLogicShowsTheNotice) {
   StepSeconds(3);
   Outcome outcome;
   Manager()->ShowRewardVideo(outcome.Success(), outcome.Failure());
-  EXPECT_EQ(outcome.failures, 1);  // at once, not on a later frame
+  EXPECT_EQ(outcome.failures, 1);                 // at once, not on a later frame
   Manager()->ShowRewardVideo(outcome.Success());  // no failure action: nothing runs
   AdsLogicManager::Instance()->ShowRewardVideo(outcome.Success(), outcome.Failure());
   StepSeconds(1);
