@@ -14,7 +14,7 @@ const std::vector<Command>& AllCommands() {
       {"info", "info --level N [--data DIR]", &InfoCommand},
       {"play",
        "play --level N [--data DIR] [--seed S] [--store FILE] [--revive accept|decline|stop] "
-       "[--ads MODE] --aim X,Y [--aim X,Y ...]",
+       "[--recall-after SECONDS] [--ads MODE] --aim X,Y [--aim X,Y ...]",
        &PlayCommand},
       {"video",
        "video [--ads ready|none|backup|skip|offline] [--watch N] [--placement NAME] [--seed S]",

@@ -16,6 +16,7 @@
 #include "powerups/GameEffect.h"
 #include "scenes/PlayField.h"
 #include "scenes/PlayTurnRelay.h"
+#include "scenes/PlayerDocuments.h"
 
 namespace rb {
 
@@ -42,6 +43,7 @@ void AddSoundManager(GameObject* parent) {
 }  // namespace
 
 void EnsurePlayerServices() {
+  RegisterPlayerDocuments();
   if (World::FindObjectOfType<ResourceManager>(true)) return;
   // Built inactive so every reference is in place before anything wakes.
   GameObject* services = GameObject::Create("Player Services");

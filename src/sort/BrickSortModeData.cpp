@@ -1,7 +1,7 @@
 // The saved form of sort-mode progress.
 #include "sort/BrickSortModeData.h"
 
-#include "player/JsonFields.h"
+#include "core/JsonFields.h"
 
 namespace rb {
 
