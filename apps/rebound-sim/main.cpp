@@ -16,6 +16,11 @@ const std::vector<Command>& AllCommands() {
        "play --level N [--data DIR] [--seed S] [--store FILE] [--revive accept|decline|stop] "
        "[--recall-after SECONDS] [--ads MODE] --aim X,Y [--aim X,Y ...]",
        &PlayCommand},
+      {"sort",
+       "sort --level N [--store FILE] [--extra-tube coins|video] --move A,B [--move A,B ...]",
+       &SortCommand},
+      {"sort-verify", "sort-verify [--data DIR] [--from A] [--to B]", &SortVerifyCommand},
+      {"sort-generate", "sort-generate [--seed S] [--count N] [--out FILE]", &SortGenerateCommand},
       {"video",
        "video [--ads ready|none|backup|skip|offline] [--watch N] [--placement NAME] [--seed S]",
        &VideoCommand},

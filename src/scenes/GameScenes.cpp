@@ -17,6 +17,8 @@
 #include "scenes/PlayField.h"
 #include "scenes/PlayTurnRelay.h"
 #include "scenes/PlayerDocuments.h"
+#include "scenes/SortBoard.h"
+#include "scenes/SortStandInHud.h"
 
 namespace rb {
 
@@ -88,7 +90,11 @@ void BuildMainScene() {
 
 void BuildSortScene() {
   EnsurePlayerServices();
-  GameObject::Create("Sort");
+  GameObject* root = GameObject::Create("Sort");
+  root->SetActive(false);
+  SortBoard board = BuildSortBoard(root);
+  SortStandInHud::Build(root, board.controller);  // until the sort screens arrive
+  root->SetActive(true);
 }
 
 }  // namespace rb
