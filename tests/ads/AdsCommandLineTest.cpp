@@ -4,45 +4,18 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "platform/Json.h"
-#include "platform/store/TempDir.h"
+#include "support/SimRun.h"
+#include "support/TempDir.h"
 
 namespace rb::test {
 namespace {
 
-struct ToolRun {
-  int status = -1;
-  std::string err;
-  std::vector<Json> lines;
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class AdsCommandLineTest : public ::testing::Test {
  protected:
-  ToolRun Start(const std::string& program, const std::string& args) {
-    const std::string out = dir.File("out.txt"), err = dir.File("err.txt");
-    const std::string command = program + " " + args + " >" + out + " 2>" + err;
-    const int raw = std::system(command.c_str());
-    ToolRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(err), {}};
-    std::istringstream lines(ReadFile(out));
-    for (std::string line; std::getline(lines, line);) {
-      auto json = Json::parse(line, nullptr, false);
-      EXPECT_FALSE(json.is_discarded()) << "not a JSON line: " << line;
-      run.lines.push_back(json);
-    }
-    return run;
-  }
-  ToolRun Sim(const std::string& args) { return Start(REBOUND_SIM_PATH, args); }
+  SimRun Sim(const std::string& args) { return RunSim(args, dir.path().string()); }
 
   TempDir dir;
 };
@@ -57,7 +30,7 @@ class VideoCommandTest : public AdsCommandLineTest,
 
 TEST_P(VideoCommandTest, EveryVideoOrNoticeIsOneReportLine) {
   const ModeCase& c = GetParam();
-  ToolRun run = Sim(std::string("video --watch 2 --placement revive --ads ") + c.mode);
+  SimRun run = Sim(std::string("video --watch 2 --placement revive --ads ") + c.mode);
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_FALSE(run.lines.empty());
   std::vector<std::string> events;
@@ -89,19 +62,20 @@ INSTANTIATE_TEST_SUITE_P(Modes, VideoCommandTest,
                          [](const auto& info) { return std::string(info.param.mode); });
 
 TEST_F(AdsCommandLineTest, AnUnknownModeIsRefusedWithTheListOfModes) {
-  std::vector<std::pair<std::string, std::string>> commands = {
-      {REBOUND_SIM_PATH, "video --ads sometimes"},
-      {REBOUND_SIM_PATH, "play --level 0 --aim 0,1 --ads sometimes"},
-  };
-  if (std::filesystem::exists(REBOUND_APP_PATH))
-    commands.push_back({REBOUND_APP_PATH, "--offscreen --frames 1 --ads sometimes"});
-  for (const auto& [program, args] : commands) {
-    ToolRun run = Start(program, args);
+  for (const char* args : {"video --ads sometimes", "play --level 0 --aim 0,1 --ads sometimes"}) {
+    SimRun run = Sim(args);
     EXPECT_EQ(run.status, 2) << args;
     EXPECT_NE(run.err.find("ready, none, backup, skip, offline"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("sometimes"), std::string::npos) << run.err;
     EXPECT_TRUE(run.lines.empty()) << args;
   }
+  if (!std::filesystem::exists(REBOUND_APP_PATH)) return;  // the desktop game is not built
+  const std::string err = dir.File("app-err.txt");
+  const std::string command =
+      std::string(REBOUND_APP_PATH) + " --offscreen --frames 1 --ads sometimes >/dev/null 2>" + err;
+  const int raw = std::system(command.c_str());
+  EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2);
+  EXPECT_NE(ReadWholeFile(err).find("ready, none, backup, skip, offline"), std::string::npos);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "platform/Assets.h"
 #include "platform/HeadlessDevices.h"
 #include "platform/Services.h"
-#include "platform/store/TempDir.h"
+#include "support/TempDir.h"
 
 namespace rb::test {
 namespace {
