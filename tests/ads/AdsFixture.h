@@ -17,6 +17,7 @@
 #include "platform/HeadlessRunner.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "platform/ads/VideoPresenter.h"
 
 namespace rb::test {
 
@@ -42,6 +43,7 @@ struct Outcome {
 class AdsTest : public ::testing::Test {
  protected:
   void TearDown() override {
+    VideoPresenter::Install(nullptr);
     runner.reset();
     AdsOutlets::SetReport({});
     AdsOutlets::SetNotice({});

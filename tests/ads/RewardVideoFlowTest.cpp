@@ -1,5 +1,7 @@
 // Showing rewarded videos: which provider serves, when and how the caller hears back, the close
 // delay, failures to display, and the connectivity check with its notice.
+#include <algorithm>
+
 #include "ads/AdsFixture.h"
 
 namespace rb::test {
@@ -219,6 +221,48 @@ TEST_F(AdsTest, SkipModeClosesEveryVideoEarly) {
   EXPECT_EQ(reports[1]["completed"], false);
   EXPECT_EQ(reports[0]["provider"], "MediationAds");
   EXPECT_EQ(reports[1]["provider"], "VideoAds");
+}
+
+// What the video frame is told: the video opens with its length, the countdown runs down every
+// frame, and the close button ends it early; only a full countdown earns the reward.
+class RecordingPresenter final : public VideoPresenter {
+ public:
+  void OpenVideo(const VideoShowing& showing, std::function<void()> closePressed) override {
+    opened = showing;
+    close = std::move(closePressed);
+  }
+  void UpdateVideo(float secondsLeft) override { left.push_back(secondsLeft); }
+  void CloseVideo(bool completed) override { closed.push_back(completed); }
+
+  VideoShowing opened;
+  std::function<void()> close;
+  std::vector<float> left;
+  std::vector<bool> closed;
+};
+
+TEST_F(AdsTest, ThePresenterShowsTheCountdownAndItsCloseButtonForfeitsTheReward) {
+  Boot(AdsMode::Ready);
+  WaitUntilLoaded();
+  RecordingPresenter presenter;
+  VideoPresenter::Install(&presenter);
+  Outcome watched, closed;
+  Manager()->ShowRewardVideo(watched.Success(), watched.Failure());
+  EXPECT_EQ(presenter.opened.seconds, 5.f);
+  EXPECT_EQ(presenter.opened.placement, "sim-rewarded-android");
+  ASSERT_TRUE(StepUntil([&] { return watched.Calls() > 0; }, 6));
+  ASSERT_FALSE(presenter.left.empty());
+  EXPECT_NEAR(presenter.left.front(), 5 - 1.f / 60, 1e-3);
+  EXPECT_TRUE(std::is_sorted(presenter.left.rbegin(), presenter.left.rend()));
+  EXPECT_EQ(presenter.closed, std::vector<bool>{true});
+
+  Manager()->ShowRewardVideo(closed.Success(), closed.Failure());  // the backup's video
+  StepSeconds(1);
+  ASSERT_TRUE(presenter.close);
+  presenter.close();
+  ASSERT_TRUE(StepUntil([&] { return closed.Calls() > 0; }, 1));
+  EXPECT_EQ(closed.failures, 1);
+  EXPECT_EQ(presenter.closed, (std::vector<bool>{true, false}));
+  EXPECT_EQ(watched.successes, 1);
 }
 
 TEST_F(AdsTest, CallbacksRunWhileTheGameIsPaused) {
