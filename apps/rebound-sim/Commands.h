@@ -22,6 +22,7 @@ int PlayCommand(const std::vector<std::string>& args);
 int SortCommand(const std::vector<std::string>& args);
 int SortVerifyCommand(const std::vector<std::string>& args);
 int SortGenerateCommand(const std::vector<std::string>& args);
+int ScriptCommand(const std::vector<std::string>& args);
 int VideoCommand(const std::vector<std::string>& args);
 
 // Writes "rebound-sim <command>: <message>" on standard error and returns 2.

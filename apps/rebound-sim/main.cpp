@@ -21,6 +21,7 @@ const std::vector<Command>& AllCommands() {
        &SortCommand},
       {"sort-verify", "sort-verify [--data DIR] [--from A] [--to B]", &SortVerifyCommand},
       {"sort-generate", "sort-generate [--seed S] [--count N] [--out FILE]", &SortGenerateCommand},
+      {"script", "script --input FILE [--frames N] [--seed S] [--store FILE]", &ScriptCommand},
       {"video",
        "video [--ads ready|none|backup|skip|offline] [--watch N] [--placement NAME] [--seed S]",
        &VideoCommand},
