@@ -7,7 +7,7 @@
 #include "AdsOption.h"
 #include "Commands.h"
 #include "ads/AdsLogicManager.h"
-#include "ads/AdsOutlets.h"
+#include "core/GameReport.h"
 #include "platform/Debug.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Json.h"
@@ -48,16 +48,14 @@ int VideoCommand(const std::vector<std::string>& args) {
   config.bootScene = GameSceneIndex::Logo;
   HeadlessRunner runner(config, RegisterGameScenes);
   int notices = 0;
-  AdsOutlets::SetReport([&](const Json& event) {
-    Json line = Json::object();
-    line["event"] = event.value("event", "");
-    line["frame"] = runner.Frame();
-    for (auto& [key, value] : event.items())
-      if (key != "event") line[key] = value;
-    if (line["event"] == "notice") ++notices;
-    std::printf("%s\n", DumpJson(line).c_str());
+  GameReport::SetPrinter([&](const Json& event) {
+    if (event.value("event", "") == "notice") ++notices;
+    std::printf("%s\n", DumpJson(GameReport::WithFrame(event, runner.Frame())).c_str());
   });
-  if (!runner.Boot()) return Fail("video", "the start-up scene could not be loaded");
+  if (!runner.Boot()) {
+    GameReport::SetPrinter({});
+    return Fail("video", "the start-up scene could not be loaded");
+  }
 
   int completed = 0;
   for (int i = 0; i < watch; ++i) {
@@ -72,13 +70,13 @@ int VideoCommand(const std::vector<std::string>& args) {
         [&] { ++ended; }, placement);
     if (notices > noticesBefore) continue;  // nothing to watch: the player was told
     if (!runner.RunUntil([&] { return ended > 0; }, kVideoEndFrames)) {
-      AdsOutlets::SetReport({});
+      GameReport::SetPrinter({});
       std::fprintf(stderr, "rebound-sim video: video %d never ended\n", i + 1);
       return 1;
     }
   }
   runner.Shutdown();
-  AdsOutlets::SetReport({});
+  GameReport::SetPrinter({});
 
   Json summary = Json::object();
   summary["videos"] = watch;

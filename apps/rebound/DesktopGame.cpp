@@ -11,7 +11,6 @@
 #include "FramePacer.h"
 #include "FramePreview.h"
 #include "StressDriver.h"
-#include "ads/AdsOutlets.h"
 #include "audio/SoundManager.h"
 #include "core/EventDispatcher.h"
 #include "core/GameReport.h"
@@ -179,7 +178,6 @@ void DesktopGame::Impl::UninstallServices() {
   Services::SetUrlOpener(nullptr);
   Services::SetReachability(nullptr);
   Services::SetAdvertisingId(nullptr);
-  AdsOutlets::SetReport({});
   ads.Uninstall();
 }
 
@@ -202,17 +200,6 @@ void DesktopGame::Impl::Boot() {
   if (SceneManager::ActiveSceneIndex() != scene) SceneManager::LoadScene(scene);
   sdl::ArtBook::RegisterFieldSprites();
 
-  if (o.report) {
-    Impl* self = this;
-    AdsOutlets::SetReport([self](const Json& event) {
-      Json j = Json::object();
-      j["event"] = event.value("event", "");
-      j["frame"] = self->frameIndex;
-      for (auto& [k, v] : event.items())
-        if (k != "event") j[k] = v;
-      PrintLine(DumpJson(j));
-    });
-  }
   GameObject* consoleObject = GameObject::Create("Ingame Console");
   console = consoleObject->AddComponent<IngameConsole>();
   if (scene == GameSceneIndex::Sort) {

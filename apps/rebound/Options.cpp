@@ -42,7 +42,8 @@ std::string UsageText() {
          "  --record FILE           write the play's pointer and key input as an input script\n"
          "                          (every frame then steps 1/60 s, so it replays exactly)\n"
          "  --show-frame NAME       open a popup at start, with sample content, to look at its\n"
-         "                          layout (ConfirmPopup, RewardPopup, SettingPopup)\n"
+         "                          layout (ConfirmPopup, RewardPopup, SettingPopup), or play a\n"
+         "                          rewarded video as soon as one is loaded (VideoFrame)\n"
          "  --ads MODE              rewarded videos, from local simulated providers: ready\n"
          "                          (default: always a video), none (no video ever loads),\n"
          "                          backup (only the backup provider serves), skip (every\n"
@@ -114,8 +115,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
     } else if (a == "--show-frame") {
       if (!value(o.showFrame)) return false;
       if (o.showFrame != "ConfirmPopup" && o.showFrame != "RewardPopup" &&
-          o.showFrame != "SettingPopup") {
-        error = "--show-frame takes ConfirmPopup, RewardPopup or SettingPopup, not '" +
+          o.showFrame != "SettingPopup" && o.showFrame != "VideoFrame") {
+        error = "--show-frame takes ConfirmPopup, RewardPopup, SettingPopup or VideoFrame, not '" +
                 o.showFrame + "'";
         return false;
       }

@@ -1,7 +1,7 @@
 #include "ads/AdsLogicManager.h"
 
-#include "ads/AdsOutlets.h"
 #include "platform/Services.h"
+#include "ui/NotificationText.h"
 
 namespace rb {
 
@@ -15,7 +15,8 @@ void AdsLogicManager::ShowRewardVideo(std::function<void()> onSuccess,
                                       std::function<void()> onFailed,
                                       const std::string& placement) {
   if (!CanShowRewardVideo()) {
-    AdsOutlets::ShowInfoNotice(kNoAdsNotice);
+    if (NotificationText* notice = NotificationText::Instance())
+      notice->Show(kNoAdsNotice, NoticeType::Info);
     return;
   }
   AdsManager::Instance()->ShowRewardVideo(std::move(onSuccess), std::move(onFailed), placement);

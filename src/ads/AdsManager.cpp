@@ -1,11 +1,22 @@
 // Provider set-up and fallback.
 #include "ads/AdsManager.h"
 
-#include "ads/AdsOutlets.h"
 #include "ads/MediationAdsConfig.h"
+#include "core/GameReport.h"
 
 namespace rb {
 namespace {
+
+// {"event":"video","placement":..,"completed":..,"provider":..}
+void ReportVideo(const std::string& placement, const char* provider, bool completed) {
+  if (!GameReport::IsOn()) return;
+  Json event = Json::object();
+  event["event"] = "video";
+  event["placement"] = placement;
+  event["completed"] = completed;
+  event["provider"] = provider;
+  GameReport::Emit(event);
+}
 
 // The caller's actions, with the video's report line first.
 template <class Provider>
@@ -13,11 +24,11 @@ void ShowReported(Provider& provider, const char* providerName, const std::strin
                   std::function<void()> onSuccess, std::function<void()> onFailed) {
   provider.ShowRewardVideo(
       [placement, providerName, onSuccess = std::move(onSuccess)] {
-        AdsOutlets::ReportVideo(placement, providerName, true);
+        ReportVideo(placement, providerName, true);
         if (onSuccess) onSuccess();
       },
       [placement, providerName, onFailed = std::move(onFailed)] {
-        AdsOutlets::ReportVideo(placement, providerName, false);
+        ReportVideo(placement, providerName, false);
         if (onFailed) onFailed();
       });
 }

@@ -10,14 +10,15 @@
 
 #include "ads/AdsLogicManager.h"
 #include "ads/AdsManager.h"
-#include "ads/AdsOutlets.h"
 #include "ads/ApiBootstrap.h"
 #include "ads/MediationAdsConfig.h"
+#include "core/GameReport.h"
 #include "core/LogCapture.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/ads/VideoPresenter.h"
+#include "scenes/InterfaceScene.h"
 
 namespace rb::test {
 
@@ -43,28 +44,33 @@ struct Outcome {
 class AdsTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    VideoPresenter::Install(nullptr);
     runner.reset();
-    AdsOutlets::SetReport({});
-    AdsOutlets::SetNotice({});
+    VideoPresenter::Install(nullptr);
+    GameReport::SetPrinter({});
     MediationAdsConfig::SetInstance(nullptr);
   }
 
-  // Boots a scene holding the ad start-up; `tune` adjusts the providers before it loads.
+  // Boots a scene holding the shared interface and the ad start-up; `tune` adjusts the
+  // providers before it loads.
   void Boot(AdsMode mode = AdsMode::Ready, float frameDelta = 1.f / 60.f,
             const std::function<void(SimulatedAds&)>& tune = {}) {
     HeadlessConfig config;
     config.adsMode = mode;
     config.frameDelta = frameDelta;
     runner = std::make_unique<HeadlessRunner>(config, [] {
-      SceneManager::Register(
-          0, "ads", [] { GameObject::Create("Api Bootstrap")->AddComponent<ApiBootstrap>(); });
+      SceneManager::Register(0, "ads", [] {
+        EnsureInterface();
+        GameObject::Create("Api Bootstrap")->AddComponent<ApiBootstrap>();
+      });
     });
     // Loads take one frame here, so waits measure the retry delays alone.
     runner->ads().mediation().video().settings.loadSeconds = 0;
     runner->ads().video().video().settings.loadSeconds = 0;
-    AdsOutlets::SetReport([this](const Json& event) { reports.push_back(event); });
-    AdsOutlets::SetNotice([this](const std::string& text) { notices.push_back(text); });
+    GameReport::SetPrinter([this](const Json& event) {
+      if (event["event"] == "notice") notices.push_back(event["text"]);
+      if (event["event"] == "video") reports.push_back(event);
+      if (event["event"] == "frame") frames.push_back(event);
+    });
     if (tune) tune(runner->ads());
     ASSERT_TRUE(runner->Boot());
   }
@@ -102,8 +108,9 @@ class AdsTest : public ::testing::Test {
 
   LogCapture logs;
   std::unique_ptr<HeadlessRunner> runner;
-  std::vector<Json> reports;
-  std::vector<std::string> notices;
+  std::vector<Json> reports;         // the video lines
+  std::vector<std::string> notices;  // the notices' texts
+  std::vector<Json> frames;          // the frame lines
 };
 
 }  // namespace rb::test

@@ -68,8 +68,11 @@ TEST_F(AdsTest, TheConfigurationAssetReadsItsFieldsAndNamesWhatItRefuses) {
 }
 
 TEST_F(AdsTest, WithoutTheConfigurationNoProviderServesAndThePlayerIsTold) {
-  TempDir empty;
-  DataRoots roots({empty.path().string()});
+  // A data folder with the interface's layouts and nothing else.
+  TempDir data;
+  std::filesystem::create_directory_symlink(std::string(REBOUND_SOURCE_DATA_DIR) + "/ui",
+                                            data.path() / "ui");
+  DataRoots roots({data.path().string()});
   MediationAdsConfig::SetInstance(nullptr);
   Boot(AdsMode::Ready);
   StepSeconds(5);

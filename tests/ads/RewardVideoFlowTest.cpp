@@ -1,8 +1,9 @@
 // Showing rewarded videos: which provider serves, when and how the caller hears back, the close
 // delay, failures to display, and the connectivity check with its notice.
-#include <algorithm>
-
 #include "ads/AdsFixture.h"
+#include "ads/VideoFrame.h"
+#include "platform/input/Input.h"
+#include "ui/CommonHUD.h"
 
 namespace rb::test {
 namespace {
@@ -132,15 +133,7 @@ TEST_F(AdsTest, WithoutAConnectionTheNoticeShowsEvenWithAVideoLoaded) {
   EXPECT_EQ(outcome.Calls(), 0);
   EXPECT_EQ(notices, std::vector<std::string>{"No ads available at this time"});
   EXPECT_EQ(Sim().mediation().video().state(), State::Ready);  // nothing was shown
-}
-
-TEST_F(AdsTest, TheNoticeIsReportedAsANoticeLineWhenNoNoticeLineIsSet) {
-  Boot(AdsMode::Offline);
-  AdsOutlets::SetNotice({});
-  AdsLogicManager::Instance()->ShowRewardVideo([] {}, [] {});
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0].dump(),
-            R"({"event":"notice","text":"No ads available at this time","kind":"info"})");
+  EXPECT_TRUE(frames.empty());
 }
 
 TEST_F(AdsTest, AskingWithNothingLoadedStartsOneLoadPerProviderWithNoneScheduled) {
@@ -223,46 +216,42 @@ TEST_F(AdsTest, SkipModeClosesEveryVideoEarly) {
   EXPECT_EQ(reports[1]["provider"], "VideoAds");
 }
 
-// What the video frame is told: the video opens with its length, the countdown runs down every
-// frame, and the close button ends it early; only a full countdown earns the reward.
-class RecordingPresenter final : public VideoPresenter {
- public:
-  void OpenVideo(const VideoShowing& showing, std::function<void()> closePressed) override {
-    opened = showing;
-    close = std::move(closePressed);
-  }
-  void UpdateVideo(float secondsLeft) override { left.push_back(secondsLeft); }
-  void CloseVideo(bool completed) override { closed.push_back(completed); }
-
-  VideoShowing opened;
-  std::function<void()> close;
-  std::vector<float> left;
-  std::vector<bool> closed;
-};
-
-TEST_F(AdsTest, ThePresenterShowsTheCountdownAndItsCloseButtonForfeitsTheReward) {
+// The frame a player sees: over everything, the countdown in whole seconds; the back key does
+// not skip the video, and its close button forfeits the reward.
+TEST_F(AdsTest, TheVideoFrameCountsDownAndItsCloseButtonForfeitsTheReward) {
   Boot(AdsMode::Ready);
   WaitUntilLoaded();
-  RecordingPresenter presenter;
-  VideoPresenter::Install(&presenter);
-  Outcome watched, closed;
-  Manager()->ShowRewardVideo(watched.Success(), watched.Failure());
-  EXPECT_EQ(presenter.opened.seconds, 5.f);
-  EXPECT_EQ(presenter.opened.placement, "sim-rewarded-android");
-  ASSERT_TRUE(StepUntil([&] { return watched.Calls() > 0; }, 6));
-  ASSERT_FALSE(presenter.left.empty());
-  EXPECT_NEAR(presenter.left.front(), 5 - 1.f / 60, 1e-3);
-  EXPECT_TRUE(std::is_sorted(presenter.left.rbegin(), presenter.left.rend()));
-  EXPECT_EQ(presenter.closed, std::vector<bool>{true});
+  Outcome watched;
+  AdsLogicManager::Instance()->ShowRewardVideo(watched.Success(), watched.Failure());
+  VideoFrame* frame = CommonHUD::Instance()->GetActiveFrame<VideoFrame>();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->titleText->text, "Video");
+  EXPECT_EQ(frame->countdownText->text, "5");
+  EXPECT_EQ(frame->rewardText->text, "Watch to the end to earn your reward");
+  StepSeconds(2);
+  EXPECT_EQ(frame->countdownText->text, "3");
+  Input::QueueKey(KeyCode::Escape);
+  runner->Step();
+  EXPECT_TRUE(frame->Showed());
+  ASSERT_TRUE(StepUntil([&] { return watched.Calls() > 0; }, 4));
+  EXPECT_EQ(watched.successes, 1);
+  EXPECT_FALSE(frame->Showed());
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames[0]["name"], "VideoFrame");
+  EXPECT_EQ(frames[0]["shown"], true);
+  ASSERT_EQ(frames[0]["buttons"].size(), 1u);
+  EXPECT_EQ(frames[0]["buttons"][0]["name"], "closeButton");
+  EXPECT_EQ(frames[1]["shown"], false);
 
-  Manager()->ShowRewardVideo(closed.Success(), closed.Failure());  // the backup's video
+  Outcome closed;
+  AdsLogicManager::Instance()->ShowRewardVideo(closed.Success(), closed.Failure());
   StepSeconds(1);
-  ASSERT_TRUE(presenter.close);
-  presenter.close();
+  ASSERT_TRUE(frame->Showed());
+  frame->closeButton->Click();
   ASSERT_TRUE(StepUntil([&] { return closed.Calls() > 0; }, 1));
   EXPECT_EQ(closed.failures, 1);
-  EXPECT_EQ(presenter.closed, (std::vector<bool>{true, false}));
-  EXPECT_EQ(watched.successes, 1);
+  EXPECT_FALSE(frame->Showed());
+  EXPECT_EQ(watched.Calls(), 1);
 }
 
 TEST_F(AdsTest, CallbacksRunWhileTheGameIsPaused) {
