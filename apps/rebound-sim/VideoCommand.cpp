@@ -1,6 +1,7 @@
 // `rebound-sim video`: asks for rewarded videos as a screen would, through the ad logic, and
-// lets each play out on the runner's real-time clock (`skip` closes them early), printing the
-// report line of every video and notice, then a summary.
+// lets each play out in the video frame on the runner's real-time clock (`skip` closes them
+// early), printing the report lines (the frame shown and hidden, every video and notice), then a
+// summary.
 #include <charconv>
 #include <cstdio>
 
