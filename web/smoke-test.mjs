@@ -20,11 +20,17 @@ const shotAt = args.indexOf('--screenshot');
 const screenshotFile = shotAt >= 0 ? path.resolve(args[shotAt + 1]) : '';
 const width = 540, height = 1080;  // a phone's portrait window, half the reference screen
 
+let passed = 0;  // checks passed so far; each note() closes one
 function fail(text) {
   console.error('web smoke test: FAILED: ' + text);
+  console.log(`smoke: ${passed} passed, 1 failed`);
   process.exit(1);
 }
-function note(text) { console.log('web smoke test: ' + text); }
+function note(text) {
+  ++passed;
+  info(text);
+}
+function info(text) { console.log('web smoke test: ' + text); }
 
 for (const f of ['rebound.html', 'rebound.js', 'rebound.wasm', 'rebound.data'])
   if (!fs.existsSync(path.join(buildDir, f))) fail(`${f} is missing in ${buildDir}: build first`);
@@ -214,7 +220,7 @@ try {
   if (screenshotFile) {
     await new Promise((ok) => setTimeout(ok, 800));
     fs.writeFileSync(screenshotFile, await page.screenshot({ type: 'png' }));
-    note('phone screenshot written to ' + screenshotFile);
+    info('phone screenshot written to ' + screenshotFile);
   }
   const phoneTurn = JSON.parse(await waitForLine(from, (l) => l.startsWith('{"event":"turn"'), 60000,
                                                  'the end of the volley fired by touch'));
@@ -255,17 +261,17 @@ try {
     await page.evaluate(() => Module._rebound_print_profile());
     const full = await waitForLine(from, (l) => /"event":"profileFullVolley"/.test(l), 5000,
                                    'the profile figures');
-    note('browser frames over 10 s of 100-ball volleys: ' + JSON.stringify(figures(times)));
-    note("the game's own cost of the frames with all 100 balls in flight: " + full);
+    info('browser frames over 10 s of 100-ball volleys: ' + JSON.stringify(figures(times)));
+    info("the game's own cost of the frames with all 100 balls in flight: " + full);
     if (screenshotFile) {
       const file = screenshotFile.replace(/(\.png)?$/, '-stress.png');
       fs.writeFileSync(file, await page.screenshot({ type: 'png' }));
-      note('screenshot of the stress scene written to ' + file);
+      info('screenshot of the stress scene written to ' + file);
     }
   }
   const errors = lines.filter((l) => l.startsWith('pageerror'));
   if (errors.length) fail('the page threw: ' + errors.join('\n'));
-  note('passed');
+  console.log(`smoke: ${passed} passed, 0 failed`);
 } finally {
   await browser.close();
   server.close();
