@@ -26,6 +26,9 @@ EM_JS(char*, PageStorageProblem, (), {
 EM_JS(void, PageSyncStorage, (), {
   if (Module.reboundSyncStorage) Module.reboundSyncStorage();
 });
+EM_JS(void, PageStartFailed, (), {
+  if (Module.reboundStartFailed) Module.reboundStartFailed();
+});
 
 void Frame(void*) {
   if (game->StepFrame()) return;
@@ -45,7 +48,10 @@ int RunInBrowser(Options options) {
   if (hooks.unavailable.empty()) hooks.afterFlush = [] { PageSyncStorage(); };
   game->SetStoreHooks(std::move(hooks));
   const int status = game->Start();
-  if (status >= 0) return status;
+  if (status >= 0) {  // the reason is in the log (the browser's console)
+    PageStartFailed();
+    return status;
+  }
   emscripten_set_main_loop_arg(Frame, nullptr, 0, 0);  // 0: the animation callback's pace
   return 0;
 }
