@@ -1,5 +1,5 @@
-// What `info` and `play` share: their common options, and a headless main scene with one level
-// started in it, as the start popup would start it.
+// What the level commands share: their common options, a headless main scene with one level
+// started in it as the start popup would start it, and the turn line they print.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 
 #include "Options.h"
 #include "platform/HeadlessRunner.h"
+#include "platform/Json.h"
 #include "scenes/LevelSession.h"
 
 namespace rb {
@@ -31,6 +32,15 @@ struct LevelRun {
   // Reads --level, --data, --seed and --store, boots the main scene and starts the level.
   // False with a one-line reason in `error` on bad arguments or bad level data.
   bool Open(const Options& options, std::string& error);
+  // Boots the main scene with `seed` and starts `level` of the level data in use (the shipped
+  // data, a --data folder, or data set with LoadResource::SetInstance). False with a one-line
+  // reason in `error` when the level is out of range or refused.
+  bool Start(int level, uint64_t seed, std::string& error);
+  // At the revive offer: declines it, as a player without revives does, and lets the loss
+  // settle.
+  void DeclineRevive();
+  // One frame of the game.
+  void Step() { runner->Step(); }
 
  private:
   int sink_ = -1;
@@ -39,7 +49,16 @@ struct LevelRun {
 // A world coordinate for output: floats carry noise past the fourth decimal.
 double Rounded(float value);
 
+// --data DIR, when given: the level data comes from DIR. False with `error` when DIR is no folder.
+bool UseDataOption(const Options& options, std::string& error);
+
 // The option names every level command takes.
 std::vector<std::string> LevelOptionNames();
+
+// The line a level command prints after turn `turn`: score, next volley, bricks left, state and
+// warning ("fired": false when the aim fired nothing).
+Json TurnLine(int turn, const LevelSession& session, bool fired);
+// The line a level command prints at the end: result, score, stars and turns played.
+Json ResultLine(const LevelSession& session);
 
 }  // namespace rb::sim

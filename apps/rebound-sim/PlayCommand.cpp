@@ -1,14 +1,12 @@
 // `rebound-sim play`: plays a level with one volley per --aim and reports every turn as a JSON
 // line, then the result.
-#include <charconv>
-#include <cmath>
 #include <cstdio>
 
+#include "Aim.h"
 #include "Commands.h"
 #include "LevelRun.h"
 #include "game/GamesSystem.h"
 #include "platform/Json.h"
-#include "player/PrefData.h"
 
 namespace rb::sim {
 namespace {
@@ -17,31 +15,6 @@ namespace {
 constexpr int kMaxTurnFrames = 60 * 60 * 10;
 // The win check after an accepted revive waits 1.5 s of real time.
 constexpr int kReviveSettleFrames = 60 * 2;
-
-bool ParseFloat(const std::string& text, float& value) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
-}
-
-bool ParseAim(const std::string& text, Vector2& aim) {
-  const size_t comma = text.find(',');
-  if (comma == std::string::npos) return false;
-  if (!ParseFloat(text.substr(0, comma), aim.x) || !ParseFloat(text.substr(comma + 1), aim.y))
-    return false;
-  return aim.SqrMagnitude() > 0;
-}
-
-void PrintTurn(int turn, const LevelSession& session, bool fired) {
-  Json line = Json::object();
-  line["turn"] = turn;
-  if (!fired) line["fired"] = false;
-  line["score"] = session.Score();
-  line["balls"] = session.NextVolley();
-  line["bricks_left"] = session.ShownCountedBricks();
-  line["state"] = GameStateName(session.State());
-  line["warning"] = session.Warning();
-  std::printf("%s\n", DumpJson(line).c_str());
-}
 
 }  // namespace
 
@@ -85,17 +58,14 @@ int PlayCommand(const std::vector<std::string>& args) {
       std::fprintf(stderr, "rebound-sim play: turn %d did not end\n", turn);
       return 1;
     }
-    PrintTurn(turn, session, fired);
+    std::printf("%s\n", DumpJson(TurnLine(turn, session, fired)).c_str());
     LevelOutcome outcome = session.Outcome();
-    if (outcome == LevelOutcome::Revive && revive != "stop") {
-      GamesSystem* system = session.system();
-      if (revive == "accept") {
-        system->OnReviveSuccess();
-      } else {
-        if (PrefData* pref = PrefData::Instance()) pref->SetReviveCount(1);
-        system->Lose();
-      }
+    if (outcome == LevelOutcome::Revive && revive == "accept") {
+      session.system()->OnReviveSuccess();
       runner.Step(kReviveSettleFrames);
+      outcome = session.Outcome();
+    } else if (outcome == LevelOutcome::Revive && revive == "decline") {
+      run.DeclineRevive();
       outcome = session.Outcome();
     }
     if (outcome != LevelOutcome::Playing) break;
@@ -104,12 +74,7 @@ int PlayCommand(const std::vector<std::string>& args) {
   // The application quits as a player's would, so a --store file keeps what the play changed.
   runner.Shutdown();
 
-  Json last = Json::object();
-  last["result"] = OutcomeName(session.Outcome());
-  last["score"] = session.Score();
-  last["stars"] = session.Stars();
-  last["turns"] = session.Turns();
-  std::printf("%s\n", DumpJson(last).c_str());
+  std::printf("%s\n", DumpJson(ResultLine(session)).c_str());
   return 0;
 }
 

@@ -16,6 +16,12 @@ const std::vector<Command>& AllCommands() {
        "play --level N [--data DIR] [--seed S] [--store FILE] [--revive accept|decline|stop] "
        "--aim X,Y [--aim X,Y ...]",
        &PlayCommand},
+      {"bot", "bot --level N [--data DIR] [--seed S] [--jobs J]", &BotCommand},
+      {"verify-levels", "verify-levels [--data DIR] [--from A] [--to B] [--jobs J] [--out FILE]",
+       &VerifyCommand},
+      {"generate-levels",
+       "generate-levels --out DIR [--seed S] [--count N] [--keep FILE] [--jobs J] [--trace on]",
+       &GenerateCommand},
   };
   return commands;
 }

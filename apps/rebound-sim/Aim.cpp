@@ -1,0 +1,32 @@
+#include "Aim.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace rb::sim {
+namespace {
+
+bool ParseFloat(const std::string& text, float& value) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+}
+
+}  // namespace
+
+bool ParseAim(const std::string& text, Vector2& aim) {
+  const size_t comma = text.find(',');
+  if (comma == std::string::npos) return false;
+  if (!ParseFloat(text.substr(0, comma), aim.x) || !ParseFloat(text.substr(comma + 1), aim.y))
+    return false;
+  return aim.SqrMagnitude() > 0;
+}
+
+std::string AimText(double degrees) {
+  const double radians = degrees * 3.14159265358979323846 / 180.0;
+  char text[48];
+  std::snprintf(text, sizeof text, "%.4f,%.4f", std::cos(radians), std::sin(radians));
+  return text;
+}
+
+}  // namespace rb::sim
