@@ -1,4 +1,5 @@
-// The bot's search: a fan of aims tried to the end of the turn in forked copies of the world.
+// The bot's search: the guide line's routes tried to the end of the turn in forked copies of the
+// world.
 #include "BotPlayer.h"
 
 #include <algorithm>
@@ -241,11 +242,15 @@ BotPlay PlayBot(LevelRun& run, const BotBudget& budget) {
     Vector2 aim;
     ParseAim(choice.aim, aim);
     if (!session.Fire(aim) || !session.RunTurn([&run] { run.Step(); }, kTurnFrames)) {
-      std::fprintf(stderr, "rebound-sim bot: level %d: aim %s did not play as it did when tried\n",
-                   run.level, choice.aim.c_str());
+      std::fprintf(stderr, "rebound-sim bot: level %d: aim %s did not fire or end as it did "
+                   "when tried\n", run.level, choice.aim.c_str());
       break;
     }
     ++turn;
+    // The copy that tried the aim was this very world: the turn must have gone the same way.
+    if (Judge(session) != choice.outlook.value)
+      std::fprintf(stderr, "rebound-sim bot: level %d turn %d: aim %s played differently than "
+                   "when it was tried\n", run.level, turn, choice.aim.c_str());
     play.turns.push_back({choice.aim, TurnLine(turn, session, true)});
   }
   run.DeclineRevive();  // no revives for the bot
@@ -259,8 +264,7 @@ bool SolveLevel(LevelRun& run, int level, uint64_t seed, int jobs, BotPlay& play
                 std::string& error) {
   const BotBudget budgets[] = {
       {0.5, 3, 0, jobs, 300},
-      {0.5, 3, 4, jobs, 300},
-      {0.25, 4, 8, jobs, 300},
+      {0.25, 4, 6, jobs, 300},
   };
   for (const BotBudget& budget : budgets) {
     if (!run.Start(level, seed, error)) return false;

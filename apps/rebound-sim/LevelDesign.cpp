@@ -132,13 +132,14 @@ LevelPlan PlanLevel(int level, uint64_t seed) {
   const double grown = 1 - std::exp(-std::max(0, level - 8) / 150.0);
   plan.balls = static_cast<int>(std::lround(22 + 58 * grown));
   // The board shows seven rows. Most levels fit in them, so a good volley can clear much of
-  // the board at once (the stars reward big clears); from level 50 on some levels stack a few
-  // rows above the field, and peaks more.
-  plan.gapRows = 1 + d.Below(3);
-  int hidden = level < 50 ? 0 : d.Below(4) == 0 ? 1 + d.Below(3) : 0;
+  // the board at once (the stars reward big clears); from level 50 on more and more levels
+  // stack a few rows above the field or leave more room below, and peaks stack more.
+  const double later = std::clamp((level - 50) / 500.0, 0.0, 1.0);
+  plan.gapRows = 1 + d.Below(3) + (level >= 100 && d.Chance(0.3) ? 1 : 0);
+  int hidden = level >= 50 && d.Chance(0.25 + 0.25 * later) ? 1 + d.Below(3) : 0;
   if (beat == Beat::Peak) hidden += 1 + d.Below(2);
   const int fill = std::min(1.0, level / 200.0) > d.Next() ? 0 : d.Below(2);
-  plan.brickRows = 7 - plan.gapRows - fill + hidden;
+  plan.brickRows = std::max(2, 7 - plan.gapRows - fill) + hidden;
   if (beat == Beat::Rest) plan.brickRows = std::max(2, plan.brickRows - 1);
   plan.density = d.Range(0.55, 0.85);
   plan.specials = std::min(7, 1 + level / 60 + d.Below(3));

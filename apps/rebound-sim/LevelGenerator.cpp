@@ -14,8 +14,8 @@ namespace {
 
 constexpr int kAttempts = 4;
 constexpr int kTuningSteps = 7;
-constexpr double kEasiest = 0.04;  // hardness bounds: lives of 4% and of 300% of the balls
-constexpr double kHardest = 3.0;
+constexpr double kEasiest = 0.04;  // hardness bounds: lives of 4% and of 500% of the balls
+constexpr double kHardest = 5.0;
 // Close enough to the curve: one random player in twenty either way.
 constexpr double kCloseEnough = 0.051;
 
@@ -34,12 +34,18 @@ void Trace(std::string* trace, const char* format, double a, double b, double c 
   *trace += line;
 }
 
-// Better: proven first, then three stars, then closer to the curve.
+double Gap(const GeneratedLevel& g) {
+  return std::abs(g.review.randomWinRate - g.target);
+}
+
+// Better: proven first, then on the curve, then three stars, then closer to the curve.
 bool Better(const GeneratedLevel& a, const GeneratedLevel& b) {
   if (a.review.winnable != b.review.winnable) return a.review.winnable;
+  const bool aClose = Gap(a) <= kCloseEnough, bClose = Gap(b) <= kCloseEnough;
+  if (aClose != bClose) return aClose;
   const bool a3 = a.review.botStars == 3, b3 = b.review.botStars == 3;
   if (a3 != b3) return a3;
-  return std::abs(a.review.randomWinRate - a.target) < std::abs(b.review.randomWinRate - b.target);
+  return Gap(a) < Gap(b);
 }
 
 }  // namespace
@@ -82,9 +88,7 @@ bool GenerateLevel(int level, uint64_t seed, GeneratedLevel& out, std::string* t
     Trace(trace, "level %.0f: proven %.0f, stars %.0f\n", level, candidate.review.winnable,
           candidate.review.botStars);
     if (attempt == 0 || Better(candidate, out)) out = candidate;
-    if (out.review.winnable && out.review.botStars == 3 &&
-        std::abs(out.review.randomWinRate - target) <= kCloseEnough)
-      break;
+    if (out.review.winnable && out.review.botStars == 3 && Gap(out) <= kCloseEnough) break;
   }
   return out.review.winnable;
 }
