@@ -1,23 +1,16 @@
 #include "Aim.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
+#include "Options.h"
+
 namespace rb::sim {
-namespace {
-
-bool ParseFloat(const std::string& text, float& value) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
-}
-
-}  // namespace
 
 bool ParseAim(const std::string& text, Vector2& aim) {
   const size_t comma = text.find(',');
   if (comma == std::string::npos) return false;
-  if (!ParseFloat(text.substr(0, comma), aim.x) || !ParseFloat(text.substr(comma + 1), aim.y))
+  if (!ParseFinite(text.substr(0, comma), aim.x) || !ParseFinite(text.substr(comma + 1), aim.y))
     return false;
   return aim.SqrMagnitude() > 0;
 }

@@ -242,15 +242,19 @@ BotPlay PlayBot(LevelRun& run, const BotBudget& budget) {
     Vector2 aim;
     ParseAim(choice.aim, aim);
     if (!session.Fire(aim) || !session.RunTurn([&run] { run.Step(); }, kTurnFrames)) {
-      std::fprintf(stderr, "rebound-sim bot: level %d: aim %s did not fire or end as it did "
-                   "when tried\n", run.level, choice.aim.c_str());
+      std::fprintf(stderr,
+                   "rebound-sim bot: level %d: aim %s did not fire or end as it did "
+                   "when tried\n",
+                   run.level, choice.aim.c_str());
       break;
     }
     ++turn;
     // The copy that tried the aim was this very world: the turn must have gone the same way.
     if (Judge(session) != choice.outlook.value)
-      std::fprintf(stderr, "rebound-sim bot: level %d turn %d: aim %s played differently than "
-                   "when it was tried\n", run.level, turn, choice.aim.c_str());
+      std::fprintf(stderr,
+                   "rebound-sim bot: level %d turn %d: aim %s played differently than "
+                   "when it was tried\n",
+                   run.level, turn, choice.aim.c_str());
     play.turns.push_back({choice.aim, TurnLine(turn, session, true)});
   }
   run.DeclineRevive();  // no revives for the bot

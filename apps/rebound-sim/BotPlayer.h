@@ -37,8 +37,9 @@ struct BotPlay {
 BotPlay PlayBot(LevelRun& run, const BotBudget& budget);
 
 // Plays `level` from its start with growing budgets until one wins: a quick greedy search first
-// (it wins nearly every shipped level), then a finer one that looks a turn ahead. Returns the first win, or the last try. `run` is left
-// holding the world of the play returned; false with `error` when the level does not start.
+// (it wins nearly every shipped level), then a finer one that looks a turn ahead. Returns the first
+// win, or the last try. `run` is left holding the world of the play returned; false with `error`
+// when the level does not start.
 bool SolveLevel(LevelRun& run, int level, uint64_t seed, int jobs, BotPlay& play,
                 std::string& error);
 

@@ -13,7 +13,6 @@
 #include "LevelGenerator.h"
 #include "LevelRun.h"
 #include "board/LoadResource.h"
-#include "player/DataAsset.h"
 
 namespace rb::sim {
 namespace {

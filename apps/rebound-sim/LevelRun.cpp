@@ -114,10 +114,11 @@ bool LevelRun::Start(int levelNumber, uint64_t seed, std::string& error) {
   return false;
 }
 
-Json TurnLine(int turn, const LevelSession& session, bool fired) {
+Json TurnLine(int turn, const LevelSession& session, bool fired, bool recalled) {
   Json line = Json::object();
   line["turn"] = turn;
   if (!fired) line["fired"] = false;
+  if (recalled) line["recalled"] = true;
   line["score"] = session.Score();
   line["balls"] = session.NextVolley();
   line["bricks_left"] = session.ShownCountedBricks();

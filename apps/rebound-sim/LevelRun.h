@@ -56,8 +56,9 @@ bool UseDataOption(const Options& options, std::string& error);
 std::vector<std::string> LevelOptionNames();
 
 // The line a level command prints after turn `turn`: score, next volley, bricks left, state and
-// warning ("fired": false when the aim fired nothing).
-Json TurnLine(int turn, const LevelSession& session, bool fired);
+// warning ("fired": false when the aim fired nothing, "recalled": true when the volley was
+// called back).
+Json TurnLine(int turn, const LevelSession& session, bool fired, bool recalled = false);
 // The line a level command prints at the end: result, score, stars and turns played.
 Json ResultLine(const LevelSession& session);
 

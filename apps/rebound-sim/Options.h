@@ -30,4 +30,7 @@ bool ParseWhole(const std::string& text, T& value) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
+// A finite decimal number filling all of `text`.
+bool ParseFinite(const std::string& text, float& value);
+
 }  // namespace rb::sim

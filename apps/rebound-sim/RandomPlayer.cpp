@@ -4,7 +4,7 @@
 
 #include "Draws.h"
 #include "Forked.h"
-#include "game/BasicController.h"
+#include "game/GamesSystem.h"
 
 namespace rb::sim {
 namespace {
@@ -33,7 +33,7 @@ bool PlayRandom(LevelRun& run, uint64_t seed) {
     }
     if (!fired) return false;
     if (!session.RunTurn(step, kTurnFrames)) {
-      if (GameController* rules = session.rules()) rules->Revoke();
+      if (GamesSystem* system = session.system()) system->RevokeBall();
       if (!session.RunTurn(step, kRecallFrames)) return false;
     }
   }

@@ -14,7 +14,7 @@ const std::vector<Command>& AllCommands() {
       {"info", "info --level N [--data DIR]", &InfoCommand},
       {"play",
        "play --level N [--data DIR] [--seed S] [--store FILE] [--revive accept|decline|stop] "
-       "--aim X,Y [--aim X,Y ...]",
+       "[--recall-after SECONDS] --aim X,Y [--aim X,Y ...]",
        &PlayCommand},
       {"bot", "bot --level N [--data DIR] [--seed S] [--jobs J]", &BotCommand},
       {"verify-levels", "verify-levels [--data DIR] [--from A] [--to B] [--jobs J] [--out FILE]",
@@ -22,6 +22,11 @@ const std::vector<Command>& AllCommands() {
       {"generate-levels",
        "generate-levels --out DIR [--seed S] [--count N] [--keep FILE] [--jobs J] [--trace on]",
        &GenerateCommand},
+      {"sort",
+       "sort --level N [--store FILE] [--extra-tube coins|video] --move A,B [--move A,B ...]",
+       &SortCommand},
+      {"sort-verify", "sort-verify [--data DIR] [--from A] [--to B]", &SortVerifyCommand},
+      {"sort-generate", "sort-generate [--seed S] [--count N] [--out FILE]", &SortGenerateCommand},
   };
   return commands;
 }

@@ -10,6 +10,7 @@
 #include "DesktopDevices.h"
 #include "StressDriver.h"
 #include "audio/SoundManager.h"
+#include "core/EventDispatcher.h"
 #include "core/IngameConsole.h"
 #include "hud/LevelAutoStart.h"
 #include "platform/Clock.h"
@@ -27,12 +28,16 @@
 #include "platform/input/Input.h"
 #include "platform/render/RenderList.h"
 #include "scenes/GameScenes.h"
+#include "scenes/SortStandInHud.h"
 #include "sdl/ConsoleView.h"
 #include "sdl/FrameRenderer.h"
 #include "sdl/FrameStats.h"
 #include "sdl/MixerAudio.h"
 #include "sdl/PngWriter.h"
 #include "sdl/SdlWindow.h"
+#include "sort/BrickSortModeData.h"
+#include "sort/SortController.h"
+#include "sort/SortEvents.h"
 #include "sqlite/SqliteStore.h"
 
 namespace rb::app {
@@ -84,6 +89,7 @@ struct DesktopGame::Impl {
   void InstallServices();
   void UninstallServices();
   void Boot();
+  void ReportSortPlay();
   void Loop();
   void HandleEvent(const SDL_Event& e);
   Vector2 ToReference(int x, int y) const;
@@ -162,12 +168,19 @@ void DesktopGame::Impl::Boot() {
   // The start-up scene loads the player's documents; the main scene follows.
   SceneManager::LoadScene(GameSceneIndex::Logo);
   World::Step(kOffscreenDelta);
-  if (SceneManager::ActiveSceneIndex() != GameSceneIndex::Main)
-    SceneManager::LoadScene(GameSceneIndex::Main);
+  const int scene =
+      o.scene == "sort" && o.stress == 0 ? GameSceneIndex::Sort : GameSceneIndex::Main;
+  if (SceneManager::ActiveSceneIndex() != scene) SceneManager::LoadScene(scene);
   sdl::ArtBook::RegisterFieldSprites();
 
   GameObject* consoleObject = GameObject::Create("Ingame Console");
   console = consoleObject->AddComponent<IngameConsole>();
+  if (scene == GameSceneIndex::Sort) {
+    if (SortStandInHud* hud = World::FindObjectOfType<SortStandInHud>(); hud && o.sortLevel >= 0)
+      hud->startLevel = o.sortLevel;
+    if (o.report) ReportSortPlay();
+    return;
+  }
   if (o.stress > 0) {
     stress = StressDriver::AddToScene(o.stress);
     return;
@@ -185,6 +198,31 @@ void DesktopGame::Impl::Boot() {
     };
   }
   flow = auto_;
+}
+
+// One line per move and per win of the sort puzzle.
+void DesktopGame::Impl::ReportSortPlay() {
+  Impl* self = this;
+  EventDispatcher& bus = EventDispatcher::Instance();
+  bus.AddListener<SortMoveMade>(this, 0, std::function<void(SortMoveMade)>([self](SortMoveMade m) {
+                                  Json j = Json::object();
+                                  j["event"] = "sortMove";
+                                  j["frame"] = self->frameIndex;
+                                  j["level"] = m.level;
+                                  j["from"] = m.from;
+                                  j["to"] = m.to;
+                                  j["moves"] = m.moves;
+                                  PrintLine(DumpJson(j));
+                                }));
+  bus.AddListener<SortLevelWon>(this, 1, std::function<void(SortLevelWon)>([self](SortLevelWon w) {
+                                  Json j = Json::object();
+                                  j["event"] = "sortWin";
+                                  j["frame"] = self->frameIndex;
+                                  j["level"] = w.level;
+                                  j["moves"] = w.moves;
+                                  j["unlocked"] = w.unlocked;
+                                  PrintLine(DumpJson(j));
+                                }));
 }
 
 void DesktopGame::Impl::ToggleSoundEffects() {
@@ -364,6 +402,12 @@ void DesktopGame::Impl::Shutdown() {
       const Json fields = f->Report().ToJson();
       for (auto& [k, v] : fields.items()) j[k] = v;
     }
+    if (const SortController* sort = World::FindObjectOfType<SortController>()) {
+      j["scene"] = "sort";
+      j["level"] = sort->BoardLevel();
+      j["won"] = sort->IsWon();
+      j["unlocked"] = SortController::Data().UnlockLevel();
+    }
     PrintLine(DumpJson(j));
   }
   if (o.profile) {
@@ -379,6 +423,10 @@ void DesktopGame::Impl::Shutdown() {
       full["ballsInFlight"] = o.stress;
       PrintLine(DumpJson(full));
     }
+  }
+  if (EventDispatcher::HasInstance()) {
+    EventDispatcher::Instance().RemoveListener<SortMoveMade>(this, 0);
+    EventDispatcher::Instance().RemoveListener<SortLevelWon>(this, 1);
   }
   World::Reset();
   renderer.reset();

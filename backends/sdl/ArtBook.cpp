@@ -93,6 +93,15 @@ Art ArtBook::Make(const ArtRecipe& recipe) {
     case ArtKind::Panel:
       p = ArtGenerator::RoundedPanel(kPanelSize, kPanelRadius);
       break;
+    case ArtKind::SortPiece:
+      p = ArtGenerator::SortPiece(recipe.index);
+      break;
+    case ArtKind::SortSymbol:
+      p = ArtGenerator::SortSymbol(recipe.index);
+      break;
+    case ArtKind::SortTube:
+      p = ArtGenerator::SortTube();
+      break;
   }
   return FromPixmap(p, recipe);
 }

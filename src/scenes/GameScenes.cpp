@@ -14,6 +14,9 @@
 #include "powerups/GameEffect.h"
 #include "scenes/PlayField.h"
 #include "scenes/PlayTurnRelay.h"
+#include "scenes/PlayerDocuments.h"
+#include "scenes/SortBoard.h"
+#include "scenes/SortStandInHud.h"
 
 namespace rb {
 
@@ -40,6 +43,7 @@ void AddSoundManager(GameObject* parent) {
 }  // namespace
 
 void EnsurePlayerServices() {
+  RegisterPlayerDocuments();
   if (World::FindObjectOfType<ResourceManager>(true)) return;
   // Built inactive so every reference is in place before anything wakes.
   GameObject* services = GameObject::Create("Player Services");
@@ -81,7 +85,11 @@ void BuildMainScene() {
 
 void BuildSortScene() {
   EnsurePlayerServices();
-  GameObject::Create("Sort");
+  GameObject* root = GameObject::Create("Sort");
+  root->SetActive(false);
+  SortBoard board = BuildSortBoard(root);
+  SortStandInHud::Build(root, board.controller);  // until the sort screens arrive
+  root->SetActive(true);
 }
 
 }  // namespace rb

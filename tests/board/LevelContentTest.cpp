@@ -9,8 +9,8 @@
 #include <set>
 
 #include "board/BoardFixture.h"
+#include "core/DataAsset.h"
 #include "platform/Assets.h"
-#include "player/DataAsset.h"
 
 namespace rb::test {
 namespace {
@@ -58,10 +58,13 @@ TEST_F(LevelContentTest, LevelsTeachFirstAndGrowHarder) {
     int bricks = 0;
     for (size_t k = 0; k < ids.size(); ++k)
       if (ids[k] != 0 && BlockId::IsCounted(ids[k])) life += values[k], ++bricks;
-    if (level < 5) EXPECT_LE(bricks, 25) << level;
+    if (level < 5) {
+      EXPECT_LE(bricks, 25) << level;
+    }
     lifePerBall.push_back(static_cast<double>(life) / shipped->GetBallCount(level));
-    if (level > 0)
+    if (level > 0) {
       EXPECT_GE(shipped->GetBallCount(level), shipped->GetBallCount(level - 1)) << level;
+    }
   }
   auto mean = [&](int from, int to) {
     double sum = 0;

@@ -46,11 +46,27 @@ TEST_F(LevelCommandsTest, PlayReportsEachTurnAndTheResult) {
   EXPECT_EQ(first["bricks_left"], 1);
   EXPECT_EQ(first["state"], "None");
   EXPECT_EQ(first["warning"], false);
+  EXPECT_FALSE(first.contains("recalled")) << "a volley that lands by itself";
   const Json& last = run.lines.back();
   EXPECT_EQ(last["result"], "win");
   EXPECT_EQ(last["turns"], static_cast<int>(run.lines.size()) - 1);
   EXPECT_GE(last["stars"].get<int>(), 1);
   EXPECT_EQ(last["score"], run.lines[run.lines.size() - 2]["score"]);
+}
+
+TEST_F(LevelCommandsTest, VolleyStillInFlightAfterTheBoundIsRecalled) {
+  std::string data = DataDir(LevelFile(kRows, kValues, 3));
+  // Straight up and back takes over a second: recalled at 0.3 s, the turn still ends with a
+  // board change and the next volley fires.
+  SimRun run = Sim("play --level 0 --data " + data + " --recall-after 0.3 --aim 0,1 --aim 0,1");
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.lines.size(), 3u) << run.out;
+  for (int turn : {0, 1}) {
+    EXPECT_EQ(run.lines[turn]["recalled"], true) << run.out;
+    EXPECT_FALSE(run.lines[turn].contains("fired")) << run.out;
+    EXPECT_EQ(run.lines[turn]["state"], "None") << run.out;
+  }
+  EXPECT_EQ(run.lines.back()["turns"], 2);
 }
 
 TEST_F(LevelCommandsTest, PlayOnAStoreFileKeepsWhatThePlayChanged) {
@@ -117,6 +133,8 @@ TEST_F(LevelCommandsTest, BadArgumentsAndBadLevelDataExitTwoWithOneLine) {
       {"play --level 0 --aim 0,0", "--aim"},
       {"play --level 0 --aim", "--aim"},
       {"play --level 0 --aim 0,1 --revive maybe", "--revive"},
+      {"play --level 0 --aim 0,1 --recall-after 0", "--recall-after"},
+      {"play --level 0 --aim 0,1 --recall-after soon", "--recall-after"},
       {"play --level 0 --aim 0,1 --data " + shortRow, "mapdata"},
       {"info --level 0 --data " + shortRow, "mapdata"},
   };
