@@ -142,7 +142,7 @@ LevelPlan PlanLevel(int level, uint64_t seed) {
   plan.brickRows = std::max(2, 7 - plan.gapRows - fill) + hidden;
   if (beat == Beat::Rest) plan.brickRows = std::max(2, plan.brickRows - 1);
   plan.density = d.Range(0.55, 0.85);
-  plan.specials = std::min(7, 1 + level / 60 + d.Below(3));
+  plan.specials = std::min(5, 1 + level / 120 + d.Below(3));
 
   for (const KindDebut& k : KindDebuts()) {
     if (k.level > level) continue;

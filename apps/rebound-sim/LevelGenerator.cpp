@@ -12,7 +12,9 @@
 namespace rb::sim {
 namespace {
 
+// Layouts drawn for a level: the best of the first few, more only while none is proven.
 constexpr int kAttempts = 4;
+constexpr int kMaxAttempts = 16;
 constexpr int kTuningSteps = 7;
 constexpr double kEasiest = 0.04;  // hardness bounds: lives of 4% and of 500% of the balls
 constexpr double kHardest = 5.0;
@@ -61,7 +63,8 @@ void InstallLevel(const LevelCells& cells, int level) {
 bool GenerateLevel(int level, uint64_t seed, GeneratedLevel& out, std::string* trace) {
   const LevelPlan plan = PlanLevel(level, seed);
   const double target = TargetWinRate(level);
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+  for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+    if (attempt >= kAttempts && out.review.winnable) break;
     const Layout layout =
         DrawLayout(plan, MixSeed(seed, static_cast<uint64_t>(level) * 64 + attempt + 1));
     // Bisection on the logarithm of the hardness: harder when the random players win too often.
