@@ -141,5 +141,16 @@ TEST_F(LevelCommandsTest, BadArgumentsAndBadLevelDataExitTwoWithOneLine) {
   for (const Case& c : cases) ExpectRefused(c.args, c.mentions);
 }
 
+TEST_F(LevelCommandsTest, EveryCommandPrintsItsUsageOnHelp) {
+  for (const char* command : {"boot", "info", "play", "bot", "verify-levels", "generate-levels"})
+    for (const char* flag : {"--help", "-h"}) {
+      SCOPED_TRACE(std::string(command) + " " + flag);
+      SimRun run = Sim(std::string(command) + " --level 3 " + flag, false);
+      EXPECT_EQ(run.status, 0);
+      EXPECT_EQ(run.out.rfind(std::string("usage: rebound-sim ") + command, 0), 0u) << run.out;
+      EXPECT_TRUE(run.err.empty()) << run.err;
+    }
+}
+
 }  // namespace
 }  // namespace rb::test

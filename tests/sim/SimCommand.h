@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/Json.h"
-#include "platform/store/TempDir.h"
+#include "support/TempDir.h"
 
 namespace rb::test {
 
@@ -62,11 +62,13 @@ inline std::string LevelFile(const std::vector<std::string>& rows,
 
 class SimCommandTest : public ::testing::Test {
  protected:
-  SimRun Sim(const std::string& args) {
+  // `jsonLines`: every line printed must be JSON.
+  SimRun Sim(const std::string& args, bool jsonLines = true) {
     std::string out = dir.File("out.txt"), err = dir.File("err.txt");
     std::string command = std::string(REBOUND_SIM_PATH) + " " + args + " >" + out + " 2>" + err;
     int raw = std::system(command.c_str());
     SimRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err), {}};
+    if (!jsonLines) return run;
     std::istringstream lines(run.out);
     for (std::string line; std::getline(lines, line);) {
       auto json = Json::parse(line, nullptr, false);
