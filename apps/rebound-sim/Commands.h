@@ -26,6 +26,7 @@ int GenerateCommand(const std::vector<std::string>& args);
 int SortCommand(const std::vector<std::string>& args);
 int SortVerifyCommand(const std::vector<std::string>& args);
 int SortGenerateCommand(const std::vector<std::string>& args);
+int ScriptCommand(const std::vector<std::string>& args);
 
 // Writes "rebound-sim <command>: <message>" on standard error and returns 2.
 int Fail(const std::string& command, const std::string& message);

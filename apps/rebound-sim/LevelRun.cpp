@@ -51,7 +51,7 @@ double Rounded(float value) {
 }
 
 std::vector<std::string> LevelOptionNames() {
-  return {"level", "data", "seed", "store"};
+  return {"level", "mode", "data", "seed", "store"};
 }
 
 bool UseDataOption(const Options& options, std::string& error) {
@@ -66,9 +66,14 @@ bool UseDataOption(const Options& options, std::string& error) {
 }
 
 bool LevelRun::Open(const Options& options, std::string& error) {
+  const std::string mode = options.Get("mode").value_or("level");
+  if (mode != "level" && mode != "classic")
+    return error = "--mode '" + mode + "' is not level or classic", false;
+  classic = mode == "classic";
   auto levelText = options.Get("level");
-  if (!levelText) return error = "--level N is required", false;
-  if (!ParseWhole(*levelText, level) || level < 0)
+  if (classic && levelText) return error = "--level and --mode classic exclude each other", false;
+  if (!classic && !levelText) return error = "--level N or --mode classic is required", false;
+  if (levelText && (!ParseWhole(*levelText, level) || level < 0))
     return error = "--level '" + *levelText + "' is not a level number (0 or more)", false;
 
   uint64_t seed = 0;
@@ -98,6 +103,13 @@ bool LevelRun::Start(int levelNumber, uint64_t seed, std::string& error) {
   runner = std::make_unique<HeadlessRunner>(config, RegisterGameScenes);
   if (!runner->Boot()) return error = "the main scene did not boot", false;
 
+  if (classic) {
+    session = std::make_unique<LevelSession>();
+    if (session->StartClassic(&error)) return true;
+    if (error.empty()) error = firstError.empty() ? "the classic game did not start" : firstError;
+    return false;
+  }
+
   const LoadResource* levels = LoadResource::Instance();
   if (!levels || levels->LevelMax() == 0)
     return error = firstError.empty() ? "no level data was found" : firstError, false;
@@ -114,12 +126,13 @@ bool LevelRun::Start(int levelNumber, uint64_t seed, std::string& error) {
   return false;
 }
 
-Json TurnLine(int turn, const LevelSession& session, bool fired, bool recalled) {
+Json TurnLine(int turn, const LevelSession& session, bool fired, bool recalled, bool classic) {
   Json line = Json::object();
   line["turn"] = turn;
   if (!fired) line["fired"] = false;
   if (recalled) line["recalled"] = true;
   line["score"] = session.Score();
+  if (classic) line["best"] = session.Best();
   line["balls"] = session.NextVolley();
   line["bricks_left"] = session.ShownCountedBricks();
   line["state"] = GameStateName(session.State());
@@ -127,11 +140,14 @@ Json TurnLine(int turn, const LevelSession& session, bool fired, bool recalled) 
   return line;
 }
 
-Json ResultLine(const LevelSession& session) {
+Json ResultLine(const LevelSession& session, bool classic) {
   Json line = Json::object();
   line["result"] = OutcomeName(session.Outcome());
   line["score"] = session.Score();
-  line["stars"] = session.Stars();
+  if (classic)
+    line["best"] = session.Best();
+  else
+    line["stars"] = session.Stars();
   line["turns"] = session.Turns();
   return line;
 }

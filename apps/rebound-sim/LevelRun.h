@@ -1,5 +1,6 @@
 // What the level commands share: their common options, a headless main scene with one level
-// started in it as the start popup would start it, and the turn line they print.
+// started in it as the start popup would start it (or a classic game, as the mode list would),
+// and the lines they print.
 #pragma once
 
 #include <cstdint>
@@ -26,11 +27,13 @@ struct LevelRun {
   std::unique_ptr<HeadlessRunner> runner;
   std::unique_ptr<LevelSession> session;
   int level = 0;
+  bool classic = false;  // --mode classic
   // The first error the game logged while booting, to explain a refused level.
   std::string firstError;
 
-  // Reads --level, --data, --seed and --store, boots the main scene and starts the level.
-  // False with a one-line reason in `error` on bad arguments or bad level data.
+  // Reads --level or --mode, --data, --seed and --store, boots the main scene and starts the
+  // level or the classic game. False with a one-line reason in `error` on bad arguments, bad
+  // level data or classic stages that cannot make a board.
   bool Open(const Options& options, std::string& error);
   // Boots the main scene with `seed` and starts `level` of the level data in use (the shipped
   // data, a --data folder, or data set with LoadResource::SetInstance). False with a one-line
@@ -55,11 +58,13 @@ bool UseDataOption(const Options& options, std::string& error);
 // The option names every level command takes.
 std::vector<std::string> LevelOptionNames();
 
-// The line a level command prints after turn `turn`: score, next volley, bricks left, state and
-// warning ("fired": false when the aim fired nothing, "recalled": true when the volley was
-// called back).
-Json TurnLine(int turn, const LevelSession& session, bool fired, bool recalled = false);
-// The line a level command prints at the end: result, score, stars and turns played.
-Json ResultLine(const LevelSession& session);
+// The line a level command prints after turn `turn`: score (and the best, in a classic game),
+// next volley, bricks left, state and warning ("fired": false when the aim fired nothing,
+// "recalled": true when the volley was called back).
+Json TurnLine(int turn, const LevelSession& session, bool fired, bool recalled = false,
+              bool classic = false);
+// The line a level command prints at the end: result, score, stars (the best, in a classic
+// game) and turns played.
+Json ResultLine(const LevelSession& session, bool classic = false);
 
 }  // namespace rb::sim

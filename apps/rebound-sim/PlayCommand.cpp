@@ -1,10 +1,11 @@
-// `rebound-sim play`: plays a level with one volley per --aim and reports every turn as a JSON
-// line, then the result.
+// `rebound-sim play`: plays a level or a classic game with one volley per --aim and reports
+// every turn as a JSON line, then the result.
 #include <cstdio>
 
 #include "Aim.h"
 #include "Commands.h"
 #include "LevelRun.h"
+#include "core/GameReport.h"
 #include "game/GamesSystem.h"
 #include "platform/Json.h"
 #include "platform/Time.h"
@@ -59,6 +60,13 @@ int PlayCommand(const std::vector<std::string>& args) {
   LevelSession& session = *run.session;
   HeadlessRunner& runner = *run.runner;
   auto step = [&runner] { runner.Step(); };
+  // Frames, notices and videos shown during the play print between the turn lines.
+  GameReport::SetPrinter([&runner](const Json& event) {
+    std::printf("%s\n", DumpJson(GameReport::WithFrame(event, runner.Frame())).c_str());
+  });
+  struct PrinterOff {
+    ~PrinterOff() { GameReport::SetPrinter({}); }
+  } printerOff;
 
   int turn = 0;
   for (const Vector2& aim : aims) {
@@ -77,7 +85,7 @@ int PlayCommand(const std::vector<std::string>& args) {
         }
       }
     }
-    std::printf("%s\n", DumpJson(TurnLine(turn, session, fired, recalled)).c_str());
+    std::printf("%s\n", DumpJson(TurnLine(turn, session, fired, recalled, run.classic)).c_str());
     LevelOutcome outcome = session.Outcome();
     if (outcome == LevelOutcome::Revive && revive == "accept") {
       session.system()->OnReviveSuccess();
@@ -93,7 +101,7 @@ int PlayCommand(const std::vector<std::string>& args) {
   // The application quits as a player's would, so a --store file keeps what the play changed.
   runner.Shutdown();
 
-  std::printf("%s\n", DumpJson(ResultLine(session)).c_str());
+  std::printf("%s\n", DumpJson(ResultLine(session, run.classic)).c_str());
   return 0;
 }
 

@@ -11,10 +11,11 @@ namespace rb::sim {
 const std::vector<Command>& AllCommands() {
   static const std::vector<Command> commands = {
       {"boot", "boot --store FILE [--now YYYY-MM-DDTHH:MM:SS] [--seed S]", &BootCommand},
-      {"info", "info --level N [--data DIR]", &InfoCommand},
+      {"info", "info --level N [--data DIR] | info --mode classic [--seed S] [--data DIR]",
+       &InfoCommand},
       {"play",
-       "play --level N [--data DIR] [--seed S] [--store FILE] [--revive accept|decline|stop] "
-       "[--recall-after SECONDS] --aim X,Y [--aim X,Y ...]",
+       "play (--level N | --mode classic) [--data DIR] [--seed S] [--store FILE] "
+       "[--revive accept|decline|stop] [--recall-after SECONDS] --aim X,Y [--aim X,Y ...]",
        &PlayCommand},
       {"bot", "bot --level N [--data DIR] [--seed S] [--jobs J]", &BotCommand},
       {"verify-levels", "verify-levels [--data DIR] [--from A] [--to B] [--jobs J] [--out FILE]",
@@ -27,6 +28,7 @@ const std::vector<Command>& AllCommands() {
        &SortCommand},
       {"sort-verify", "sort-verify [--data DIR] [--from A] [--to B]", &SortVerifyCommand},
       {"sort-generate", "sort-generate [--seed S] [--count N] [--out FILE]", &SortGenerateCommand},
+      {"script", "script --input FILE [--frames N] [--seed S] [--store FILE]", &ScriptCommand},
   };
   return commands;
 }

@@ -93,6 +93,21 @@ Art ArtBook::Make(const ArtRecipe& recipe) {
     case ArtKind::Panel:
       p = ArtGenerator::RoundedPanel(kPanelSize, kPanelRadius);
       break;
+    case ArtKind::Shard:
+      p = ArtGenerator::Shard();
+      break;
+    case ArtKind::Ring:
+      p = ArtGenerator::Ring();
+      break;
+    case ArtKind::Flare:
+      p = ArtGenerator::Flare();
+      break;
+    case ArtKind::Tile:
+      p = ArtGenerator::WhiteTile();
+      break;
+    case ArtKind::WarningGlow:
+      p = ArtGenerator::WarningGlow();
+      break;
     case ArtKind::SortPiece:
       p = ArtGenerator::SortPiece(recipe.index);
       break;
@@ -101,6 +116,16 @@ Art ArtBook::Make(const ArtRecipe& recipe) {
       break;
     case ArtKind::SortTube:
       p = ArtGenerator::SortTube();
+      break;
+    case ArtKind::UiRounded:
+      p = UiArt::Rounded(std::max(recipe.width, 8), std::max(recipe.height, 8),
+                         std::max(recipe.corner - 4, 2.f));
+      break;
+    case ArtKind::UiIcon:
+      p = UiArt::Icon(recipe.icon, std::max(recipe.width, 16));
+      break;
+    case ArtKind::UiMissing:
+      p = UiArt::Missing(std::max(recipe.width, 16));
       break;
   }
   return FromPixmap(p, recipe);

@@ -39,15 +39,19 @@ TEST_F(BotCommandTest, WinsAndItsAimsReplayToTheSameWin) {
     SimRun play = Sim("play --level " + std::to_string(level) + " --data " + data + " --seed 5 " +
                       result["aims"].get<std::string>());
     ASSERT_EQ(play.status, 0) << play.err;
-    ASSERT_EQ(play.lines.size(), bot.lines.size());
+    // The turn lines and the result; the interface's event lines between them are not the bot's.
+    std::vector<Json> turns;
+    for (const Json& line : play.lines)
+      if (line.contains("turn") || line.contains("result")) turns.push_back(line);
+    ASSERT_EQ(turns.size(), bot.lines.size()) << play.out;
     for (size_t i = 0; i + 1 < bot.lines.size(); ++i) {
       Json turn = bot.lines[i];
       turn.erase("aim");
-      EXPECT_EQ(play.lines[i], turn) << "turn " << i + 1;
+      EXPECT_EQ(turns[i], turn) << "turn " << i + 1;
     }
-    EXPECT_EQ(play.lines.back()["result"], "win");
-    EXPECT_EQ(play.lines.back()["score"], result["score"]);
-    EXPECT_EQ(play.lines.back()["stars"], result["stars"]);
+    EXPECT_EQ(turns.back()["result"], "win");
+    EXPECT_EQ(turns.back()["score"], result["score"]);
+    EXPECT_EQ(turns.back()["stars"], result["stars"]);
   }
 }
 
