@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "AdsOption.h"
 #include "board/LoadResource.h"
 #include "board/TemplateCached.h"
 #include "game/GamesSystem.h"
@@ -51,7 +52,7 @@ double Rounded(float value) {
 }
 
 std::vector<std::string> LevelOptionNames() {
-  return {"level", "mode", "data", "seed", "store"};
+  return {"level", "mode", "data", "seed", "store", "ads"};
 }
 
 bool UseDataOption(const Options& options, std::string& error) {
@@ -76,6 +77,9 @@ bool LevelRun::Open(const Options& options, std::string& error) {
   if (levelText && (!ParseWhole(*levelText, level) || level < 0))
     return error = "--level '" + *levelText + "' is not a level number (0 or more)", false;
 
+  AdsMode adsMode = AdsMode::Ready;
+  if (!ReadAdsMode(options, adsMode, error)) return false;
+
   uint64_t seed = 0;
   if (auto seedText = options.Get("seed"))
     if (!ParseWhole(*seedText, seed))
@@ -96,6 +100,7 @@ bool LevelRun::Start(int levelNumber, uint64_t seed, std::string& error) {
   runner.reset();
   firstError.clear();
   HeadlessConfig config;
+  config.adsMode = adsMode;
   config.seed = seed;
   Ticks::Parse(kRunTime, config.nowTicks);
   config.bootScene = GameSceneIndex::Main;
