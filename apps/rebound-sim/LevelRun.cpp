@@ -77,7 +77,6 @@ bool LevelRun::Open(const Options& options, std::string& error) {
   if (levelText && (!ParseWhole(*levelText, level) || level < 0))
     return error = "--level '" + *levelText + "' is not a level number (0 or more)", false;
 
-  AdsMode adsMode = AdsMode::Ready;
   if (!ReadAdsMode(options, adsMode, error)) return false;
 
   uint64_t seed = 0;

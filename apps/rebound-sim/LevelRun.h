@@ -11,6 +11,7 @@
 #include "Options.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Json.h"
+#include "platform/ads/SimulatedAds.h"
 #include "scenes/LevelSession.h"
 
 namespace rb {
@@ -27,7 +28,8 @@ struct LevelRun {
   std::unique_ptr<HeadlessRunner> runner;
   std::unique_ptr<LevelSession> session;
   int level = 0;
-  bool classic = false;  // --mode classic
+  bool classic = false;              // --mode classic
+  AdsMode adsMode = AdsMode::Ready;  // --ads
   // The first error the game logged while booting, to explain a refused level.
   std::string firstError;
 

@@ -17,18 +17,19 @@ TEST_F(GenerateLevelsTest, TheSameSeedGivesTheSameFiles) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.lines.size(), 1u) << "a line per generated level: " << run.out;
     for (const Json& line : run.lines) EXPECT_EQ(line["winnable"], true) << line;
-    return ReadFile(dir.File(name + "/mapdata.json")) +
-           ReadFile(dir.File(name + "/Map/gamedata.txt"));
+    return ReadWholeFile(dir.File(name + "/mapdata.json")) +
+           ReadWholeFile(dir.File(name + "/Map/gamedata.txt"));
   };
   EXPECT_EQ(generate("a"), generate("b"));
 
-  const Json levels = Json::parse(ReadFile(dir.File("a/mapdata.json")));
+  const Json levels = Json::parse(ReadWholeFile(dir.File("a/mapdata.json")));
   ASSERT_EQ(levels["dataID"].size(), 2u);
   EXPECT_EQ(levels["maxLevel"], 2);
   EXPECT_EQ(levels["dataID"][0],
             Json::parse(LevelFile({"0,0,0,1,1,1,0,0,0"}, {"0"}, 4))["dataID"][0]);
   EXPECT_EQ(levels["dataBallCount"][0], 4);
-  EXPECT_EQ(ReadFile(dir.File("a/Map/gamedata.txt")).rfind("stageinfo 1, 4\nstageinfo 2, ", 0), 0u);
+  EXPECT_EQ(ReadWholeFile(dir.File("a/Map/gamedata.txt")).rfind("stageinfo 1, 4\nstageinfo 2, ", 0),
+            0u);
   // The game reads what was written.
   SimRun info = Sim("info --level 1 --data " + dir.File("a"));
   EXPECT_EQ(info.status, 0) << info.err;

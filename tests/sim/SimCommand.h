@@ -1,5 +1,5 @@
-// Running rebound-sim as a tool user does: a command line, its exit status, its standard output
-// and error, and the JSON lines it printed; plus level files written by the test.
+// The level commands' tests: rebound-sim run as a tool user runs it (support/SimRun.h) in a
+// scratch folder, level files written by the test, and the check of a refused command line.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,22 +11,10 @@
 #include <vector>
 
 #include "platform/Json.h"
+#include "support/SimRun.h"
 #include "support/TempDir.h"
 
 namespace rb::test {
-
-struct SimRun {
-  int status = -1;
-  std::string out, err;
-  std::vector<Json> lines;
-};
-
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // One level of a level file: rows top first (the three empty rows are appended), values in the
 // same shape, and the ball count.
@@ -64,18 +52,12 @@ class SimCommandTest : public ::testing::Test {
  protected:
   // `jsonLines`: every line printed must be JSON.
   SimRun Sim(const std::string& args, bool jsonLines = true) {
+    if (jsonLines) return RunSim(args, dir.path().string());
     std::string out = dir.File("out.txt"), err = dir.File("err.txt");
     std::string command = std::string(REBOUND_SIM_PATH) + " " + args + " >" + out + " 2>" + err;
     int raw = std::system(command.c_str());
-    SimRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err), {}};
-    if (!jsonLines) return run;
-    std::istringstream lines(run.out);
-    for (std::string line; std::getline(lines, line);) {
-      auto json = Json::parse(line, nullptr, false);
-      EXPECT_FALSE(json.is_discarded()) << "not a JSON line: " << line;
-      run.lines.push_back(json);
-    }
-    return run;
+    return SimRun{
+        WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadWholeFile(out), ReadWholeFile(err), {}};
   }
   // A data folder whose mapdata.json replaces the shipped one.
   std::string DataDir(const std::string& mapdata) {

@@ -41,7 +41,7 @@ TEST_F(VerifyLevelsTest, ALevelThatIsNotProvenFailsTheRun) {
   EXPECT_EQ(summary["levels"], 3);
   EXPECT_EQ(summary["proven"], 2);
   EXPECT_EQ(summary["not_proven"], Json::array({1}));
-  EXPECT_EQ(ReadFile(out), run.out) << "--out holds the same lines";
+  EXPECT_EQ(ReadWholeFile(out), run.out) << "--out holds the same lines";
 
   SimRun proven = Sim("verify-levels --data " + data + " --from 2 --to 2");
   EXPECT_EQ(proven.status, 0) << proven.err;
