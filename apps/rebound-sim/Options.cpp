@@ -2,6 +2,9 @@
 #include "Options.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "platform/NumberText.h"
 
 namespace rb::sim {
 
@@ -30,6 +33,10 @@ bool Options::Parse(const std::vector<std::string>& args, const std::vector<std:
     values_[name] = args[++i];
   }
   return true;
+}
+
+bool ParseFinite(const std::string& text, float& value) {
+  return ParseFloat(text, value) && std::isfinite(value);
 }
 
 std::optional<std::string> Options::Get(const std::string& name) const {
