@@ -11,6 +11,15 @@
 #include <emscripten.h>
 #endif
 
+// Skips a test whose program needs fork() (rebound-sim's bot plays its trial moves in forked
+// copies of itself): the browser build's runtime has no processes.
+#ifdef __EMSCRIPTEN__
+#define REBOUND_SKIP_WITHOUT_FORK() \
+  GTEST_SKIP() << "needs fork() for rebound-sim's workers; the browser build has no processes"
+#else
+#define REBOUND_SKIP_WITHOUT_FORK() static_cast<void>(0)
+#endif
+
 namespace rb::test {
 
 inline int RunShell(const std::string& command) {
