@@ -1,5 +1,6 @@
 // The subcommands of rebound-sim. Each lives in its own file and returns the exit status:
-// 0 on success, 2 on bad arguments or unusable input (after one line on standard error).
+// 0 on success, 2 on bad arguments or unusable input, 1 when the run itself failed (a turn that
+// never ends, progress that was not saved), after one line on standard error.
 #pragma once
 
 #include <string>
@@ -20,7 +21,7 @@ int BootCommand(const std::vector<std::string>& args);
 int InfoCommand(const std::vector<std::string>& args);
 int PlayCommand(const std::vector<std::string>& args);
 
-// Writes "rebound-sim <command>: <message>" on standard error and returns 2.
-int Fail(const std::string& command, const std::string& message);
+// Writes "rebound-sim <command>: <message>" on standard error and returns `status`.
+int Fail(const std::string& command, const std::string& message, int status = 2);
 
 }  // namespace rb::sim

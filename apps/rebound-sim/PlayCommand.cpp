@@ -9,6 +9,8 @@
 #include "game/GamesSystem.h"
 #include "platform/Json.h"
 #include "player/PrefData.h"
+#include "player/SaveLoad.h"
+#include "sqlite/SqliteStore.h"
 
 namespace rb::sim {
 namespace {
@@ -110,6 +112,10 @@ int PlayCommand(const std::vector<std::string>& args) {
   last["stars"] = session.Stars();
   last["turns"] = session.Turns();
   std::printf("%s\n", DumpJson(last).c_str());
+  if (run.store && SaveLoad::LastSaveFailed())
+    return Fail("play",
+                "progress was not saved: " + run.store->Path() + ": " + run.store->LastFlushError(),
+                1);
   return 0;
 }
 

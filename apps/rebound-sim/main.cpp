@@ -20,9 +20,9 @@ const std::vector<Command>& AllCommands() {
   return commands;
 }
 
-int Fail(const std::string& command, const std::string& message) {
+int Fail(const std::string& command, const std::string& message, int status) {
   std::fprintf(stderr, "rebound-sim %s: %s\n", command.c_str(), message.c_str());
-  return 2;
+  return status;
 }
 
 }  // namespace rb::sim

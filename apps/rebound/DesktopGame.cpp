@@ -26,6 +26,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderList.h"
+#include "player/SaveLoad.h"
 #include "scenes/GameScenes.h"
 #include "sdl/ConsoleView.h"
 #include "sdl/FrameRenderer.h"
@@ -41,6 +42,11 @@ namespace {
 constexpr float kOffscreenDelta = 1.f / 60.f;  // offscreen frames are exactly this long
 constexpr float kMaxDelta = 0.1f;              // a stall never makes one huge step
 constexpr const char* kStoreFile = "prefs.sqlite";
+// A save during play that finds the store busy gives up at once and waits for the next pause;
+// the last save at quit is allowed to wait for the other program this long.
+constexpr int kQuitBusyTimeoutMs = 2000;
+constexpr const char* kSaveFailedNotice =
+    "Your progress could not be saved. The game tries again when it is paused or closed.";
 
 double Ms(Uint64 from, Uint64 to) {
   return static_cast<double>(to - from) * 1000.0 /
@@ -58,6 +64,9 @@ void PrintLine(const std::string& line) {
 struct DesktopGame::Impl {
   Options o;
   std::unique_ptr<PreferenceStore> store;
+  SqliteStore* sqlite = nullptr;  // the store, when it is the player's file
+  std::string storeNotice;        // what opening the store has to tell the player
+  bool saveFailed = false;        // the player was told and no save has made it good since
   SystemClock clock;
   DesktopHaptics haptics;
   DesktopUrlOpener urls;
@@ -89,6 +98,8 @@ struct DesktopGame::Impl {
   Vector2 ToReference(int x, int y) const;
   void Pointer(PointerEventKind kind, Vector2 reference);
   void SetPaused(bool paused);
+  void CheckSave(bool failed);
+  static void TellPlayer(const std::string& text);
   static void ToggleSoundEffects();
   void DrawFrame();
   void TakeScreenshots();
@@ -121,8 +132,11 @@ bool DesktopGame::Impl::OpenStore() {
   std::string error;
   if (ec) {
     error = "cannot make the folder " + dir + ": " + ec.message();
-  } else if (auto sqlite = SqliteStore::Open(dir + "/" + kStoreFile, &error)) {
-    store = std::move(sqlite);
+  } else if (auto opened = SqliteStore::Open(dir + "/" + kStoreFile, &error)) {
+    sqlite = opened.get();
+    sqlite->SetBusyTimeout(0);  // the frame loop never waits for another program
+    storeNotice = sqlite->Notice();
+    store = std::move(opened);
     return true;
   }
   Debug::LogError("[Desktop] " + error +
@@ -187,6 +201,25 @@ void DesktopGame::Impl::Boot() {
   flow = auto_;
 }
 
+// Where the player is told something in the one-line notice. The notice line is not in the game
+// yet, so for now this is the log only.
+// NOTICE LINE: show `text` with NotificationText here once it has landed.
+void DesktopGame::Impl::TellPlayer(const std::string& text) {
+  Debug::LogWarning("[Desktop] notice: " + text);
+}
+
+// After each save the game makes: a failed one is told to the player once, and the documents
+// stay in memory for the next pause or quit to save them again.
+void DesktopGame::Impl::CheckSave(bool failed) {
+  if (failed == saveFailed) return;
+  saveFailed = failed;
+  if (failed) {
+    TellPlayer(kSaveFailedNotice);
+  } else {
+    Debug::Log("[Desktop] progress saved after an earlier save had failed");
+  }
+}
+
 void DesktopGame::Impl::ToggleSoundEffects() {
   SoundManager* manager = World::FindObjectOfType<SoundManager>(true);
   if (!manager) return;
@@ -212,15 +245,15 @@ void DesktopGame::Impl::SetPaused(bool paused) {
     pointerDown = false;
   }
   if (Application::IsPaused() == paused) return;
-  Application::SetPaused(paused);
+  Application::SetPaused(paused);  // going to the background saves
   AudioListener::SetPause(paused);
+  if (paused) CheckSave(SaveLoad::LastSaveFailed());
 }
 
 void DesktopGame::Impl::HandleEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
-      Application::Quit();  // the save runs here
-      running = false;
+      running = false;  // Shutdown quits the application, which saves
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
@@ -354,12 +387,17 @@ void DesktopGame::Impl::Loop() {
 }
 
 void DesktopGame::Impl::Shutdown() {
+  if (sqlite) sqlite->SetBusyTimeout(kQuitBusyTimeoutMs);
   if (!Application::IsQuitRequested()) Application::Quit();
-  if (store && !store->Flush()) Debug::LogError("[Desktop] the last save did not reach the disk");
+  // The quit save has waited for a busy store already; other pending writes get their flush.
+  const bool saved = !SaveLoad::LastSaveFailed() && (!store || store->Flush());
+  CheckSave(!saved);
+  if (!saved) Debug::LogError("[Desktop] progress was not saved");
   if (o.report) {
     Json j = Json::object();
     j["event"] = "exit";
     j["frame"] = frameIndex;
+    j["saved"] = saved;
     if (LevelAutoStart* f = flow.get()) {
       const Json fields = f->Report().ToJson();
       for (auto& [k, v] : fields.items()) j[k] = v;
@@ -421,6 +459,7 @@ int DesktopGame::Run() {
   g.renderer =
       std::make_unique<sdl::FrameRenderer>(g.window->renderer(), sdl::FrameRenderer::Fonts{});
   g.Boot();
+  if (!g.storeNotice.empty()) g.TellPlayer(g.storeNotice);
   g.Loop();
   g.Shutdown();
   return 0;

@@ -1,11 +1,13 @@
 // Runs the desktop game offscreen as a reviewer would: a script aims and fires three volleys on
 // level 1, the game reports each turn and takes screenshots, and the test reads both.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -151,6 +153,35 @@ TEST_F(OffscreenSmokeTest, AStoreThatCannotOpenLeavesTheGameRunningWithoutSaving
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.err.find("progress will not be kept"), std::string::npos) << r.err;
   EXPECT_EQ(JsonLines(r.out, "exit").size(), 1u);
+}
+
+TEST_F(OffscreenSmokeTest, ASaveThatFailsIsToldToThePlayerAndReportedAtExit) {
+  const std::string data = (dir_ / "data").string(), file = data + "/prefs.sqlite";
+  const std::string args = "--offscreen --frames 30 --report --data-dir '" + data + "'";
+  ASSERT_EQ(RunGame(args, dir_).status, 0);
+  sqlite3* other = nullptr;  // another program holding the write lock, then a missing document
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "DELETE FROM prefs WHERE key = 'cik'", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const auto start = std::chrono::steady_clock::now();
+  RunResult locked = RunGame(args, dir_);
+  const auto took = std::chrono::steady_clock::now() - start;
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  EXPECT_EQ(locked.status, 0) << locked.err;
+  std::vector<Json> exits = JsonLines(locked.out, "exit");
+  ASSERT_EQ(exits.size(), 1u);
+  EXPECT_EQ(exits[0]["saved"], false);
+  EXPECT_NE(locked.err.find("notice: Your progress could not be saved"), std::string::npos)
+      << locked.err;
+  // Only the save at quit waits for the other program; the frames do not.
+  EXPECT_LT(took, std::chrono::seconds(8));
+
+  RunResult free = RunGame(args, dir_);
+  ASSERT_EQ(JsonLines(free.out, "exit").size(), 1u);
+  EXPECT_EQ(JsonLines(free.out, "exit")[0]["saved"], true);
 }
 
 }  // namespace

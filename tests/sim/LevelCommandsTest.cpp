@@ -1,6 +1,7 @@
 // `rebound-sim info` and `rebound-sim play` as a tool user runs them: JSON lines on standard
 // output, exit 0 on a completed run, exit 2 with one line on bad arguments or bad level data.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -122,6 +123,21 @@ TEST_F(LevelCommandsTest, PlayOnAStoreFileKeepsWhatThePlayChanged) {
   EXPECT_EQ(boot.lines[0]["cLevel"], 1) << "the played level became the current one";
   // Every broken brick counts in the inventory's brick counter (item 58).
   EXPECT_GT(boot.lines[0]["inventory"].value("58", 0), 0) << boot.out;
+}
+
+TEST_F(LevelCommandsTest, PlayWhoseSaveFailsExitsOneWithOneLine) {
+  const std::string store = dir.File("player.db");
+  ASSERT_EQ(Sim("boot --store " + store).status, 0);
+  sqlite3* other = nullptr;  // another program holding the write lock
+  ASSERT_EQ(sqlite3_open(store.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  SimRun play = Sim("play --level 1 --store " + store + " --aim 0,1");
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(play.status, 1);
+  ASSERT_EQ(play.lines.size(), 2u) << "the turn and the result are still reported";
+  EXPECT_EQ(play.err,
+            "rebound-sim play: progress was not saved: " + store + ": database is locked\n");
 }
 
 TEST_F(LevelCommandsTest, PlayIsTheSameForTheSameSeedAndAims) {
