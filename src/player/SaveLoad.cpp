@@ -20,12 +20,10 @@ constexpr const char* kShopDocument = "{}";
 // Whether the last commit of player documents failed (its writes wait in the store).
 bool unsaved = false;
 
-// Writes `text` under `key` unless the store already holds exactly that; true when it wrote.
-bool Store(const std::string& key, const std::string& text) {
-  PreferenceStore& store = Services::Store();
-  if (store.KindOf(key) == PrefKind::String && store.GetString(key, "") == text) return false;
-  store.SetString(key, text);
-  return true;
+// The store keeps a text it already holds out of the next commit, so only the documents that
+// changed are written.
+void Store(const std::string& key, const std::string& text) {
+  Services::Store().SetString(key, text);
 }
 
 bool Commit() {

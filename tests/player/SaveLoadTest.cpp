@@ -90,11 +90,12 @@ class OrderStore final : public BufferedStore {
   }
   mutable std::vector<std::string> reads;
   std::vector<std::string> writes;
-  int commits = 0;
+  std::vector<std::vector<std::string>> commits;  // the keys of each commit
 
  protected:
-  bool Commit(const PrefChanges&) override {
-    ++commits;
+  bool Commit(const PrefChanges& changes) override {
+    commits.emplace_back();
+    for (const auto& [key, value] : changes.writes) commits.back().push_back(key);
     return true;
   }
 
@@ -262,19 +263,17 @@ TEST_F(SaveLoadTest, ASaveWritesOnlyTheDocumentsThatChanged) {
   Resources();
   SaveLoad::Load();
   SaveLoad::Save();
-  const int commits = counted.commits;
+  const size_t commits = counted.commits.size();
 
   // A start that changes nothing commits nothing.
-  counted.writes.clear();
   EXPECT_TRUE(SaveLoad::Save());
-  EXPECT_EQ(counted.commits, commits);
-  EXPECT_TRUE(counted.writes.empty());
+  EXPECT_EQ(counted.commits.size(), commits);
 
   Resources()->Inventory().Add(1, 40);
   Resources()->PlayerInfo().levelUnlock = 3;
   EXPECT_TRUE(SaveLoad::Save());
-  EXPECT_EQ(counted.commits, commits + 1);
-  EXPECT_EQ(counted.writes, (std::vector<std::string>{"inventory", "playInfo"}));
+  ASSERT_EQ(counted.commits.size(), commits + 1);
+  EXPECT_EQ(counted.commits.back(), (std::vector<std::string>{"inventory", "playInfo"}));
   Services::SetStore(&store);
 }
 
