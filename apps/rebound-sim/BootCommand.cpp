@@ -5,6 +5,7 @@
 
 #include "Commands.h"
 #include "Options.h"
+#include "core/Format.h"
 #include "platform/Clock.h"
 #include "platform/Debug.h"
 #include "platform/HeadlessRunner.h"
@@ -53,7 +54,9 @@ int BootCommand(const std::vector<std::string>& args) {
   config.nowTicks = SystemClock().NowTicks();
   if (auto now = options.Get("now")) {
     if (!Ticks::Parse(*now, config.nowTicks))
-      return Fail("boot", "--now '" + *now + "' is not a local time YYYY-MM-DDTHH:MM:SS");
+      return Fail("boot", "--now '" + *now +
+                              "' is not a local time: it takes YYYY-MM-DD, YYYY-MM-DDTHH:MM or "
+                              "YYYY-MM-DDTHH:MM:SS, a real date with hours 00 to 23");
   }
   if (auto seedText = options.Get("seed")) {
     if (!ParseSeed(*seedText, config.seed))
@@ -90,7 +93,7 @@ int BootCommand(const std::vector<std::string>& args) {
     return Fail("boot", "progress was not saved: " + *path + ": " + store->LastFlushError(), 1);
   ResourceManager* resources = ResourceManager::instance();
   if (!resources) return Fail("boot", "the start-up scene has no player data");
-  for (const std::string& line : logged) std::fprintf(stderr, "%s\n", line.c_str());
+  for (const std::string& line : logged) std::fprintf(stderr, "%s\n", Printable(line).c_str());
   std::printf("%s\n", Summary(*resources).c_str());
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "board/LoadResource.h"
 #include "board/TemplateCached.h"
@@ -23,6 +24,29 @@ template <class T>
 bool ParseWhole(const std::string& text, T& value) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   return ec == std::errc() && end == text.data() + text.size();
+}
+
+// A --data folder must hold the level data itself: without it the shipped levels would be
+// played as if they were the folder's. Anything but a readable file is refused before it is
+// opened (a FIFO would block the read).
+bool CheckDataFolder(const std::string& dir, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return error = "--data '" + dir + "' is not a folder", false;
+  const fs::path file = fs::path(dir) / (std::string(LoadResource::NAME_FILE) + ".json");
+  const fs::file_status status = fs::status(file, ec);
+  std::string why;
+  if (!fs::exists(status))
+    why = "there is none";
+  else if (fs::is_directory(status))
+    why = "it is a folder";
+  else if (!fs::is_regular_file(status))
+    why = "it is not a regular file";
+  else if (!std::ifstream(file, std::ios::binary))
+    why = "it cannot be read";
+  if (why.empty()) return true;
+  error = "--data '" + dir + "' holds no readable " + file.filename().string() + ": " + why;
+  return false;
 }
 
 }  // namespace
@@ -62,9 +86,7 @@ bool LevelRun::Open(const Options& options, std::string& error) {
       return error = "--seed '" + *seedText + "' is not a whole number", false;
 
   if (auto dir = options.Get("data")) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(*dir, ec))
-      return error = "--data '" + *dir + "' is not a folder", false;
+    if (!CheckDataFolder(*dir, error)) return false;
     Assets::AddOverrideRoot(*dir);
     LoadResource::ResetInstance();
   }

@@ -1,5 +1,6 @@
 // `rebound-sim play`: plays a level with one volley per --aim and reports every turn as a JSON
 // line, then the result.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -25,12 +26,18 @@ bool ParseFloat(const std::string& text, float& value) {
   return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
 }
 
+// Only the direction counts. One far outside the usual sizes is brought to a larger component
+// of 1, so that its length neither overflows (3e38,3e38) nor vanishes (1e-30,1e-30) on the way
+// to the gun: both fire as 1,1 does.
 bool ParseAim(const std::string& text, Vector2& aim) {
   const size_t comma = text.find(',');
   if (comma == std::string::npos) return false;
   if (!ParseFloat(text.substr(0, comma), aim.x) || !ParseFloat(text.substr(comma + 1), aim.y))
     return false;
-  return aim.SqrMagnitude() > 0;
+  const float larger = std::max(std::fabs(aim.x), std::fabs(aim.y));
+  if (larger == 0) return false;
+  if (larger > 1e6f || larger < 1e-6f) aim = {aim.x / larger, aim.y / larger};
+  return true;
 }
 
 void PrintTurn(int turn, const LevelSession& session, bool fired) {

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "Commands.h"
+#include "core/Format.h"
 
 namespace rb::sim {
 
 const std::vector<Command>& AllCommands() {
   static const std::vector<Command> commands = {
-      {"boot", "boot --store FILE [--now YYYY-MM-DDTHH:MM:SS] [--seed S]", &BootCommand},
+      {"boot", "boot --store FILE [--now YYYY-MM-DD[THH:MM[:SS]]] [--seed S]", &BootCommand},
       {"info", "info --level N [--data DIR]", &InfoCommand},
       {"play",
        "play --level N [--data DIR] [--seed S] [--store FILE] [--revive accept|decline|stop] "
@@ -21,7 +22,7 @@ const std::vector<Command>& AllCommands() {
 }
 
 int Fail(const std::string& command, const std::string& message, int status) {
-  std::fprintf(stderr, "rebound-sim %s: %s\n", command.c_str(), message.c_str());
+  std::fprintf(stderr, "rebound-sim %s: %s\n", command.c_str(), rb::Printable(message).c_str());
   return status;
 }
 
@@ -48,6 +49,6 @@ int main(int argc, char** argv) {
   }
   for (const auto& command : rb::sim::AllCommands())
     if (name == command.name) return command.run(std::vector<std::string>(argv + 2, argv + argc));
-  std::fprintf(stderr, "rebound-sim: unknown command '%s'\n", name.c_str());
+  std::fprintf(stderr, "rebound-sim: unknown command '%s'\n", rb::Printable(name).c_str());
   return 2;
 }

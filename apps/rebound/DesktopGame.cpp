@@ -10,6 +10,7 @@
 #include "DesktopDevices.h"
 #include "StressDriver.h"
 #include "audio/SoundManager.h"
+#include "core/Format.h"
 #include "core/IngameConsole.h"
 #include "hud/LevelAutoStart.h"
 #include "platform/Clock.h"
@@ -431,7 +432,7 @@ int DesktopGame::Run() {
     std::string error;
     g.script = InputScript::Load(g.o.inputScript, &error);
     if (!g.script) {
-      std::fprintf(stderr, "rebound: %s: %s\n", g.o.inputScript.c_str(), error.c_str());
+      std::fprintf(stderr, "rebound: %s\n", Printable(error).c_str());  // it names the file
       return 2;
     }
   }

@@ -224,5 +224,19 @@ TEST_F(BootCommandTest, ADamagedStoreIsSetAsideAndANewPlayerStarts) {
   EXPECT_EQ(Prefs(file).count("pad1"), 0u);
 }
 
+TEST_F(BootCommandTest, NowTakesExactlyTheFormsItNames) {
+  const std::string file = dir.File("player.db");
+  for (const char* now : {"2026-12-23", "2026-12-23T10:00", "2026-12-23T10:00:00"})
+    EXPECT_EQ(Sim("boot --store " + file + " --now " + now).status, 0) << now;
+  for (const char* now : {"2026-12-23T10", "'2026-12-23 10:00:00'", "2026-12-23T10:00:00Z",
+                          "26-12-23", "2026-12-23T24:00", "+2026-12-23"}) {
+    SimRun run = Sim("boot --store " + file + " --now " + now);
+    EXPECT_EQ(run.status, 2) << now;
+    EXPECT_NE(run.err.find("it takes YYYY-MM-DD, YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS"),
+              std::string::npos)
+        << run.err;
+  }
+}
+
 }  // namespace
 }  // namespace rb::test

@@ -142,7 +142,13 @@ TEST_F(OffscreenSmokeTest, ABadScriptLineIsRefusedWithItsNumber) {
                         dir_);
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find(script), r.err.rfind(script)) << "the file is named once: " << r.err;
   EXPECT_FALSE(fs::exists(dir_ / "data"));  // refused before anything started
+
+  // A folder would read as an empty script.
+  r = RunGame("--offscreen --frames 5 --input '" + dir_.string() + "'", dir_);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("it is a folder, not a file"), std::string::npos) << r.err;
 }
 
 TEST_F(OffscreenSmokeTest, AStoreThatCannotOpenLeavesTheGameRunningWithoutSaving) {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -57,6 +60,14 @@ class LevelCommandsTest : public ::testing::Test {
       run.lines.push_back(json);
     }
     return run;
+  }
+  // A folder of the test's own, with "mapdata.json" made a folder or a FIFO when asked.
+  std::string Folder(const std::string& name, const std::string& mapdata = "") {
+    const std::filesystem::path folder = dir.path() / name;
+    std::filesystem::create_directories(folder);
+    if (mapdata == "dir") std::filesystem::create_directory(folder / "mapdata.json");
+    if (mapdata == "fifo") mkfifo((folder / "mapdata.json").c_str(), 0600);
+    return folder.string();
   }
   // A data folder whose mapdata.json replaces the shipped one.
   std::string DataDir(const std::string& mapdata) {
@@ -140,6 +151,16 @@ TEST_F(LevelCommandsTest, PlayWhoseSaveFailsExitsOneWithOneLine) {
             "rebound-sim play: progress was not saved: " + store + ": database is locked\n");
 }
 
+TEST_F(LevelCommandsTest, AnAimCountsOnlyByItsDirectionHoweverLongOrShort) {
+  SimRun unit = Sim("play --level 3 --seed 1 --aim 1,1");
+  ASSERT_EQ(unit.status, 0) << unit.err;
+  EXPECT_GT(unit.lines.back()["score"].get<int>(), 0);
+  for (const char* aim : {"3e38,3e38", "1e-30,1e-30"}) {
+    SimRun same = Sim(std::string("play --level 3 --seed 1 --aim ") + aim);
+    EXPECT_EQ(same.out, unit.out) << aim;
+  }
+}
+
 TEST_F(LevelCommandsTest, PlayIsTheSameForTheSameSeedAndAims) {
   const std::string args = "play --level 3 --seed 11 --aim 0.3,1 --aim -0.5,1 --aim 1,0.4";
   SimRun a = Sim(args), b = Sim(args);
@@ -194,6 +215,12 @@ TEST_F(LevelCommandsTest, BadArgumentsAndBadLevelDataExitTwoWithOneLine) {
       {"play --level 0 --aim 0,1 --revive maybe", "--revive"},
       {"play --level 0 --aim 0,1 --data " + shortRow, "mapdata"},
       {"info --level 0 --data " + shortRow, "mapdata"},
+      {"info --level 0 --data " + Folder("none"), "holds no readable mapdata.json: there is none"},
+      {"info --level 0 --data " + Folder("folder", "dir"), "mapdata.json: it is a folder"},
+      {"play --level 0 --aim 0,1 --data " + Folder("fifo", "fifo"),
+       "mapdata.json: it is not a regular file"},
+      // Control bytes in what the line quotes are written as escapes.
+      {"info --level 0 --data \"$(printf 'a\\nb\\033[31m')\"", "--data 'a\\nb\\x1b[31m'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
