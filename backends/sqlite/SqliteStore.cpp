@@ -334,7 +334,7 @@ bool SqliteStore::LoadAll(std::string* error) {
 }
 
 bool SqliteStore::Commit(const PrefChanges& changes) {
-  auto run = [this](sqlite3_stmt* stmt) {
+  auto run = [](sqlite3_stmt* stmt) {
     int rc = sqlite3_step(stmt);
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
