@@ -9,6 +9,7 @@
 #include "LevelRun.h"
 #include "game/GamesSystem.h"
 #include "platform/Json.h"
+#include "platform/Time.h"
 #include "player/PrefData.h"
 #include "player/SaveLoad.h"
 #include "sqlite/SqliteStore.h"
@@ -16,8 +17,12 @@
 namespace rb::sim {
 namespace {
 
-// A turn that has not ended after this much game time is a fault, not a long volley.
-constexpr int kMaxTurnFrames = 60 * 60 * 10;
+// A volley still in flight after this many game seconds is recalled, as a player would recall
+// it (--recall-after changes it); the longest first volley of the shipped levels lasts under a
+// minute.
+constexpr double kDefaultRecallAfter = 120;
+// Recalled balls are back and the board has changed within a couple of seconds.
+constexpr int kRecallFrames = 60 * 10;
 // The win check after an accepted revive waits 1.5 s of real time.
 constexpr int kReviveSettleFrames = 60 * 2;
 
@@ -40,10 +45,11 @@ bool ParseAim(const std::string& text, Vector2& aim) {
   return true;
 }
 
-void PrintTurn(int turn, const LevelSession& session, bool fired) {
+void PrintTurn(int turn, const LevelSession& session, bool fired, bool recalled) {
   Json line = Json::object();
   line["turn"] = turn;
   if (!fired) line["fired"] = false;
+  if (recalled) line["recalled"] = true;
   line["score"] = session.Score();
   line["balls"] = session.NextVolley();
   line["bricks_left"] = session.ShownCountedBricks();
@@ -74,8 +80,13 @@ int PlayCommand(const std::vector<std::string>& args) {
   std::string error;
   std::vector<std::string> names = LevelOptionNames();
   names.push_back("revive");
+  names.push_back("recall-after");
   if (!options.Parse(rest, names, error)) return Fail("play", error);
   if (aims.empty()) return Fail("play", "at least one --aim X,Y is required");
+  float recallAfter = kDefaultRecallAfter;
+  if (auto text = options.Get("recall-after"))
+    if (!ParseFloat(*text, recallAfter) || recallAfter <= 0)
+      return Fail("play", "--recall-after '" + *text + "' is not a positive number of seconds");
   const std::string revive = options.Get("revive").value_or("decline");
   if (revive != "accept" && revive != "decline" && revive != "stop")
     return Fail("play", "--revive '" + revive + "' is not accept, decline or stop");
@@ -90,11 +101,20 @@ int PlayCommand(const std::vector<std::string>& args) {
   for (const Vector2& aim : aims) {
     ++turn;
     const bool fired = session.Fire(aim);
-    if (fired && !session.RunTurn(step, kMaxTurnFrames)) {
-      std::fprintf(stderr, "rebound-sim play: turn %d did not end\n", turn);
-      return 1;
+    bool recalled = false;
+    if (fired) {
+      const double firedAt = Time::time();
+      while (!session.TurnOver() && Time::time() - firedAt < recallAfter) step();
+      if (!session.TurnOver()) {
+        if (GamesSystem* system = session.system()) system->RevokeBall();
+        recalled = true;
+        if (!session.RunTurn(step, kRecallFrames)) {
+          std::fprintf(stderr, "rebound-sim play: turn %d did not end after the recall\n", turn);
+          return 1;
+        }
+      }
     }
-    PrintTurn(turn, session, fired);
+    PrintTurn(turn, session, fired, recalled);
     LevelOutcome outcome = session.Outcome();
     if (outcome == LevelOutcome::Revive && revive != "stop") {
       GamesSystem* system = session.system();

@@ -15,8 +15,13 @@ const std::vector<Command>& AllCommands() {
       {"info", "info --level N [--data DIR]", &InfoCommand},
       {"play",
        "play --level N [--data DIR] [--seed S] [--store FILE] [--revive accept|decline|stop] "
-       "--aim X,Y [--aim X,Y ...]",
+       "[--recall-after SECONDS] --aim X,Y [--aim X,Y ...]",
        &PlayCommand},
+      {"sort",
+       "sort --level N [--store FILE] [--extra-tube coins|video] --move A,B [--move A,B ...]",
+       &SortCommand},
+      {"sort-verify", "sort-verify [--data DIR] [--from A] [--to B]", &SortVerifyCommand},
+      {"sort-generate", "sort-generate [--seed S] [--count N] [--out FILE]", &SortGenerateCommand},
   };
   return commands;
 }
@@ -47,8 +52,16 @@ int main(int argc, char** argv) {
     PrintUsage(stdout);
     return 0;
   }
-  for (const auto& command : rb::sim::AllCommands())
-    if (name == command.name) return command.run(std::vector<std::string>(argv + 2, argv + argc));
+  for (const auto& command : rb::sim::AllCommands()) {
+    if (name != command.name) continue;
+    std::vector<std::string> args(argv + 2, argv + argc);
+    for (const std::string& a : args)
+      if (a == "--help" || a == "-h") {
+        std::printf("usage: rebound-sim %s\n", command.usage);
+        return 0;
+      }
+    return command.run(args);
+  }
   std::fprintf(stderr, "rebound-sim: unknown command '%s'\n", rb::Printable(name).c_str());
   return 2;
 }

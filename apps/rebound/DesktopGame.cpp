@@ -8,8 +8,10 @@
 #include <filesystem>
 
 #include "DesktopDevices.h"
+#include "FramePacer.h"
 #include "StressDriver.h"
 #include "audio/SoundManager.h"
+#include "core/EventDispatcher.h"
 #include "core/Format.h"
 #include "core/IngameConsole.h"
 #include "hud/LevelAutoStart.h"
@@ -29,12 +31,17 @@
 #include "platform/render/RenderList.h"
 #include "player/SaveLoad.h"
 #include "scenes/GameScenes.h"
+#include "scenes/SortStandInHud.h"
 #include "sdl/ConsoleView.h"
 #include "sdl/FrameRenderer.h"
 #include "sdl/FrameStats.h"
 #include "sdl/MixerAudio.h"
 #include "sdl/PngWriter.h"
+#include "sdl/PointerRouter.h"
 #include "sdl/SdlWindow.h"
+#include "sort/BrickSortModeData.h"
+#include "sort/SortController.h"
+#include "sort/SortEvents.h"
 #include "sqlite/SqliteStore.h"
 
 namespace rb::app {
@@ -84,9 +91,9 @@ struct DesktopGame::Impl {
   Handle<StressDriver> stress;
   Handle<LevelAutoStart> flow;
   Handle<IngameConsole> console;
+  sdl::PointerRouter pointer{consoleView, console};
+  FramePacer pacer;
   uint64_t frameIndex = 0;
-  bool pointerDown = false;
-  bool consoleHeld = false;  // the press went to the console: its release does too
   bool running = true;
   bool minimised = false;
 
@@ -94,10 +101,10 @@ struct DesktopGame::Impl {
   void InstallServices();
   void UninstallServices();
   void Boot();
+  void ReportSortPlay();
   void Loop();
   void HandleEvent(const SDL_Event& e);
   Vector2 ToReference(int x, int y) const;
-  void Pointer(PointerEventKind kind, Vector2 reference);
   void SetPaused(bool paused);
   void CheckSave(bool failed);
   static void TellPlayer(const std::string& text);
@@ -177,12 +184,19 @@ void DesktopGame::Impl::Boot() {
   // The start-up scene loads the player's documents; the main scene follows.
   SceneManager::LoadScene(GameSceneIndex::Logo);
   World::Step(kOffscreenDelta);
-  if (SceneManager::ActiveSceneIndex() != GameSceneIndex::Main)
-    SceneManager::LoadScene(GameSceneIndex::Main);
+  const int scene =
+      o.scene == "sort" && o.stress == 0 ? GameSceneIndex::Sort : GameSceneIndex::Main;
+  if (SceneManager::ActiveSceneIndex() != scene) SceneManager::LoadScene(scene);
   sdl::ArtBook::RegisterFieldSprites();
 
   GameObject* consoleObject = GameObject::Create("Ingame Console");
   console = consoleObject->AddComponent<IngameConsole>();
+  if (scene == GameSceneIndex::Sort) {
+    if (SortStandInHud* hud = World::FindObjectOfType<SortStandInHud>(); hud && o.sortLevel >= 0)
+      hud->startLevel = o.sortLevel;
+    if (o.report) ReportSortPlay();
+    return;
+  }
   if (o.stress > 0) {
     stress = StressDriver::AddToScene(o.stress);
     return;
@@ -221,6 +235,31 @@ void DesktopGame::Impl::CheckSave(bool failed) {
   }
 }
 
+// One line per move and per win of the sort puzzle.
+void DesktopGame::Impl::ReportSortPlay() {
+  Impl* self = this;
+  EventDispatcher& bus = EventDispatcher::Instance();
+  bus.AddListener<SortMoveMade>(this, 0, std::function<void(SortMoveMade)>([self](SortMoveMade m) {
+                                  Json j = Json::object();
+                                  j["event"] = "sortMove";
+                                  j["frame"] = self->frameIndex;
+                                  j["level"] = m.level;
+                                  j["from"] = m.from;
+                                  j["to"] = m.to;
+                                  j["moves"] = m.moves;
+                                  PrintLine(DumpJson(j));
+                                }));
+  bus.AddListener<SortLevelWon>(this, 1, std::function<void(SortLevelWon)>([self](SortLevelWon w) {
+                                  Json j = Json::object();
+                                  j["event"] = "sortWin";
+                                  j["frame"] = self->frameIndex;
+                                  j["level"] = w.level;
+                                  j["moves"] = w.moves;
+                                  j["unlocked"] = w.unlocked;
+                                  PrintLine(DumpJson(j));
+                                }));
+}
+
 void DesktopGame::Impl::ToggleSoundEffects() {
   SoundManager* manager = World::FindObjectOfType<SoundManager>(true);
   if (!manager) return;
@@ -236,15 +275,8 @@ Vector2 DesktopGame::Impl::ToReference(int x, int y) const {
   return window->Box().ToReference(out);
 }
 
-void DesktopGame::Impl::Pointer(PointerEventKind kind, Vector2 reference) {
-  Input::QueuePointer(kind, InputScript::ReferenceToScreen(reference));
-}
-
 void DesktopGame::Impl::SetPaused(bool paused) {
-  if (paused && pointerDown) {  // a finger lifted when the window goes away
-    Input::QueuePointer(PointerEventKind::Up, Input::mousePosition());
-    pointerDown = false;
-  }
+  if (paused) pointer.Lift();  // a finger lifted when the window goes away
   if (Application::IsPaused() == paused) return;
   Application::SetPaused(paused);  // going to the background saves
   AudioListener::SetPause(paused);
@@ -274,33 +306,24 @@ void DesktopGame::Impl::HandleEvent(const SDL_Event& e) {
           break;
       }
       break;
-    case SDL_MOUSEBUTTONDOWN: {
-      if (e.button.button != SDL_BUTTON_LEFT) break;
-      Vector2 ref = ToReference(e.button.x, e.button.y);
-      if (IngameConsole* c = console.get(); c && consoleView.Press(*c, ref)) {
-        consoleHeld = true;
-        break;
-      }
-      pointerDown = true;
-      Pointer(PointerEventKind::Down, ref);
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT)
+        pointer.Route(PointerEventKind::Down, ToReference(e.button.x, e.button.y));
       break;
-    }
     case SDL_MOUSEMOTION:
-      if (pointerDown) Pointer(PointerEventKind::Move, ToReference(e.motion.x, e.motion.y));
+      pointer.Route(PointerEventKind::Move, ToReference(e.motion.x, e.motion.y));
       break;
     case SDL_MOUSEBUTTONUP:
-      if (e.button.button != SDL_BUTTON_LEFT) break;
-      if (consoleHeld) {
-        consoleHeld = false;
-      } else if (pointerDown) {
-        pointerDown = false;
-        Pointer(PointerEventKind::Up, ToReference(e.button.x, e.button.y));
-      }
+      if (e.button.button == SDL_BUTTON_LEFT)
+        pointer.Route(PointerEventKind::Up, ToReference(e.button.x, e.button.y));
       break;
-    case SDL_MOUSEWHEEL:
-      if (IngameConsole* c = console.get())
-        consoleView.Scroll(*c, static_cast<float>(e.wheel.y) * 3);
+    case SDL_MOUSEWHEEL: {
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      pointer.Scroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)},
+                     ToReference(x, y));
       break;
+    }
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
       switch (e.key.keysym.sym) {
@@ -366,7 +389,9 @@ void DesktopGame::Impl::Loop() {
       }
       continue;
     }
-    if (script) script->QueueUpTo(frameIndex);
+    if (script)  // scripted presses go where the mouse's would
+      script->DeliverUpTo(frameIndex,
+                          [this](const ScriptedPointer& e) { pointer.Route(e.kind, e.reference); });
     const float delta = o.offscreen ? kOffscreenDelta : std::clamp(real, 0.f, kMaxDelta);
     const Uint64 t0 = SDL_GetPerformanceCounter();
     World::Step(delta);
@@ -381,6 +406,7 @@ void DesktopGame::Impl::Loop() {
       fullVolleyStats.Add({Ms(t0, t1), Ms(t1, t2), Ms(t2, t3)});
     TakeScreenshots();
     window->Present();
+    if (!o.offscreen || o.pace) pacer.Wait();
     ++frameIndex;
     if (o.frames >= 0 && frameIndex >= static_cast<uint64_t>(o.frames)) break;
     if (Application::IsQuitRequested()) break;
@@ -403,6 +429,12 @@ void DesktopGame::Impl::Shutdown() {
       const Json fields = f->Report().ToJson();
       for (auto& [k, v] : fields.items()) j[k] = v;
     }
+    if (const SortController* sort = World::FindObjectOfType<SortController>()) {
+      j["scene"] = "sort";
+      j["level"] = sort->BoardLevel();
+      j["won"] = sort->IsWon();
+      j["unlocked"] = SortController::Data().UnlockLevel();
+    }
     PrintLine(DumpJson(j));
   }
   if (o.profile) {
@@ -418,6 +450,10 @@ void DesktopGame::Impl::Shutdown() {
       full["ballsInFlight"] = o.stress;
       PrintLine(DumpJson(full));
     }
+  }
+  if (EventDispatcher::HasInstance()) {
+    EventDispatcher::Instance().RemoveListener<SortMoveMade>(this, 0);
+    EventDispatcher::Instance().RemoveListener<SortLevelWon>(this, 1);
   }
   World::Reset();
   renderer.reset();

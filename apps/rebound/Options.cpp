@@ -24,6 +24,7 @@ std::string UsageText() {
          "  --mute                  no audio device\n"
          "  --offscreen             no window: offscreen video driver, software renderer, no "
          "audio\n"
+         "  --pace                  offscreen too, keep to 60 frames a second of real time\n"
          "  --frames N              stop after N frames\n"
          "  --screenshot-at N:FILE  write what the window shows at frame N as a PNG (repeatable)\n"
          "  --input FILE            replay pointer events: lines 'FRAME down|move|up X Y' in\n"
@@ -33,6 +34,9 @@ std::string UsageText() {
          "                          of drawing and of game logic) at exit\n"
          "  --stress N              frame-cost scene: a board full of tough bricks and volleys\n"
          "                          of N balls fired by themselves (progress is not kept)\n"
+         "  --scene main|sort       open the level play (default) or the tube sort puzzle\n"
+         "                          at the highest unlocked sort level\n"
+         "  --sort-level N          with --scene sort: open sort level N (0-based) instead\n"
          "\n"
          "In the window: drag with the mouse to aim, release to fire; Escape is the back key;\n"
          "M switches the sound effects on and off (a new player starts with them off);\n"
@@ -59,6 +63,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
       o.fullscreen = true;
     } else if (a == "--offscreen") {
       o.offscreen = true;
+    } else if (a == "--pace") {
+      o.pace = true;
     } else if (a == "--mute") {
       o.sound = false;
     } else if (a == "--report") {
@@ -69,6 +75,18 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
       if (!value(v)) return false;
       if (!ParseNumber(v, o.stress) || o.stress < 1 || o.stress > 5000) {
         error = "--stress takes a number of balls from 1 to 5000, not '" + v + "'";
+        return false;
+      }
+    } else if (a == "--scene") {
+      if (!value(o.scene)) return false;
+      if (o.scene != "main" && o.scene != "sort") {
+        error = "--scene takes main or sort, not '" + o.scene + "'";
+        return false;
+      }
+    } else if (a == "--sort-level") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, o.sortLevel) || o.sortLevel < 0 || o.sortLevel > 499) {
+        error = "--sort-level takes a level from 0 to 499, not '" + v + "'";
         return false;
       }
     } else if (a == "--data-dir") {

@@ -1,5 +1,6 @@
 #include "sdl/ArtCatalog.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
@@ -99,6 +100,14 @@ ArtRecipe ArtCatalog::RecipeFor(const std::string& spriteName) {
     return r;
   }
   if (name == "gun") return r.kind = ArtKind::Gun, r;
+  // The sort mode's sprite set: sort_tube, sort_piece_<colour>, sort_symbol_<colour>.
+  if (name == "sort_tube") return r.kind = ArtKind::SortTube, r.ownColors = true, r;
+  if (StartsWith(name, "sort_piece_") || StartsWith(name, "sort_symbol_")) {
+    r.kind = StartsWith(name, "sort_piece_") ? ArtKind::SortPiece : ArtKind::SortSymbol;
+    r.index = std::max(TrailingNumber(name), 0);
+    r.ownColors = true;
+    return r;
+  }
   if (name == "hand" || Contains(name, "pointer") || Contains(name, "finger"))
     return r.kind = ArtKind::Hand, r;
   if (name == "circle" || name == "dot" || name == "disc" || Contains(name, "knob"))

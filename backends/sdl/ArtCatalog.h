@@ -10,13 +10,28 @@
 
 namespace rb::sdl {
 
-enum class ArtKind { Brick, Ball, Gun, Disc, Glow, Star, Coin, Gem, Hand, Panel };
+enum class ArtKind {
+  Brick,
+  Ball,
+  Gun,
+  Disc,
+  Glow,
+  Star,
+  Coin,
+  Gem,
+  Hand,
+  Panel,
+  SortPiece,   // a puzzle ball in colour `index`
+  SortSymbol,  // the shape drawn on pieces of colour `index`
+  SortTube,
+};
 
 struct ArtRecipe {
   ArtKind kind = ArtKind::Panel;
   BrickLook look = BrickLook::Plain;
-  int band = 0;  // bricks: life band 0..7
-  int skin = 0;  // balls: skin index
+  int band = 0;   // bricks: life band 0..7
+  int skin = 0;   // balls: skin index
+  int index = 0;  // sort pieces and symbols: the colour id
   // The picture carries its own colours (bricks by band and kind): the renderer keeps them and
   // takes only the tint's alpha, so the board's per-kind tints cannot muddy the band hues.
   bool ownColors = false;

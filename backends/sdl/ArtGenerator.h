@@ -50,6 +50,14 @@ Pixmap Star(int size = 128);
 Pixmap Coin(int size = 96);
 Pixmap Gem(int size = 96);
 Pixmap Hand(int size = 128);
+// The sort puzzle: a ball in colour `colour` (0 to 11; more repeat the colours), the symbol of
+// that colour (its own shape, drawn in white or ink to stand out on the ball), and the glass
+// tube, `width` x `height` pixels, open at the top.
+constexpr int kSortColours = 12;
+Rgba SortColour(int colour);
+Pixmap SortPiece(int colour, int size = 128);
+Pixmap SortSymbol(int colour, int size = 128);
+Pixmap SortTube(int width = 92, int height = 376);
 // Portrait background of the play screen, `width` x `height` pixels: a gradient from `top` to
 // `bottom` with a few soft out-of-focus lights.
 Pixmap Background(int width, int height, Rgba top = {40, 36, 92, 255},

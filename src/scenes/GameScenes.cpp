@@ -15,6 +15,8 @@
 #include "scenes/PlayField.h"
 #include "scenes/PlayTurnRelay.h"
 #include "scenes/PlayerDocuments.h"
+#include "scenes/SortBoard.h"
+#include "scenes/SortStandInHud.h"
 
 namespace rb {
 
@@ -83,7 +85,11 @@ void BuildMainScene() {
 
 void BuildSortScene() {
   EnsurePlayerServices();
-  GameObject::Create("Sort");
+  GameObject* root = GameObject::Create("Sort");
+  root->SetActive(false);
+  SortBoard board = BuildSortBoard(root);
+  SortStandInHud::Build(root, board.controller);  // until the sort screens arrive
+  root->SetActive(true);
 }
 
 }  // namespace rb

@@ -1,5 +1,7 @@
 #include "shooting/Ball.h"
 
+#include <cmath>
+
 #include "board/BlockTarget.h"
 #include "board/BlockView.h"
 #include "core/EventDispatcher.h"
@@ -66,16 +68,28 @@ void Ball::MoveInDirection(Vector2 directFly, bool defaultShot) {
   directMove = directFly;
   ++legCount_;
   const Vector2 position = transform().position();
-  Collider2D* laser = nullptr;
-  if (!defaultShot && HasTag(HitCollider(), BallTags::Laser)) laser = HitCollider();
+  const bool throughLaser = !defaultShot && HasTag(HitCollider(), BallTags::Laser);
+  if (throughLaser) {
+    passedLasers_.push_back(hitCollider_);
+  } else {
+    passedLasers_.clear();
+  }
 
   RaycastHit2D hit;
-  if (laser) {
-    // Passing through a laser brick: cast without it, so it is never the next target.
-    const bool wasEnabled = laser->IsEnabled();
-    laser->SetEnabled(false);
-    laserHit = Physics2D::CircleCast(position, radius, directFly, kCastLength, layerMaskCollision);
-    laser->SetEnabled(wasEnabled);
+  if (throughLaser) {
+    // Passing through a laser brick: the cast leaves out every laser this straight line has
+    // crossed (a line crosses each once, however the lasers overlap), and starts where the
+    // ball's centre was when it touched the laser, so the ball keeps its line through it.
+    static std::vector<Collider2D*> switchedOff;
+    switchedOff.clear();
+    for (const Handle<Collider2D>& passed : passedLasers_)
+      if (Collider2D* collider = passed.get(); collider && collider->IsEnabled()) {
+        collider->SetEnabled(false);
+        switchedOff.push_back(collider);
+      }
+    laserHit = Physics2D::CircleCast(m_raycastHit.centroid, radius, directFly, kCastLength,
+                                     layerMaskCollision);
+    for (Collider2D* collider : switchedOff) collider->SetEnabled(true);
     hit = laserHit;
   } else {
     const Vector2 origin = defaultShot ? position : position + m_raycastHit.normal * radius;
@@ -119,8 +133,15 @@ void Ball::OnDoMoveComplete() {
   FinishFly();
 }
 
+Vector2 Ball::SteepenBounce(Vector2 direction) {
+  const float length = direction.Magnitude();
+  if (std::fabs(direction.y) >= kMinBounceSine * length) return direction;
+  const float x = std::sqrt(1 - kMinBounceSine * kMinBounceSine) * length;
+  return {direction.x < 0 ? -x : x, -kMinBounceSine * length};
+}
+
 void Ball::ContinueReflected() {
-  MoveInDirection(Vector2::Reflect(directMove, m_raycastHit.normal));
+  MoveInDirection(SteepenBounce(Vector2::Reflect(directMove, m_raycastHit.normal)));
 }
 
 void Ball::SolveCollisionBlock() {
@@ -203,6 +224,7 @@ void Ball::RevokeBallTemp(float delayTime) {
 
 void Ball::OnRecycleCallback() {
   StopTween();
+  passedLasers_.clear();
   revokeDelay_.Kill();
   revokeDelay_ = {};
   m_ballState = BallState::Idle;

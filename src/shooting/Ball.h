@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/IPoolable.h"
 #include "platform/Component.h"
@@ -36,6 +37,9 @@ class Ball : public Component, public IPoolable {
   static constexpr float kLegCastRadius = 0.2f;
   static constexpr float kLandingGlide = 0.5f;  // game seconds to glide to the gun
   static constexpr float kRevokeGlide = 0.4f;   // game seconds of a recalled ball's way back
+  // The sine of the smallest angle below the horizontal a bounce leaves at (1 degree): a
+  // flatter path between the side walls would take minutes to come down, or never would.
+  static constexpr float kMinBounceSine = 0.0174524f;
 
   float moveSpeed = 25;  // world units per game second
   int damage = 1;        // not read: a hit's damage is the brick's
@@ -66,6 +70,9 @@ class Ball : public Component, public IPoolable {
   // the gun, whose cast starts where the ball stands.
   void MoveInDirection(Vector2 directFly, bool defaultShot = false);
   void OnDoMoveComplete();
+  // A bounced direction, turned down to the smallest bounce angle when it is flatter than that
+  // (its length kept); the guide line bends its bounces the same way.
+  static Vector2 SteepenBounce(Vector2 direction);
   void SolveCollisionBlock();
   void FinishFly();
   // Called back by a recall: after `delayTime` real seconds the ball returns to the gun without
@@ -92,8 +99,8 @@ class Ball : public Component, public IPoolable {
   void SetHit(const RaycastHit2D& hit);
 
   Handle<Collider2D> hitCollider_;  // m_raycastHit.collider, safe to read after it is gone
-  bool lastLegOnLaser_ = false;
-  Handle<Collider2D> laserCollider_;
+  // The lasers passed since the ball last changed direction.
+  std::vector<Handle<Collider2D>> passedLasers_;
   TweenHandle revokeDelay_;
 
   static inline uint64_t legCount_ = 0;

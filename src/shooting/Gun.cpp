@@ -214,7 +214,8 @@ void Gun::DrawGuideLine() {
     SetMarker(pointCollision[2], p1, false);
   }
 
-  Vector2 direction = Vector2::Reflect(directShoot, hit1.normal);
+  // Bounces bend as the ball's do, so the line shows the path the ball takes.
+  Vector2 direction = Ball::SteepenBounce(Vector2::Reflect(directShoot, hit1.normal));
   const RaycastHit2D hit2 = cast(p1, direction);
   const Vector2 p2 = hit2 ? ContactCentre(hit2) : p1;
   distance += Vector2::Distance(p1, p2);
@@ -222,13 +223,13 @@ void Gun::DrawGuideLine() {
 
   if (golden) {
     SetMarker(pointCollision[1], p2, enabled && hit2 && hit2.point.y > lockBottom);
-    direction = hit2 ? Vector2::Reflect(direction, hit2.normal) : direction;
+    direction = hit2 ? Ball::SteepenBounce(Vector2::Reflect(direction, hit2.normal)) : direction;
     const RaycastHit2D hit3 = hit2 ? cast(p2, direction) : RaycastHit2D{};
     const Vector2 p3 = hit3 ? ContactCentre(hit3) : p2;
     distance += Vector2::Distance(p2, p3);
     if (line) line->SetPosition(3, p3);
     SetMarker(pointCollision[2], p3, enabled && hit3 && hit3.point.y > lockBottom);
-    direction = hit3 ? Vector2::Reflect(direction, hit3.normal) : direction;
+    direction = hit3 ? Ball::SteepenBounce(Vector2::Reflect(direction, hit3.normal)) : direction;
     const RaycastHit2D hit4 = hit3 ? cast(p3, direction) : RaycastHit2D{};
     const Vector2 p4 = hit4 ? hit4.point : p3;
     distance += Vector2::Distance(p3, hit4 ? ContactCentre(hit4) : p3);

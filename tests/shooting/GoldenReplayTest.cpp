@@ -91,7 +91,7 @@ TEST_F(GoldenReplayTest, SameSeedAndScriptGiveTheSameBoardAndScore) {
   TearDown();
   const uint64_t second = Replay();
   EXPECT_EQ(first, second) << "two replays in one process differ";
-  EXPECT_EQ(first, 3957523189567558221ull) << "the golden hash";
+  EXPECT_EQ(first, 9927996244610579364ull) << "the golden hash";
 }
 
 }  // namespace

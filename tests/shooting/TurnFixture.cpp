@@ -46,7 +46,14 @@ void TurnFixture::TearDown() {
 
 void TurnFixture::Boot(const std::vector<TestLevel>& levels, int level, uint64_t seed,
                        const std::string& inputScript) {
-  LoadResource::SetInstance(MakeLevelData(levels));
+  Boot(MakeLevelData(levels), level, seed, inputScript);
+}
+
+void TurnFixture::Boot(std::shared_ptr<LoadResource> data, int level, uint64_t seed,
+                       const std::string& inputScript) {
+  session.reset();
+  runner.reset();
+  LoadResource::SetInstance(std::move(data));
   HeadlessConfig config;
   config.seed = seed;
   config.frameDelta = kFrame;

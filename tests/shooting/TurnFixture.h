@@ -38,6 +38,9 @@ class TurnFixture : public ::testing::Test {
   // starts level `level`.
   void Boot(const std::vector<TestLevel>& levels, int level = 0, uint64_t seed = 7,
             const std::string& inputScript = "");
+  // The same with level data of any source.
+  void Boot(std::shared_ptr<LoadResource> data, int level, uint64_t seed = 7,
+            const std::string& inputScript = "");
   void Step(int frames = 1);
   // Fires along `direction` and plays the turn to its end; fails the test if it hangs.
   void PlayTurn(Vector2 direction);

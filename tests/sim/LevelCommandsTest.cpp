@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/Json.h"
-#include "platform/store/TempDir.h"
+#include "support/TempDir.h"
 
 namespace rb::test {
 namespace {
@@ -48,11 +48,13 @@ std::string LevelFile(const std::vector<std::string>& rows, const std::vector<st
 
 class LevelCommandsTest : public ::testing::Test {
  protected:
-  SimRun Sim(const std::string& args) {
+  // `jsonLines`: every line printed must be JSON.
+  SimRun Sim(const std::string& args, bool jsonLines = true) {
     std::string out = dir.File("out.txt"), err = dir.File("err.txt");
     std::string command = std::string(REBOUND_SIM_PATH) + " " + args + " >" + out + " 2>" + err;
     int raw = std::system(command.c_str());
     SimRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err), {}};
+    if (!jsonLines) return run;
     std::istringstream lines(run.out);
     for (std::string line; std::getline(lines, line);) {
       auto json = Json::parse(line, nullptr, false);
@@ -117,11 +119,27 @@ TEST_F(LevelCommandsTest, PlayReportsEachTurnAndTheResult) {
   EXPECT_EQ(first["bricks_left"], 1);
   EXPECT_EQ(first["state"], "None");
   EXPECT_EQ(first["warning"], false);
+  EXPECT_FALSE(first.contains("recalled")) << "a volley that lands by itself";
   const Json& last = run.lines.back();
   EXPECT_EQ(last["result"], "win");
   EXPECT_EQ(last["turns"], static_cast<int>(run.lines.size()) - 1);
   EXPECT_GE(last["stars"].get<int>(), 1);
   EXPECT_EQ(last["score"], run.lines[run.lines.size() - 2]["score"]);
+}
+
+TEST_F(LevelCommandsTest, VolleyStillInFlightAfterTheBoundIsRecalled) {
+  std::string data = DataDir(LevelFile(kRows, kValues, 3));
+  // Straight up and back takes over a second: recalled at 0.3 s, the turn still ends with a
+  // board change and the next volley fires.
+  SimRun run = Sim("play --level 0 --data " + data + " --recall-after 0.3 --aim 0,1 --aim 0,1");
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.lines.size(), 3u) << run.out;
+  for (int turn : {0, 1}) {
+    EXPECT_EQ(run.lines[turn]["recalled"], true) << run.out;
+    EXPECT_FALSE(run.lines[turn].contains("fired")) << run.out;
+    EXPECT_EQ(run.lines[turn]["state"], "None") << run.out;
+  }
+  EXPECT_EQ(run.lines.back()["turns"], 2);
 }
 
 TEST_F(LevelCommandsTest, PlayOnAStoreFileKeepsWhatThePlayChanged) {
@@ -213,6 +231,8 @@ TEST_F(LevelCommandsTest, BadArgumentsAndBadLevelDataExitTwoWithOneLine) {
       {"play --level 0 --aim 0,0", "--aim"},
       {"play --level 0 --aim", "--aim"},
       {"play --level 0 --aim 0,1 --revive maybe", "--revive"},
+      {"play --level 0 --aim 0,1 --recall-after 0", "--recall-after"},
+      {"play --level 0 --aim 0,1 --recall-after soon", "--recall-after"},
       {"play --level 0 --aim 0,1 --data " + shortRow, "mapdata"},
       {"info --level 0 --data " + shortRow, "mapdata"},
       {"info --level 0 --data " + Folder("none"), "holds no readable mapdata.json: there is none"},
@@ -231,6 +251,17 @@ TEST_F(LevelCommandsTest, BadArgumentsAndBadLevelDataExitTwoWithOneLine) {
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
     EXPECT_NE(run.err.find(c.mentions), std::string::npos) << run.err;
   }
+}
+
+TEST_F(LevelCommandsTest, EveryCommandPrintsItsUsageOnHelp) {
+  for (const char* command : {"boot", "info", "play"})
+    for (const char* flag : {"--help", "-h"}) {
+      SCOPED_TRACE(std::string(command) + " " + flag);
+      SimRun run = Sim(std::string(command) + " --level 3 " + flag, false);
+      EXPECT_EQ(run.status, 0);
+      EXPECT_EQ(run.out.rfind(std::string("usage: rebound-sim ") + command, 0), 0u) << run.out;
+      EXPECT_TRUE(run.err.empty()) << run.err;
+    }
 }
 
 }  // namespace
