@@ -73,9 +73,15 @@ bool SetAside(const std::string& path, const std::string& to, std::string& why) 
     why = "cannot move it to " + to + ": " + ec.message();
     return false;
   }
-  for (const char* suffix : {"-wal", "-journal"})
-    if (std::filesystem::exists(path + suffix, ec))
-      std::filesystem::rename(path + suffix, to + suffix, ec);
+  // An empty log holds nothing and is dropped.
+  for (const char* suffix : {"-wal", "-journal"}) {
+    const std::string companion = path + suffix;
+    if (!std::filesystem::exists(companion, ec)) continue;
+    if (std::filesystem::file_size(companion, ec) > 0)
+      std::filesystem::rename(companion, to + suffix, ec);
+    else
+      std::filesystem::remove(companion, ec);
+  }
   std::filesystem::remove(path + "-shm", ec);
   return true;
 }
@@ -198,9 +204,11 @@ std::unique_ptr<SqliteStore> SqliteStore::OpenFile(const std::string& path, std:
     sqlite3_close_v2(db);
     return nullptr;
   }
-  // From here the store owns the connection and closes it on every way out.
+  // From here the store owns the connection and closes it on every way out. Until the file is
+  // known to be sound and ours, closing must not fold a log found beside it into it.
   std::unique_ptr<SqliteStore> store(new SqliteStore(db, path));
   sqlite3_extended_result_codes(db, 1);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   auto refuse = [&](const std::string& reason) -> std::unique_ptr<SqliteStore> {
     why = reason;
     damaged = damaged || IsCorrupt(sqlite3_extended_errcode(db));
@@ -253,6 +261,7 @@ std::unique_ptr<SqliteStore> SqliteStore::OpenFile(const std::string& path, std:
                       ": another program is writing the file; saves wait until it is done");
   sqlite3_busy_timeout(db, kDefaultBusyTimeoutMs);
   if (!store->LoadAll(&reason)) return refuse(reason);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return store;
 }
 

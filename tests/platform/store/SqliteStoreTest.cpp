@@ -198,17 +198,27 @@ TEST(SqliteStoreTest, RowsWhoseValueDoesNotMatchTheirKindReadAsWhatTheyHold) {
                                       "text as int|int|three|text"}));
 }
 
+// A save of several pages.
+void FillStore(const std::string& path) {
+  auto store = SqliteStore::Open(path, nullptr);
+  ASSERT_TRUE(store);
+  for (int k = 0; k < 60; ++k) store->SetString("k" + std::to_string(k), std::string(300, 'x'));
+  ASSERT_TRUE(store->Flush());
+}
+
+// Breaks the b-tree header of pages `first` to `last` (1-based) of the file.
+void DamagePages(const std::string& path, int first, int last) {
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  for (int page = first; page <= last; ++page) {
+    file.seekp(4096 * (page - 1));
+    file.write("\xff\xff\xff\xff\xff\xff\xff\xff", 8);
+  }
+}
+
 // A save with a page that fails the integrity check: written over, it would lose more.
 void DamageAPage(const std::string& path) {
-  {
-    auto store = SqliteStore::Open(path, nullptr);
-    ASSERT_TRUE(store);
-    for (int k = 0; k < 60; ++k) store->SetString("k" + std::to_string(k), std::string(300, 'x'));
-    ASSERT_TRUE(store->Flush());
-  }
-  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-  file.seekp(4096 * 3);  // the b-tree header of page 4
-  file.write("\xff\xff\xff\xff\xff\xff\xff\xff", 8);
+  FillStore(path);
+  DamagePages(path, 4, 4);
 }
 
 TEST(SqliteStoreTest, ADamagedFileIsMovedAsideUntouchedAndANewStoreStarts) {
@@ -241,6 +251,39 @@ TEST(SqliteStoreTest, ADamagedFileIsMovedAsideUntouchedAndANewStoreStarts) {
   ASSERT_TRUE(store) << error;
   EXPECT_EQ(store->Notice(), "");
   EXPECT_EQ(store->GetInt("cLevel"), 2);
+}
+
+// A crash leaves the last flushes in the write-ahead log beside the file: a damaged file goes
+// aside together with its log, neither of them written into.
+TEST(SqliteStoreTest, ADamagedFileGoesAsideWithItsLog) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.sqlite");
+  FillStore(path);
+  {
+    sqlite3* db = nullptr;  // a flush whose log was never folded back, as a crash leaves it
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    EXPECT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = 'y' WHERE key = 'k0'", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  ASSERT_GT(std::filesystem::file_size(path + "-wal"), 0u);
+  DamagePages(path, 2, static_cast<int>(std::filesystem::file_size(path) / 4096));
+  const std::string damaged = ReadFile(path), log = ReadFile(path + "-wal");
+
+  LogCapture quiet;
+  auto store = SqliteStore::Open(path, nullptr);
+  ASSERT_TRUE(store);
+  std::string aside;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    const std::string name = entry.path().string();
+    if (name.find(".damaged-") != std::string::npos && name.find("-wal") == std::string::npos)
+      aside = name;
+  }
+  ASSERT_FALSE(aside.empty());
+  EXPECT_EQ(ReadFile(aside), damaged);
+  EXPECT_EQ(ReadFile(aside + "-wal"), log);
 }
 
 TEST(SqliteStoreTest, AFileAnotherProgramIsWritingOpensAndItsFlushesWaitForIt) {
