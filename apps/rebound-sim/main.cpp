@@ -22,6 +22,7 @@ const std::vector<Command>& AllCommands() {
        &SortCommand},
       {"sort-verify", "sort-verify [--data DIR] [--from A] [--to B]", &SortVerifyCommand},
       {"sort-generate", "sort-generate [--seed S] [--count N] [--out FILE]", &SortGenerateCommand},
+      {"script", "script --input FILE [--frames N] [--seed S] [--store FILE]", &ScriptCommand},
   };
   return commands;
 }

@@ -9,10 +9,12 @@
 
 #include "DesktopDevices.h"
 #include "FramePacer.h"
+#include "FramePreview.h"
 #include "StressDriver.h"
 #include "audio/SoundManager.h"
 #include "core/EventDispatcher.h"
 #include "core/Format.h"
+#include "core/GameReport.h"
 #include "core/IngameConsole.h"
 #include "hud/LevelAutoStart.h"
 #include "platform/Clock.h"
@@ -28,6 +30,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputRecorder.h"
 #include "platform/render/RenderList.h"
 #include "player/SaveLoad.h"
 #include "scenes/GameScenes.h"
@@ -43,6 +46,7 @@
 #include "sort/SortController.h"
 #include "sort/SortEvents.h"
 #include "sqlite/SqliteStore.h"
+#include "ui/NotificationText.h"
 
 namespace rb::app {
 namespace {
@@ -85,6 +89,9 @@ struct DesktopGame::Impl {
   std::unique_ptr<sdl::FrameRenderer> renderer;
   sdl::ConsoleView consoleView;
   std::optional<InputScript> script;
+  InputRecorder recorder;
+  bool recordHeld = false;  // a recorded press is down: its moves are written too
+  uint64_t seed = 0;
   RenderFrame frame;
   sdl::FrameStats stats;
   sdl::FrameStats fullVolleyStats;  // the stress scene's frames with every ball in the air
@@ -102,9 +109,12 @@ struct DesktopGame::Impl {
   void UninstallServices();
   void Boot();
   void ReportSortPlay();
+  void InstallReport();
   void Loop();
   void HandleEvent(const SDL_Event& e);
   Vector2 ToReference(int x, int y) const;
+  // The mouse as the one finger: written to --record, then routed (console or game).
+  void Pointer(PointerEventKind kind, Vector2 reference);
   void SetPaused(bool paused);
   void CheckSave(bool failed);
   static void TellPlayer(const std::string& text);
@@ -161,7 +171,8 @@ void DesktopGame::Impl::InstallServices() {
   Services::SetUrlOpener(&urls);
   Services::SetReachability(&reachability);
   Services::SetAdvertisingId(&advertisingId);
-  Random::Seed(o.seed ? *o.seed : static_cast<uint64_t>(clock.NowTicks()));
+  seed = o.seed ? *o.seed : static_cast<uint64_t>(clock.NowTicks());
+  Random::Seed(seed);
   Screen::SetResolution(Screen::kReferenceWidth, Screen::kReferenceHeight);
   AudioListener::Reset();
   audio.Start(o.sound && !o.offscreen);
@@ -179,7 +190,16 @@ void DesktopGame::Impl::UninstallServices() {
   Services::SetAdvertisingId(nullptr);
 }
 
+// --report: the interface's event lines (frames, notices, videos) with the frame they came in.
+void DesktopGame::Impl::InstallReport() {
+  Impl* self = this;
+  GameReport::SetPrinter([self](const Json& event) {
+    PrintLine(DumpJson(GameReport::WithFrame(event, self->frameIndex)));
+  });
+}
+
 void DesktopGame::Impl::Boot() {
+  if (o.report) InstallReport();
   RegisterGameScenes();
   // The start-up scene loads the player's documents; the main scene follows.
   SceneManager::LoadScene(GameSceneIndex::Logo);
@@ -216,11 +236,11 @@ void DesktopGame::Impl::Boot() {
   flow = auto_;
 }
 
-// Where the player is told something in the one-line notice. The notice line is not in the game
-// yet, so for now this is the log only.
-// NOTICE LINE: show `text` with NotificationText here once it has landed.
+// What the player must know about their progress, in the one-line notice (and the log).
 void DesktopGame::Impl::TellPlayer(const std::string& text) {
   Debug::LogWarning("[Desktop] notice: " + text);
+  if (NotificationText* notice = NotificationText::Instance())
+    notice->Show(text, NoticeType::Error);
 }
 
 // After each save the game makes: a failed one is told to the player once, and the documents
@@ -275,6 +295,18 @@ Vector2 DesktopGame::Impl::ToReference(int x, int y) const {
   return window->Box().ToReference(out);
 }
 
+void DesktopGame::Impl::Pointer(PointerEventKind kind, Vector2 reference) {
+  if (recorder.IsOpen()) {
+    // Every mouse event is written as the script will replay it: through the same router, at
+    // the same frame, at the point as written (the live game sees the rounded point too).
+    reference = InputRecorder::Rounded(reference);
+    if (kind == PointerEventKind::Down) recordHeld = true;
+    if (kind != PointerEventKind::Move || recordHeld) recorder.Pointer(frameIndex, kind, reference);
+    if (kind == PointerEventKind::Up) recordHeld = false;
+  }
+  pointer.Route(kind, reference);
+}
+
 void DesktopGame::Impl::SetPaused(bool paused) {
   if (paused) pointer.Lift();  // a finger lifted when the window goes away
   if (Application::IsPaused() == paused) return;
@@ -308,14 +340,14 @@ void DesktopGame::Impl::HandleEvent(const SDL_Event& e) {
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT)
-        pointer.Route(PointerEventKind::Down, ToReference(e.button.x, e.button.y));
+        Pointer(PointerEventKind::Down, ToReference(e.button.x, e.button.y));
       break;
     case SDL_MOUSEMOTION:
-      pointer.Route(PointerEventKind::Move, ToReference(e.motion.x, e.motion.y));
+      Pointer(PointerEventKind::Move, ToReference(e.motion.x, e.motion.y));
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT)
-        pointer.Route(PointerEventKind::Up, ToReference(e.button.x, e.button.y));
+        Pointer(PointerEventKind::Up, ToReference(e.button.x, e.button.y));
       break;
     case SDL_MOUSEWHEEL: {
       int x = 0, y = 0;
@@ -329,6 +361,7 @@ void DesktopGame::Impl::HandleEvent(const SDL_Event& e) {
       switch (e.key.keysym.sym) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
+          recorder.Back(frameIndex);
           Input::QueueKey(KeyCode::Escape);
           break;
         case SDLK_m:
@@ -392,7 +425,9 @@ void DesktopGame::Impl::Loop() {
     if (script)  // scripted presses go where the mouse's would
       script->DeliverUpTo(frameIndex,
                           [this](const ScriptedPointer& e) { pointer.Route(e.kind, e.reference); });
-    const float delta = o.offscreen ? kOffscreenDelta : std::clamp(real, 0.f, kMaxDelta);
+    // A recorded play steps like offscreen, so its script replays frame for frame.
+    const float delta =
+        o.offscreen || recorder.IsOpen() ? kOffscreenDelta : std::clamp(real, 0.f, kMaxDelta);
     const Uint64 t0 = SDL_GetPerformanceCounter();
     World::Step(delta);
     const Uint64 t1 = SDL_GetPerformanceCounter();
@@ -455,7 +490,9 @@ void DesktopGame::Impl::Shutdown() {
     EventDispatcher::Instance().RemoveListener<SortMoveMade>(this, 0);
     EventDispatcher::Instance().RemoveListener<SortLevelWon>(this, 1);
   }
+  recorder.Close();
   World::Reset();
+  GameReport::SetPrinter({});
   renderer.reset();
   UninstallServices();
   window.reset();
@@ -491,11 +528,20 @@ int DesktopGame::Run() {
                  error.c_str());
     return 1;
   }
-  g.OpenStore();
+  const bool onDisk = g.OpenStore();
   g.InstallServices();
+  if (!g.o.record.empty()) {
+    const std::string storeFile = onDisk ? DataDirectory(g.o.dataDir) + "/" + kStoreFile : "";
+    if (!g.recorder.Open(g.o.record, g.seed, storeFile, error)) {
+      std::fprintf(stderr, "rebound: --record: %s\n", error.c_str());
+      g.UninstallServices();
+      return 2;
+    }
+  }
   g.renderer =
       std::make_unique<sdl::FrameRenderer>(g.window->renderer(), sdl::FrameRenderer::Fonts{});
   g.Boot();
+  if (!g.o.showFrame.empty()) ShowFramePreview(g.o.showFrame);
   if (!g.storeNotice.empty()) g.TellPlayer(g.storeNotice);
   g.Loop();
   g.Shutdown();

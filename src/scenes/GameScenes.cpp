@@ -12,6 +12,7 @@
 #include "player/ResourceManager.h"
 #include "player/SaveLoadListener.h"
 #include "powerups/GameEffect.h"
+#include "scenes/InterfaceScene.h"
 #include "scenes/PlayField.h"
 #include "scenes/PlayTurnRelay.h"
 #include "scenes/PlayerDocuments.h"
@@ -58,6 +59,7 @@ void EnsurePlayerServices() {
 
 void BuildLogoScene() {
   EnsurePlayerServices();
+  EnsureInterface();
   GameObject::Create("Logo");
 }
 
@@ -75,16 +77,19 @@ void BuildPlayRules(const PlayField& field) {
 
 void BuildMainScene() {
   EnsurePlayerServices();
+  EnsureInterface();
   GameObject* root = GameObject::Create("Main");
   root->SetActive(false);
   BrickTemplates::Build(root);
   PlayField field = BuildPlayField(root);
   BuildPlayRules(field);
+  BuildPlaySettingsButton(root);
   root->SetActive(true);
 }
 
 void BuildSortScene() {
   EnsurePlayerServices();
+  EnsureInterface();
   GameObject* root = GameObject::Create("Sort");
   root->SetActive(false);
   SortBoard board = BuildSortBoard(root);

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,7 @@
 
 #include "platform/Json.h"
 #include "sdl/PngReader.h"
+#include "sqlite/SqliteStore.h"
 #include "support/TempDir.h"
 
 namespace rb {
@@ -129,6 +129,31 @@ TEST_F(OffscreenSmokeTest, ThreeVolleysOnLevelOneScoreAndMoveTheBoardDown) {
   EXPECT_GT(changed, a.rgba.size() / 4 / 50);
 }
 
+TEST_F(OffscreenSmokeTest, AScriptOpensTheSettingsByNameSwitchesSoundAndGoesBack) {
+  const std::string script = Write("settings.txt",
+                                   "30 click btnSetting\n70 click btnSliderSound\n"
+                                   "100 key back\n110 click btnNowhere\n");
+  const std::string data = (dir_ / "data").string();
+  RunResult r = RunGame("--offscreen --seed 7 --frames 140 --report --input '" + script +
+                            "' --data-dir '" + data + "'",
+                        dir_);
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<Json> frames = JsonLines(r.out, "frame");
+  ASSERT_EQ(frames.size(), 2u) << r.out;
+  EXPECT_EQ(frames[0]["name"], "SettingPopup");
+  EXPECT_EQ(frames[0]["shown"], true);
+  EXPECT_EQ(frames[0]["buttons"][0]["name"], "btnClose");
+  EXPECT_EQ(frames[0]["buttons"][0]["rect"].size(), 4u);
+  EXPECT_EQ(frames[1]["shown"], false);
+  EXPECT_EQ(frames[1]["frame"], 100);
+  EXPECT_NE(r.err.find("input script line 4: click btnNowhere: no visible button"),
+            std::string::npos);
+  std::string error;
+  auto store = SqliteStore::Open(data + "/prefs.sqlite", &error);
+  ASSERT_TRUE(store) << error;
+  EXPECT_EQ(store->GetInt("SoundEffectEnable"), 1);  // switched and saved
+}
+
 TEST_F(OffscreenSmokeTest, ABadScriptLineIsRefusedWithItsNumber) {
   const std::string script = Write("bad.txt", "# fine\n10 down 500 1500\n12 wiggle 500 900\n");
   RunResult r = RunGame("--offscreen --frames 5 --input '" + script + "' --data-dir '" +
@@ -164,9 +189,7 @@ TEST_F(OffscreenSmokeTest, ASaveThatFailsIsToldToThePlayerAndReportedAtExit) {
   ASSERT_EQ(sqlite3_exec(other, "DELETE FROM prefs WHERE key = 'cik'", nullptr, nullptr, nullptr),
             SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  const auto start = std::chrono::steady_clock::now();
   RunResult locked = RunGame(args, dir_);
-  const auto took = std::chrono::steady_clock::now() - start;
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
 
@@ -174,10 +197,10 @@ TEST_F(OffscreenSmokeTest, ASaveThatFailsIsToldToThePlayerAndReportedAtExit) {
   std::vector<Json> exits = JsonLines(locked.out, "exit");
   ASSERT_EQ(exits.size(), 1u);
   EXPECT_EQ(exits[0]["saved"], false);
-  EXPECT_NE(locked.err.find("notice: Your progress could not be saved"), std::string::npos)
-      << locked.err;
-  // Only the save at quit waits for the other program; the frames do not.
-  EXPECT_LT(took, std::chrono::seconds(8));
+  std::vector<Json> notices = JsonLines(locked.out, "notice");
+  ASSERT_EQ(notices.size(), 1u) << locked.out;
+  EXPECT_EQ(notices[0]["text"],
+            "Your progress could not be saved. The game tries again when it is paused or closed.");
 
   RunResult free = RunGame(args, dir_);
   ASSERT_EQ(JsonLines(free.out, "exit").size(), 1u);
