@@ -8,6 +8,7 @@
 
 #include "board/LoadResource.h"
 #include "board/TemplateCached.h"
+#include "game/ClassicModeData.h"
 #include "platform/Assets.h"
 #include "platform/Clock.h"
 #include "platform/Debug.h"
@@ -26,14 +27,14 @@ bool ParseWhole(const std::string& text, T& value) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
-// A --data folder must hold the level data itself: without it the shipped levels would be
-// played as if they were the folder's. Anything but a readable file is refused before it is
-// opened (a FIFO would block the read).
-bool CheckDataFolder(const std::string& dir, std::string& error) {
+// A --data folder must hold the data the run plays (the level data, or the classic stage table):
+// without it the shipped data would be played as if it were the folder's. Anything but a readable
+// file is refused before it is opened (a FIFO would block the read).
+bool CheckDataFolder(const std::string& dir, const std::string& asset, std::string& error) {
   namespace fs = std::filesystem;
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) return error = "--data '" + dir + "' is not a folder", false;
-  const fs::path file = fs::path(dir) / (std::string(LoadResource::NAME_FILE) + ".json");
+  const fs::path file = fs::path(dir) / (asset + ".json");
   const fs::file_status status = fs::status(file, ec);
   std::string why;
   if (!fs::exists(status))
@@ -71,13 +72,18 @@ double Rounded(float value) {
 }
 
 std::vector<std::string> LevelOptionNames() {
-  return {"level", "data", "seed", "store"};
+  return {"level", "mode", "data", "seed", "store"};
 }
 
 bool LevelRun::Open(const Options& options, std::string& error) {
+  const std::string mode = options.Get("mode").value_or("level");
+  if (mode != "level" && mode != "classic")
+    return error = "--mode '" + mode + "' is not level or classic", false;
+  classic = mode == "classic";
   auto levelText = options.Get("level");
-  if (!levelText) return error = "--level N is required", false;
-  if (!ParseWhole(*levelText, level) || level < 0)
+  if (classic && levelText) return error = "--level and --mode classic exclude each other", false;
+  if (!classic && !levelText) return error = "--level N or --mode classic is required", false;
+  if (levelText && (!ParseWhole(*levelText, level) || level < 0))
     return error = "--level '" + *levelText + "' is not a level number (0 or more)", false;
 
   uint64_t seed = 0;
@@ -86,7 +92,8 @@ bool LevelRun::Open(const Options& options, std::string& error) {
       return error = "--seed '" + *seedText + "' is not a whole number", false;
 
   if (auto dir = options.Get("data")) {
-    if (!CheckDataFolder(*dir, error)) return false;
+    const std::string asset = classic ? ClassicModeData::kAsset : LoadResource::NAME_FILE;
+    if (!CheckDataFolder(*dir, asset, error)) return false;
     Assets::AddOverrideRoot(*dir);
     LoadResource::ResetInstance();
   }
@@ -103,6 +110,13 @@ bool LevelRun::Open(const Options& options, std::string& error) {
   config.store = store.get();
   runner = std::make_unique<HeadlessRunner>(config, RegisterGameScenes);
   if (!runner->Boot()) return error = "the main scene did not boot", false;
+
+  if (classic) {
+    session = std::make_unique<LevelSession>();
+    if (session->StartClassic(&error)) return true;
+    if (error.empty()) error = firstError.empty() ? "the classic game did not start" : firstError;
+    return false;
+  }
 
   const LoadResource* levels = LoadResource::Instance();
   if (!levels || levels->LevelMax() == 0)

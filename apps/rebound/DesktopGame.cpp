@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "DesktopDevices.h"
+#include "DeveloperBomb.h"
 #include "FramePacer.h"
 #include "FramePreview.h"
 #include "StressDriver.h"
@@ -119,6 +120,7 @@ struct DesktopGame::Impl {
   void CheckSave(bool failed);
   static void TellPlayer(const std::string& text);
   static void ToggleSoundEffects();
+  static void UseBomb();
   void DrawFrame();
   void TakeScreenshots();
   void Shutdown();
@@ -222,6 +224,8 @@ void DesktopGame::Impl::Boot() {
     return;
   }
   LevelAutoStart* auto_ = LevelAutoStart::AddToScene();
+  if (o.classic) auto_->mode = GameMode::Classic;
+  auto_->firstLevel = o.level - 1;
   if (o.report) {
     Impl* self = this;
     auto_->onTurn = [self](const LevelAutoStart::TurnReport& r) {
@@ -288,6 +292,11 @@ void DesktopGame::Impl::ToggleSoundEffects() {
   if (on && manager->SoundEffectVolume() <= 0) manager->SetSoundEffectVolume(1);
   manager->SetSoundEffectEnable(on);
   Debug::Log(std::string("[Desktop] sound effects ") + (on ? "on" : "off") + " (M switches them)");
+}
+
+void DesktopGame::Impl::UseBomb() {
+  UseDeveloperBomb();
+  Debug::Log("[Desktop] bomb used (developer key)");
 }
 
 Vector2 DesktopGame::Impl::ToReference(int x, int y) const {
@@ -367,6 +376,9 @@ void DesktopGame::Impl::HandleEvent(const SDL_Event& e) {
         case SDLK_m:
           ToggleSoundEffects();
           break;
+        case SDLK_b:
+          UseBomb();
+          break;
         case SDLK_F11:
           window->ToggleFullscreen();
           break;
@@ -425,6 +437,8 @@ void DesktopGame::Impl::Loop() {
     if (script)  // scripted presses go where the mouse's would
       script->DeliverUpTo(frameIndex,
                           [this](const ScriptedPointer& e) { pointer.Route(e.kind, e.reference); });
+    for (int at : o.bombAt)
+      if (static_cast<uint64_t>(at) == frameIndex) UseBomb();
     // A recorded play steps like offscreen, so its script replays frame for frame.
     const float delta =
         o.offscreen || recorder.IsOpen() ? kOffscreenDelta : std::clamp(real, 0.f, kMaxDelta);

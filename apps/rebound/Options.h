@@ -28,6 +28,9 @@ struct Options {
   int sortLevel = -1;          // >= 0: the sort scene opens this level (0-based)
   std::string record;          // write the play's input as a script to this file
   std::string showFrame;       // open this popup at start (ConfirmPopup, RewardPopup, SettingPopup)
+  bool classic = false;        // --mode classic: start classic games instead of the level
+  std::vector<int> bombAt;     // developer option: frames at which the bomb goes off
+  int level = 0;  // developer option: the first level to play (1-based); 0: the profile's
 };
 
 // Fills `options`; false with a one-line message in `error` on bad arguments.

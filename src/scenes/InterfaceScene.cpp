@@ -9,6 +9,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/PlayNoticeLink.h"
 #include "ui/CommonHUD.h"
 #include "ui/ConfirmPopup.h"
 #include "ui/FrameReport.h"
@@ -82,7 +83,10 @@ void EnsureInterface() {
   if (!World::FindObjectOfType<NotificationText>(true)) {
     // Its own canvas (order 400, over the popups): the notice keeps itself across scene loads.
     LayoutBuilder::Result notice = LayoutBuilder::Build("NotificationText", nullptr);
-    if (notice.root) notice.root->SetActive(true);
+    if (notice.root) {
+      notice.root->AddComponent<PlayNoticeLink>();
+      notice.root->SetActive(true);
+    }
   }
 }
 

@@ -236,6 +236,8 @@ TEST_F(LevelCommandsTest, BadArgumentsAndBadLevelDataExitTwoWithOneLine) {
       {"play --level 0 --aim 0,1 --data " + shortRow, "mapdata"},
       {"info --level 0 --data " + shortRow, "mapdata"},
       {"info --level 0 --data " + Folder("none"), "holds no readable mapdata.json: there is none"},
+      {"info --mode classic --data " + Folder("none"),
+       "holds no readable ClassicModeData.json: there is none"},
       {"info --level 0 --data " + Folder("folder", "dir"), "mapdata.json: it is a folder"},
       {"play --level 0 --aim 0,1 --data " + Folder("fifo", "fifo"),
        "mapdata.json: it is not a regular file"},
