@@ -145,6 +145,7 @@ TEST_F(BootCommandTest, RefusesBadArgumentsAndUnusableStoresWithOneLine) {
 }
 
 TEST_F(BootCommandTest, ASaveThatFailsExitsOneWithOneLine) {
+  REBOUND_SKIP_IN_BROWSER_BUILD("has no file locks between processes to hold the store busy");
   const std::string file = dir.File("player.db");
   ASSERT_EQ(Sim("boot --store " + file).status, 0);
   Sql(file, "delete from prefs where key = 'cik'");  // so that the quit has something to save

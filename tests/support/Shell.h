@@ -11,13 +11,12 @@
 #include <emscripten.h>
 #endif
 
-// Skips a test whose program needs fork() (rebound-sim's bot plays its trial moves in forked
-// copies of itself): the browser build's runtime has no processes.
+// Skips a test where the browser build (run under node) lacks what it needs: processes made with
+// fork(), file locks between processes, FIFOs. `why` completes "the browser build ...".
 #ifdef __EMSCRIPTEN__
-#define REBOUND_SKIP_WITHOUT_FORK() \
-  GTEST_SKIP() << "needs fork() for rebound-sim's workers; the browser build has no processes"
+#define REBOUND_SKIP_IN_BROWSER_BUILD(why) GTEST_SKIP() << "the browser build " why
 #else
-#define REBOUND_SKIP_WITHOUT_FORK() static_cast<void>(0)
+#define REBOUND_SKIP_IN_BROWSER_BUILD(why) static_cast<void>(0)
 #endif
 
 namespace rb::test {
