@@ -16,7 +16,8 @@
 namespace rb::sim {
 namespace {
 
-// A fixed local time, so that nothing in a run depends on the day it is run.
+// A fixed local time, so that nothing in a run depends on the day it is run (--now sets
+// another: the daily missions and the royal pass count the play on that day).
 constexpr const char* kRunTime = "2026-01-01T12:00:00";
 
 template <class T>
@@ -47,7 +48,7 @@ double Rounded(float value) {
 }
 
 std::vector<std::string> LevelOptionNames() {
-  return {"level", "data", "seed", "store"};
+  return {"level", "data", "seed", "store", "now"};
 }
 
 bool LevelRun::Open(const Options& options, std::string& error) {
@@ -60,6 +61,12 @@ bool LevelRun::Open(const Options& options, std::string& error) {
   if (auto seedText = options.Get("seed"))
     if (!ParseWhole(*seedText, seed))
       return error = "--seed '" + *seedText + "' is not a whole number", false;
+
+  int64_t now = 0;
+  Ticks::Parse(kRunTime, now);
+  if (auto nowText = options.Get("now"))
+    if (!Ticks::Parse(*nowText, now))
+      return error = "--now '" + *nowText + "' is not a local time YYYY-MM-DDTHH:MM:SS", false;
 
   if (auto dir = options.Get("data")) {
     std::error_code ec;
@@ -76,7 +83,7 @@ bool LevelRun::Open(const Options& options, std::string& error) {
 
   HeadlessConfig config;
   config.seed = seed;
-  Ticks::Parse(kRunTime, config.nowTicks);
+  config.nowTicks = now;
   config.bootScene = GameSceneIndex::Main;
   config.store = store.get();
   runner = std::make_unique<HeadlessRunner>(config, RegisterGameScenes);

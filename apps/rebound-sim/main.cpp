@@ -13,7 +13,8 @@ const std::vector<Command>& AllCommands() {
       {"boot", "boot --store FILE [--now YYYY-MM-DDTHH:MM:SS] [--seed S]", &BootCommand},
       {"info", "info --level N [--data DIR]", &InfoCommand},
       {"play",
-       "play --level N [--data DIR] [--seed S] [--store FILE] [--revive accept|decline|stop] "
+       "play --level N [--data DIR] [--seed S] [--store FILE] [--now YYYY-MM-DDTHH:MM:SS] "
+       "[--revive accept|decline|stop] "
        "[--recall-after SECONDS] --aim X,Y [--aim X,Y ...]",
        &PlayCommand},
       {"sort",
@@ -21,6 +22,8 @@ const std::vector<Command>& AllCommands() {
        &SortCommand},
       {"sort-verify", "sort-verify [--data DIR] [--from A] [--to B]", &SortVerifyCommand},
       {"sort-generate", "sort-generate [--seed S] [--count N] [--out FILE]", &SortGenerateCommand},
+      {"progress", "progress --store FILE [--now YYYY-MM-DDTHH:MM:SS] [--seed S]",
+       &ProgressCommand},
   };
   return commands;
 }

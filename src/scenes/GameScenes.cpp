@@ -12,6 +12,8 @@
 #include "player/ResourceManager.h"
 #include "player/SaveLoadListener.h"
 #include "powerups/GameEffect.h"
+#include "progression/ActionManager.h"
+#include "progression/NoteNotify.h"
 #include "scenes/PlayField.h"
 #include "scenes/PlayTurnRelay.h"
 #include "scenes/PlayerDocuments.h"
@@ -48,9 +50,11 @@ void EnsurePlayerServices() {
   // Built inactive so every reference is in place before anything wakes.
   GameObject* services = GameObject::Create("Player Services");
   services->SetActive(false);
-  services->AddComponent<ResourceManager>();
+  auto* resources = services->AddComponent<ResourceManager>();
+  resources->noteNotify = LoadDataAsset<NoteNotify>("NoteNotify", AssetNeed::Optional);
   services->AddComponent<PrefData>();
   services->AddComponent<SaveLoadListener>();
+  services->AddComponent<ActionManager>();
   AddSoundManager(services);
   GameObject::DontDestroyOnLoad(services);
   services->SetActive(true);
