@@ -54,8 +54,16 @@ int main(int argc, char** argv) {
     PrintUsage(stdout);
     return 0;
   }
-  for (const auto& command : rb::sim::AllCommands())
-    if (name == command.name) return command.run(std::vector<std::string>(argv + 2, argv + argc));
+  for (const auto& command : rb::sim::AllCommands()) {
+    if (name != command.name) continue;
+    std::vector<std::string> args(argv + 2, argv + argc);
+    for (const std::string& a : args)
+      if (a == "--help" || a == "-h") {
+        std::printf("usage: rebound-sim %s\n", command.usage);
+        return 0;
+      }
+    return command.run(args);
+  }
   std::fprintf(stderr, "rebound-sim: unknown command '%s'\n", name.c_str());
   return 2;
 }

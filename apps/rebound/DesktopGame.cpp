@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "DesktopDevices.h"
+#include "FramePacer.h"
 #include "StressDriver.h"
 #include "audio/SoundManager.h"
 #include "core/EventDispatcher.h"
@@ -34,6 +35,7 @@
 #include "sdl/FrameStats.h"
 #include "sdl/MixerAudio.h"
 #include "sdl/PngWriter.h"
+#include "sdl/PointerRouter.h"
 #include "sdl/SdlWindow.h"
 #include "sort/BrickSortModeData.h"
 #include "sort/SortController.h"
@@ -79,9 +81,9 @@ struct DesktopGame::Impl {
   Handle<StressDriver> stress;
   Handle<LevelAutoStart> flow;
   Handle<IngameConsole> console;
+  sdl::PointerRouter pointer{consoleView, console};
+  FramePacer pacer;
   uint64_t frameIndex = 0;
-  bool pointerDown = false;
-  bool consoleHeld = false;  // the press went to the console: its release does too
   bool running = true;
   bool minimised = false;
 
@@ -93,7 +95,6 @@ struct DesktopGame::Impl {
   void Loop();
   void HandleEvent(const SDL_Event& e);
   Vector2 ToReference(int x, int y) const;
-  void Pointer(PointerEventKind kind, Vector2 reference);
   void SetPaused(bool paused);
   static void ToggleSoundEffects();
   void DrawFrame();
@@ -240,15 +241,8 @@ Vector2 DesktopGame::Impl::ToReference(int x, int y) const {
   return window->Box().ToReference(out);
 }
 
-void DesktopGame::Impl::Pointer(PointerEventKind kind, Vector2 reference) {
-  Input::QueuePointer(kind, InputScript::ReferenceToScreen(reference));
-}
-
 void DesktopGame::Impl::SetPaused(bool paused) {
-  if (paused && pointerDown) {  // a finger lifted when the window goes away
-    Input::QueuePointer(PointerEventKind::Up, Input::mousePosition());
-    pointerDown = false;
-  }
+  if (paused) pointer.Lift();  // a finger lifted when the window goes away
   if (Application::IsPaused() == paused) return;
   Application::SetPaused(paused);
   AudioListener::SetPause(paused);
@@ -278,33 +272,24 @@ void DesktopGame::Impl::HandleEvent(const SDL_Event& e) {
           break;
       }
       break;
-    case SDL_MOUSEBUTTONDOWN: {
-      if (e.button.button != SDL_BUTTON_LEFT) break;
-      Vector2 ref = ToReference(e.button.x, e.button.y);
-      if (IngameConsole* c = console.get(); c && consoleView.Press(*c, ref)) {
-        consoleHeld = true;
-        break;
-      }
-      pointerDown = true;
-      Pointer(PointerEventKind::Down, ref);
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT)
+        pointer.Route(PointerEventKind::Down, ToReference(e.button.x, e.button.y));
       break;
-    }
     case SDL_MOUSEMOTION:
-      if (pointerDown) Pointer(PointerEventKind::Move, ToReference(e.motion.x, e.motion.y));
+      pointer.Route(PointerEventKind::Move, ToReference(e.motion.x, e.motion.y));
       break;
     case SDL_MOUSEBUTTONUP:
-      if (e.button.button != SDL_BUTTON_LEFT) break;
-      if (consoleHeld) {
-        consoleHeld = false;
-      } else if (pointerDown) {
-        pointerDown = false;
-        Pointer(PointerEventKind::Up, ToReference(e.button.x, e.button.y));
-      }
+      if (e.button.button == SDL_BUTTON_LEFT)
+        pointer.Route(PointerEventKind::Up, ToReference(e.button.x, e.button.y));
       break;
-    case SDL_MOUSEWHEEL:
-      if (IngameConsole* c = console.get())
-        consoleView.Scroll(*c, static_cast<float>(e.wheel.y) * 3);
+    case SDL_MOUSEWHEEL: {
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      pointer.Scroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)},
+                     ToReference(x, y));
       break;
+    }
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
       switch (e.key.keysym.sym) {
@@ -370,7 +355,9 @@ void DesktopGame::Impl::Loop() {
       }
       continue;
     }
-    if (script) script->QueueUpTo(frameIndex);
+    if (script)  // scripted presses go where the mouse's would
+      script->DeliverUpTo(frameIndex,
+                          [this](const ScriptedPointer& e) { pointer.Route(e.kind, e.reference); });
     const float delta = o.offscreen ? kOffscreenDelta : std::clamp(real, 0.f, kMaxDelta);
     const Uint64 t0 = SDL_GetPerformanceCounter();
     World::Step(delta);
@@ -385,6 +372,7 @@ void DesktopGame::Impl::Loop() {
       fullVolleyStats.Add({Ms(t0, t1), Ms(t1, t2), Ms(t2, t3)});
     TakeScreenshots();
     window->Present();
+    if (!o.offscreen || o.pace) pacer.Wait();
     ++frameIndex;
     if (o.frames >= 0 && frameIndex >= static_cast<uint64_t>(o.frames)) break;
     if (Application::IsQuitRequested()) break;

@@ -24,6 +24,7 @@ std::string UsageText() {
          "  --mute                  no audio device\n"
          "  --offscreen             no window: offscreen video driver, software renderer, no "
          "audio\n"
+         "  --pace                  offscreen too, keep to 60 frames a second of real time\n"
          "  --frames N              stop after N frames\n"
          "  --screenshot-at N:FILE  write what the window shows at frame N as a PNG (repeatable)\n"
          "  --input FILE            replay pointer events: lines 'FRAME down|move|up X Y' in\n"
@@ -62,6 +63,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
       o.fullscreen = true;
     } else if (a == "--offscreen") {
       o.offscreen = true;
+    } else if (a == "--pace") {
+      o.pace = true;
     } else if (a == "--mute") {
       o.sound = false;
     } else if (a == "--report") {

@@ -16,7 +16,8 @@ struct Options {
   int windowWidth = 540, windowHeight = 1080;
   bool fullscreen = false;
   bool offscreen = false;
-  int frames = -1;  // stop after this many frames; -1 = run until closed
+  bool pace = false;  // offscreen too: 60 frames a second, as the window keeps
+  int frames = -1;    // stop after this many frames; -1 = run until closed
   std::vector<std::pair<int, std::string>> screenshots;  // frame, PNG file
   std::string inputScript;
   bool sound = true;           // --mute turns the audio device off

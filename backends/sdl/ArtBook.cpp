@@ -164,6 +164,8 @@ SDL_Texture* ArtBook::Background(Color c, int width, int height) {
   Pixmap p = ArtGenerator::Background(width, height, Rgba::Mix(base, {90, 80, 200, 255}, 0.3f),
                                       base.Scaled(0.55f));
   background_ = MakeTexture(p);
+  // Opaque and drawn first: copied without blending.
+  if (background_) SDL_SetTextureBlendMode(background_, SDL_BLENDMODE_NONE);
   backgroundColor_ = c;
   backgroundW_ = width;
   backgroundH_ = height;

@@ -61,6 +61,8 @@ class FrameRenderer {
   bool CopyUpright(SDL_Texture* texture, const std::array<Vector2, 4>& p,
                    const std::array<Vector2, 4>& uv, SDL_Color color);
   SDL_Texture* Background(Color color, const Letterbox& box);
+  // Black bars around the letterbox; the picture inside is drawn over whole.
+  void ClearBars(const Letterbox& box);
 
   void DrawPicture(const DrawItem& item, const OutputMap& map);
   void DrawSliced(SDL_Texture* texture, const std::array<Vector2, 4>& out, Vector2 uvMin,

@@ -80,13 +80,7 @@ SortStandInHud* SortStandInHud::Build(GameObject* parent, SortController* contro
   return hud;
 }
 
-void SortStandInHud::OnCloned(const CloneMap& map) {
-  controller = map.Map(controller);
-  status = map.Map(status);
-  undoLabel = map.Map(undoLabel);
-  tubeLabel = map.Map(tubeLabel);
-  undoButton = map.Map(undoButton);
-  tubeButton = map.Map(tubeButton);
+void SortStandInHud::OnCloned() {
   registered_ = listening_ = false;
 }
 

@@ -36,7 +36,7 @@ class SortStandInHud final : public Component, public ISortResultPopup, public I
   void Start() override;
   void Update() override;
   void OnDestroy() override;
-  void OnCloned(const CloneMap& map) override;
+  void OnCloned() override;
 
  private:
   void OnLoadNewLevel();

@@ -32,9 +32,7 @@ void Piece::Awake() {
   if (SpriteRenderer* i = icon.get()) oldPosition = i->transform().localPosition();
 }
 
-void Piece::OnCloned(const CloneMap& map) {
-  icon = map.Map(icon);
-  symbol = map.Map(symbol);
+void Piece::OnCloned() {
   bounce_ = {};
 }
 

@@ -38,7 +38,7 @@ class Piece final : public Component {
 
  protected:
   void Awake() override;
-  void OnCloned(const CloneMap& map) override;
+  void OnCloned() override;
 
  private:
   void SetIconOrder(int order);

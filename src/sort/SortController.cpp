@@ -42,9 +42,7 @@ void SortController::OnAwake() {
   tubes.clear();
 }
 
-void SortController::OnCloned(const CloneMap& map) {
-  tubeTemplate = map.Map(tubeTemplate);
-  container = map.Map(container);
+void SortController::OnCloned() {
   tubes.clear();
   itemChoose = {};
   movingTween = {};

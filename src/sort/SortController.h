@@ -140,7 +140,7 @@ class SortController final : public SingletonBind<SortController> {
  protected:
   void OnAwake() override;
   void Update() override;
-  void OnCloned(const CloneMap& map) override;
+  void OnCloned() override;
 
  private:
   TubeGroup* AddTube(const std::vector<int>& data);

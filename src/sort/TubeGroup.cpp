@@ -19,15 +19,6 @@ constexpr float kLiftSpeed = 5000;  // reference pixels per second
 
 }  // namespace
 
-void TubeGroup::OnCloned(const CloneMap& map) {
-  for (auto& piece : pieces) piece = map.Map(piece);
-  header = map.Map(header);
-  container = map.Map(container);
-  selectButton = map.Map(selectButton);
-  tupe = map.Map(tupe);
-  confetti = map.Map(confetti);
-}
-
 void TubeGroup::Initialize(const std::vector<int>& data, int index) {
   ChangeTube();
   for (size_t i = 0; i < pieces.size(); ++i) {

@@ -52,9 +52,6 @@ class TubeGroup final : public Component {
   void ChangeTube();
   // Puts every piece of the container in its slot, counted from the bottom.
   void LayoutPieces();
-
- protected:
-  void OnCloned(const CloneMap& map) override;
 };
 
 }  // namespace rb

@@ -14,6 +14,7 @@
 
 #include "platform/Json.h"
 #include "sdl/PngReader.h"
+#include "support/TempDir.h"
 
 namespace rb {
 namespace {
@@ -74,19 +75,12 @@ void ExpectNotBlank(const test::PngImage& img, const std::string& name) {
 
 class OffscreenSmokeTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) /
-           ("rebound-smoke-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   std::string Write(const std::string& name, const std::string& text) {
     std::ofstream(dir_ / name) << text;
     return (dir_ / name).string();
   }
-  fs::path dir_;
+  TempDir temp_;
+  const fs::path& dir_ = temp_.path();
 };
 
 TEST_F(OffscreenSmokeTest, ThreeVolleysOnLevelOneScoreAndMoveTheBoardDown) {
@@ -151,6 +145,14 @@ TEST_F(OffscreenSmokeTest, AStoreThatCannotOpenLeavesTheGameRunningWithoutSaving
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.err.find("progress will not be kept"), std::string::npos) << r.err;
   EXPECT_EQ(JsonLines(r.out, "exit").size(), 1u);
+}
+
+TEST_F(OffscreenSmokeTest, HelpPrintsTheUsageAndExitsZero) {
+  for (const char* flag : {"--help", "-h", "--offscreen --help"}) {
+    RunResult r = RunGame(flag, dir_);
+    EXPECT_EQ(r.status, 0) << flag;
+    EXPECT_EQ(r.out.rfind("usage: rebound", 0), 0u) << r.out;
+  }
 }
 
 }  // namespace

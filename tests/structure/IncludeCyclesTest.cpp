@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/store/TempDir.h"
+#include "support/TempDir.h"
 
 namespace rb::test {
 namespace {

@@ -96,10 +96,14 @@ Vector2 InputScript::ReferenceToScreen(Vector2 reference) {
 }
 
 void InputScript::QueueUpTo(uint64_t frame) {
-  while (next_ < events_.size() && events_[next_].frame <= frame) {
-    const ScriptedPointer& e = events_[next_++];
+  DeliverUpTo(frame, [](const ScriptedPointer& e) {
     Input::QueuePointer(e.kind, ReferenceToScreen(e.reference));
-  }
+  });
+}
+
+void InputScript::DeliverUpTo(uint64_t frame,
+                              const std::function<void(const ScriptedPointer&)>& deliver) {
+  while (next_ < events_.size() && events_[next_].frame <= frame) deliver(events_[next_++]);
 }
 
 }  // namespace rb

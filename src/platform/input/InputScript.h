@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ class InputScript {
   // Queues on Input every event not queued yet whose frame is at most `frame`. Call it with
   // the index of the frame about to run.
   void QueueUpTo(uint64_t frame);
+  // The same events handed to `deliver` instead, for a front end that routes them like its
+  // real pointer (the desktop game's console takes its presses first).
+  void DeliverUpTo(uint64_t frame, const std::function<void(const ScriptedPointer&)>& deliver);
   // Starts the replay over.
   void Rewind() { next_ = 0; }
 
