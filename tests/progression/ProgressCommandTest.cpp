@@ -2,7 +2,7 @@
 // play counted into the missions and the pass, and the refusals.
 #include <gtest/gtest.h>
 
-#include "platform/store/TempDir.h"
+#include "support/TempDir.h"
 #include "support/SimRun.h"
 
 namespace rb::test {
