@@ -8,6 +8,7 @@
 #include "LevelRun.h"
 #include "core/EventDispatcher.h"
 #include "core/EventKey.h"
+#include "core/GameReport.h"
 #include "game/GamesSystem.h"
 #include "platform/Json.h"
 #include "platform/Time.h"
@@ -89,6 +90,13 @@ int PlayCommand(const std::vector<std::string>& args) {
   LevelSession& session = *run.session;
   HeadlessRunner& runner = *run.runner;
   auto step = [&runner] { runner.Step(); };
+  // Frames, notices and videos shown during the play print between the turn lines.
+  GameReport::SetPrinter([&runner](const Json& event) {
+    std::printf("%s\n", DumpJson(GameReport::WithFrame(event, runner.Frame())).c_str());
+  });
+  struct PrinterOff {
+    ~PrinterOff() { GameReport::SetPrinter({}); }
+  } printerOff;
 
   int turn = 0;
   for (const Vector2& aim : aims) {

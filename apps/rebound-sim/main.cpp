@@ -24,6 +24,7 @@ const std::vector<Command>& AllCommands() {
       {"sort-generate", "sort-generate [--seed S] [--count N] [--out FILE]", &SortGenerateCommand},
       {"progress", "progress --store FILE [--now YYYY-MM-DDTHH:MM:SS] [--seed S]",
        &ProgressCommand},
+      {"script", "script --input FILE [--frames N] [--seed S] [--store FILE]", &ScriptCommand},
   };
   return commands;
 }

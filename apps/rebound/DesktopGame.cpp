@@ -9,9 +9,11 @@
 
 #include "DesktopDevices.h"
 #include "FramePacer.h"
+#include "FramePreview.h"
 #include "StressDriver.h"
 #include "audio/SoundManager.h"
 #include "core/EventDispatcher.h"
+#include "core/GameReport.h"
 #include "core/IngameConsole.h"
 #include "hud/LevelAutoStart.h"
 #include "platform/Clock.h"
@@ -27,6 +29,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputRecorder.h"
 #include "platform/render/RenderList.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SortStandInHud.h"
@@ -75,6 +78,9 @@ struct DesktopGame::Impl {
   std::unique_ptr<sdl::FrameRenderer> renderer;
   sdl::ConsoleView consoleView;
   std::optional<InputScript> script;
+  InputRecorder recorder;
+  bool recordHeld = false;  // a recorded press is down: its moves are written too
+  uint64_t seed = 0;
   RenderFrame frame;
   sdl::FrameStats stats;
   sdl::FrameStats fullVolleyStats;  // the stress scene's frames with every ball in the air
@@ -92,9 +98,12 @@ struct DesktopGame::Impl {
   void UninstallServices();
   void Boot();
   void ReportSortPlay();
+  void InstallReport();
   void Loop();
   void HandleEvent(const SDL_Event& e);
   Vector2 ToReference(int x, int y) const;
+  // The mouse as the one finger: written to --record, then routed (console or game).
+  void Pointer(PointerEventKind kind, Vector2 reference);
   void SetPaused(bool paused);
   static void ToggleSoundEffects();
   void DrawFrame();
@@ -146,7 +155,8 @@ void DesktopGame::Impl::InstallServices() {
   Services::SetUrlOpener(&urls);
   Services::SetReachability(&reachability);
   Services::SetAdvertisingId(&advertisingId);
-  Random::Seed(o.seed ? *o.seed : static_cast<uint64_t>(clock.NowTicks()));
+  seed = o.seed ? *o.seed : static_cast<uint64_t>(clock.NowTicks());
+  Random::Seed(seed);
   Screen::SetResolution(Screen::kReferenceWidth, Screen::kReferenceHeight);
   AudioListener::Reset();
   audio.Start(o.sound && !o.offscreen);
@@ -164,7 +174,16 @@ void DesktopGame::Impl::UninstallServices() {
   Services::SetAdvertisingId(nullptr);
 }
 
+// --report: the interface's event lines (frames, notices, videos) with the frame they came in.
+void DesktopGame::Impl::InstallReport() {
+  Impl* self = this;
+  GameReport::SetPrinter([self](const Json& event) {
+    PrintLine(DumpJson(GameReport::WithFrame(event, self->frameIndex)));
+  });
+}
+
 void DesktopGame::Impl::Boot() {
+  if (o.report) InstallReport();
   RegisterGameScenes();
   // The start-up scene loads the player's documents; the main scene follows.
   SceneManager::LoadScene(GameSceneIndex::Logo);
@@ -241,6 +260,18 @@ Vector2 DesktopGame::Impl::ToReference(int x, int y) const {
   return window->Box().ToReference(out);
 }
 
+void DesktopGame::Impl::Pointer(PointerEventKind kind, Vector2 reference) {
+  if (recorder.IsOpen()) {
+    // Every mouse event is written as the script will replay it: through the same router, at
+    // the same frame, at the point as written (the live game sees the rounded point too).
+    reference = InputRecorder::Rounded(reference);
+    if (kind == PointerEventKind::Down) recordHeld = true;
+    if (kind != PointerEventKind::Move || recordHeld) recorder.Pointer(frameIndex, kind, reference);
+    if (kind == PointerEventKind::Up) recordHeld = false;
+  }
+  pointer.Route(kind, reference);
+}
+
 void DesktopGame::Impl::SetPaused(bool paused) {
   if (paused) pointer.Lift();  // a finger lifted when the window goes away
   if (Application::IsPaused() == paused) return;
@@ -274,14 +305,14 @@ void DesktopGame::Impl::HandleEvent(const SDL_Event& e) {
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT)
-        pointer.Route(PointerEventKind::Down, ToReference(e.button.x, e.button.y));
+        Pointer(PointerEventKind::Down, ToReference(e.button.x, e.button.y));
       break;
     case SDL_MOUSEMOTION:
-      pointer.Route(PointerEventKind::Move, ToReference(e.motion.x, e.motion.y));
+      Pointer(PointerEventKind::Move, ToReference(e.motion.x, e.motion.y));
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT)
-        pointer.Route(PointerEventKind::Up, ToReference(e.button.x, e.button.y));
+        Pointer(PointerEventKind::Up, ToReference(e.button.x, e.button.y));
       break;
     case SDL_MOUSEWHEEL: {
       int x = 0, y = 0;
@@ -295,6 +326,7 @@ void DesktopGame::Impl::HandleEvent(const SDL_Event& e) {
       switch (e.key.keysym.sym) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
+          recorder.Back(frameIndex);
           Input::QueueKey(KeyCode::Escape);
           break;
         case SDLK_m:
@@ -358,7 +390,9 @@ void DesktopGame::Impl::Loop() {
     if (script)  // scripted presses go where the mouse's would
       script->DeliverUpTo(frameIndex,
                           [this](const ScriptedPointer& e) { pointer.Route(e.kind, e.reference); });
-    const float delta = o.offscreen ? kOffscreenDelta : std::clamp(real, 0.f, kMaxDelta);
+    // A recorded play steps like offscreen, so its script replays frame for frame.
+    const float delta =
+        o.offscreen || recorder.IsOpen() ? kOffscreenDelta : std::clamp(real, 0.f, kMaxDelta);
     const Uint64 t0 = SDL_GetPerformanceCounter();
     World::Step(delta);
     const Uint64 t1 = SDL_GetPerformanceCounter();
@@ -416,7 +450,9 @@ void DesktopGame::Impl::Shutdown() {
     EventDispatcher::Instance().RemoveListener<SortMoveMade>(this, 0);
     EventDispatcher::Instance().RemoveListener<SortLevelWon>(this, 1);
   }
+  recorder.Close();
   World::Reset();
+  GameReport::SetPrinter({});
   renderer.reset();
   UninstallServices();
   window.reset();
@@ -452,11 +488,20 @@ int DesktopGame::Run() {
                  error.c_str());
     return 1;
   }
-  g.OpenStore();
+  const bool onDisk = g.OpenStore();
   g.InstallServices();
+  if (!g.o.record.empty()) {
+    const std::string storeFile = onDisk ? DataDirectory(g.o.dataDir) + "/" + kStoreFile : "";
+    if (!g.recorder.Open(g.o.record, g.seed, storeFile, error)) {
+      std::fprintf(stderr, "rebound: --record: %s\n", error.c_str());
+      g.UninstallServices();
+      return 2;
+    }
+  }
   g.renderer =
       std::make_unique<sdl::FrameRenderer>(g.window->renderer(), sdl::FrameRenderer::Fonts{});
   g.Boot();
+  if (!g.o.showFrame.empty()) ShowFramePreview(g.o.showFrame);
   g.Loop();
   g.Shutdown();
   return 0;

@@ -28,8 +28,10 @@ std::string UsageText() {
          "  --frames N              stop after N frames\n"
          "  --screenshot-at N:FILE  write what the window shows at frame N as a PNG (repeatable)\n"
          "  --input FILE            replay pointer events: lines 'FRAME down|move|up X Y' in\n"
-         "                          reference pixels of 1080 x 2160, y from the top\n"
-         "  --report                print one JSON line per finished turn, and one at exit\n"
+         "                          reference pixels of 1080 x 2160, y from the top, 'FRAME key\n"
+         "                          back' and 'FRAME click NAME' (the button named NAME)\n"
+         "  --report                print one JSON line per finished turn, per frame shown or\n"
+         "                          hidden (with its buttons), per notice, and one at exit\n"
          "  --profile               print frame-time figures (median, 99th percentile, share\n"
          "                          of drawing and of game logic) at exit\n"
          "  --stress N              frame-cost scene: a board full of tough bricks and volleys\n"
@@ -37,6 +39,10 @@ std::string UsageText() {
          "  --scene main|sort       open the level play (default) or the tube sort puzzle\n"
          "                          at the highest unlocked sort level\n"
          "  --sort-level N          with --scene sort: open sort level N (0-based) instead\n"
+         "  --record FILE           write the play's pointer and key input as an input script\n"
+         "                          (every frame then steps 1/60 s, so it replays exactly)\n"
+         "  --show-frame NAME       open a popup at start, with sample content, to look at its\n"
+         "                          layout (ConfirmPopup, RewardPopup, SettingPopup)\n"
          "\n"
          "In the window: drag with the mouse to aim, release to fire; Escape is the back key;\n"
          "M switches the sound effects on and off (a new player starts with them off);\n"
@@ -91,6 +97,16 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
       }
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return false;
+    } else if (a == "--record") {
+      if (!value(o.record)) return false;
+    } else if (a == "--show-frame") {
+      if (!value(o.showFrame)) return false;
+      if (o.showFrame != "ConfirmPopup" && o.showFrame != "RewardPopup" &&
+          o.showFrame != "SettingPopup") {
+        error = "--show-frame takes ConfirmPopup, RewardPopup or SettingPopup, not '" +
+                o.showFrame + "'";
+        return false;
+      }
     } else if (a == "--input") {
       if (!value(o.inputScript)) return false;
     } else if (a == "--seed") {

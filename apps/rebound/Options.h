@@ -26,6 +26,8 @@ struct Options {
   int stress = 0;              // > 0: the frame-cost scene with this many balls a volley
   std::string scene = "main";  // the scene opened after start-up: "main" or "sort"
   int sortLevel = -1;          // >= 0: the sort scene opens this level (0-based)
+  std::string record;          // write the play's input as a script to this file
+  std::string showFrame;       // open this popup at start (ConfirmPopup, RewardPopup, SettingPopup)
 };
 
 // Fills `options`; false with a one-line message in `error` on bad arguments.

@@ -102,6 +102,16 @@ Art ArtBook::Make(const ArtRecipe& recipe) {
     case ArtKind::SortTube:
       p = ArtGenerator::SortTube();
       break;
+    case ArtKind::UiRounded:
+      p = UiArt::Rounded(std::max(recipe.width, 8), std::max(recipe.height, 8),
+                         std::max(recipe.corner - 4, 2.f));
+      break;
+    case ArtKind::UiIcon:
+      p = UiArt::Icon(recipe.icon, std::max(recipe.width, 16));
+      break;
+    case ArtKind::UiMissing:
+      p = UiArt::Missing(std::max(recipe.width, 16));
+      break;
   }
   return FromPixmap(p, recipe);
 }

@@ -7,6 +7,7 @@
 #include "board/BlockSprite.h"
 #include "board/BlockView.h"
 #include "board/PreviewSprite.h"
+#include "platform/render/Sprite.h"
 
 namespace rb::sdl {
 namespace {
@@ -63,6 +64,31 @@ bool FromBrickRegistry(const std::string& name, ArtRecipe& out) {
   return false;
 }
 
+// The interface's sprites (data/ui/Sprites.txt): drawn at their record's size.
+bool FromInterface(const std::string& name, ArtRecipe& out) {
+  auto sized = [&](ArtKind kind) {
+    const Sprite& s = Sprites::Get(name);
+    out.kind = kind;
+    out.width = static_cast<int>(s.pixelSize.x);
+    out.height = static_cast<int>(s.pixelSize.y);
+    out.corner = s.border.left;
+    return true;
+  };
+  if (UiIcon icon = UiArt::IconOf(name); icon != UiIcon::None) {
+    out.icon = icon;
+    return sized(ArtKind::UiIcon);
+  }
+  if (name == "ui_missing") return sized(ArtKind::UiMissing);
+  if (!Sprites::Has(name)) return false;
+  if (name == "panel" || name == "button" || name == "item_slot" || name == "switch_track")
+    return sized(ArtKind::UiRounded);
+  if (name == "switch_knob") {
+    out.kind = ArtKind::Disc;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 BrickLook ArtCatalog::LookOfKind(int id) {
@@ -91,6 +117,7 @@ BrickLook ArtCatalog::LookOfKind(int id) {
 ArtRecipe ArtCatalog::RecipeFor(const std::string& spriteName) {
   ArtRecipe r;
   if (FromBrickRegistry(spriteName, r)) return r;
+  if (FromInterface(spriteName, r)) return r;
   const std::string name = Lower(spriteName);
   if (name == "ball" || StartsWith(name, "ball_")) {
     r.kind = ArtKind::Ball;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "sdl/ArtGenerator.h"
+#include "sdl/UiArt.h"
 
 namespace rb::sdl {
 
@@ -24,6 +25,9 @@ enum class ArtKind {
   SortPiece,   // a puzzle ball in colour `index`
   SortSymbol,  // the shape drawn on pieces of colour `index`
   SortTube,
+  UiRounded,
+  UiIcon,
+  UiMissing
 };
 
 struct ArtRecipe {
@@ -37,6 +41,9 @@ struct ArtRecipe {
   bool ownColors = false;
   // Drawn nine-sliced with this corner in picture pixels, whatever the sprite record says.
   float corner = 0;
+  // Interface art: the picture's size (its sprite record's) and the icon it shows.
+  int width = 0, height = 0;
+  UiIcon icon = UiIcon::None;
 
   bool operator==(const ArtRecipe&) const = default;
 };

@@ -10,10 +10,13 @@
 #include "core/SingletonBind.h"
 #include "game/RulesLinks.h"
 #include "platform/audio/AudioSource.h"
+#include "ui/UiLinks.h"
 
 namespace rb {
 
-class SoundManager : public SingletonBindAlive<SoundManager>, public IRulesSound {
+class SoundManager : public SingletonBindAlive<SoundManager>,
+                     public IRulesSound,
+                     public IClickSound {
   REBOUND_COMPONENT(SoundManager)
  public:
   static constexpr const char* kBackgroundMusicEnable = "BackgroundMusicEnable";
@@ -44,6 +47,8 @@ class SoundManager : public SingletonBindAlive<SoundManager>, public IRulesSound
   void PlayClickEffect() { PlaySoundEffect(clickEffect, PlaySoundType::Override); }
   // The rules and the gun name their sounds by text ("Touch", "laser").
   void PlaySound(const std::string& clip) override;
+  // The buttons' click: `clip` empty is the standard click.
+  void PlayClick(const std::string& clip) override;
 
   bool BackgroundMusicEnable() const;
   void SetBackgroundMusicEnable(bool on);

@@ -173,7 +173,7 @@ bool GameLoader::ClassicLoadBoard(const std::vector<int>& ids, const std::vector
   MakeGrids();
   previewItems.clear();
   BuildFromCells(false, nullptr);
-  if (PlayLinks::gun) PlayLinks::gun->SetCanShoot(true);
+  PlayLinks::gun.Call(&IGunControl::SetCanShoot, true);
   CanMove = true;
   return true;
 }
@@ -250,7 +250,7 @@ void GameLoader::SpawnPreviewItem(int k, int id, int value, GameObject* parent, 
 }
 
 void GameLoader::LoadPreviewBoard(GameObject* parentPreview) {
-  if (PlayLinks::startPopup) PlayLinks::startPopup->ShowStartPopup();
+  PlayLinks::startPopup.Call(&IStartPopup::ShowStartPopup);
   ResetMatrix();
   SetN();
   LoadResource* data = LoadResource::Instance();

@@ -22,12 +22,12 @@ bool Shown(const BlockTarget* b) {
 }
 
 void PlayHorizontalBeam(Vector3 at) {
-  if (RulesLinks::effects) RulesLinks::effects->PlayHorizontalBeam(at);
+  RulesLinks::effects.Call(&IRulesEffects::PlayHorizontalBeam, at);
   RulesLinks::Play(RulesSounds::Laser);
 }
 
 void PlayVerticalBeam(Vector3 at) {
-  if (RulesLinks::effects) RulesLinks::effects->PlayVerticalBeam(at);
+  RulesLinks::effects.Call(&IRulesEffects::PlayVerticalBeam, at);
   RulesLinks::Play(RulesSounds::Laser);
 }
 
@@ -84,7 +84,7 @@ int GameController::CheckLosable() const {
 }
 
 void GameController::ShowWarningLose(bool status) {
-  if (RulesLinks::effects) RulesLinks::effects->ShowWarning(status);
+  RulesLinks::effects.Call(&IRulesEffects::ShowWarning, status);
 }
 
 void GameController::LoadBoard() {
@@ -92,18 +92,18 @@ void GameController::LoadBoard() {
 }
 
 void GameController::Win() {
-  if (PlayLinks::gun) PlayLinks::gun->SetCanShoot(false);
+  PlayLinks::gun.Call(&IGunControl::SetCanShoot, false);
   EventDispatcher::Instance().Dispatch(EventKey::OnWinGame);
   RulesLinks::Play(RulesSounds::Success);
   Tweens::DelayedCall(kWinDelay, [] {
-    if (RulesLinks::resultPopup) RulesLinks::resultPopup->ShowResult(true);
-    if (RulesLinks::userInput) RulesLinks::userInput->SetUserInput(true);
+    RulesLinks::resultPopup.Call(&IResultPopup::ShowResult, true);
+    RulesLinks::userInput.Call(&IUserInput::SetUserInput, true);
   });
 }
 
 void GameController::Lose() {
-  if (PlayLinks::gun) PlayLinks::gun->SetCanShoot(false);
-  if (RulesLinks::resultPopup) RulesLinks::resultPopup->ShowResult(false);
+  PlayLinks::gun.Call(&IGunControl::SetCanShoot, false);
+  RulesLinks::resultPopup.Call(&IResultPopup::ShowResult, false);
   EventDispatcher::Instance().Dispatch(EventKey::OnLoseGame);
   RulesLinks::Play(RulesSounds::Fail);
 }
@@ -129,7 +129,7 @@ void GameController::RemoveBlock() {
 
 void GameController::Revoke() {
   if (Gun::Initialized()) Gun::Instance()->RevokeAllBall(0, true);
-  if (ShootingLinks::panel) ShootingLinks::panel->ShowSpeedup(false);
+  ShootingLinks::panel.Call(&IGunPanel::ShowSpeedup, false);
 }
 
 void GameController::CheckAutoRevokeBall() {
@@ -181,8 +181,7 @@ void GameController::UsePowerupBottomRemove() {
     brick->TakeDamage(brick->CurrentHP());
   }
   if (BlockAt(b, lastColumn)) {
-    if (RulesLinks::effects)
-      RulesLinks::effects->PlayHorizontalBeam(WorldPositionOf(b, lastColumn));
+    RulesLinks::effects.Call(&IRulesEffects::PlayHorizontalBeam, WorldPositionOf(b, lastColumn));
   }
 }
 
@@ -214,7 +213,7 @@ void GameController::TakeDamageKO(int type, int row, int col) {
       KnockOutColumn(col);
       break;
     case BlockId::AreaBreaker:
-      if (RulesLinks::effects) RulesLinks::effects->PlayAreaExplosion(at);
+      RulesLinks::effects.Call(&IRulesEffects::PlayAreaExplosion, at);
       for (int i = row - 1; i <= row + 1; ++i)
         for (int j = col - 1; j <= col + 1; ++j)
           if (BlockTarget* b = BlockAt(i, j)) b->KnockOut();

@@ -98,7 +98,7 @@ void GamesSystem::ChangeGameMode() {
     gameController_ = kept.get();
   }
   if (gameController_) gameController_->Initialize();
-  if (PlayLinks::combatPanel) PlayLinks::combatPanel->UpdateController(gameController_);
+  PlayLinks::combatPanel.Call(&ICombatPanel::UpdateController, gameController_);
   StartGame();
 }
 
@@ -134,7 +134,7 @@ void GamesSystem::Lose() {
 void GamesSystem::Revive() {
   SetState(GameState::Revive);
   lockState_ = true;  // the board change's SetState(None) must not end the offer
-  if (PlayLinks::revivePopup) PlayLinks::revivePopup->ShowRevive();
+  PlayLinks::revivePopup.Call(&IRevivePopup::ShowRevive);
 }
 
 void GamesSystem::OnReviveSuccess() {

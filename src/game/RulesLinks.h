@@ -1,11 +1,13 @@
 // What the turn rules call in later layers: the game effects (warning, beams, explosion), the
 // sounds, the result popup, the feature introduction and the user-input switch. Each layer
-// registers itself here when it is created; until then the calls do nothing.
+// fills its slot when it is created (the slot empties when its registrant is destroyed); until
+// then the calls do nothing.
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include "core/Slot.h"
 #include "platform/Math.h"
 
 namespace rb {
@@ -56,19 +58,16 @@ struct RulesSounds {
   static constexpr const char* Fail = "Fail";
 };
 
-// Not owned; each registrant clears its slot when it is destroyed.
 struct RulesLinks {
-  static inline IRulesEffects* effects = nullptr;
-  static inline IRulesSound* sound = nullptr;
-  static inline IResultPopup* resultPopup = nullptr;
-  static inline IFeatureIntroduction* featureIntroduction = nullptr;
-  static inline IUserInput* userInput = nullptr;
+  static inline Slot<IRulesEffects> effects{"RulesLinks.effects"};
+  static inline Slot<IRulesSound> sound{"RulesLinks.sound"};
+  static inline Slot<IResultPopup> resultPopup{"RulesLinks.resultPopup"};
+  static inline Slot<IFeatureIntroduction> featureIntroduction{"RulesLinks.featureIntroduction"};
+  static inline Slot<IUserInput> userInput{"RulesLinks.userInput"};
   // The classic rules' current turn, which the bricks' life bands divide by in that mode.
   static inline std::function<int()> classicTurn;
 
-  static void Play(const std::string& clip) {
-    if (sound) sound->PlaySound(clip);
-  }
+  static void Play(const std::string& clip) { sound.Call(&IRulesSound::PlaySound, clip); }
 };
 
 }  // namespace rb

@@ -45,8 +45,8 @@ LevelAutoStart* LevelAutoStart::AddToScene() {
 }
 
 void LevelAutoStart::Start() {
-  if (!PlayLinks::revivePopup) {
-    PlayLinks::revivePopup = this;
+  if (!PlayLinks::revivePopup.IsFilled()) {
+    PlayLinks::revivePopup.Fill(this, this);
     registeredRevive_ = true;
   }
   session_ = std::make_unique<LevelSession>();
@@ -78,7 +78,7 @@ void LevelAutoStart::ShowStatus(const std::string& text) {
 }
 
 void LevelAutoStart::OnDestroy() {
-  if (registeredRevive_ && PlayLinks::revivePopup == this) PlayLinks::revivePopup = nullptr;
+  if (registeredRevive_) PlayLinks::revivePopup.Clear(this);
   registeredRevive_ = false;
   session_.reset();
 }

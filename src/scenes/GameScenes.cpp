@@ -14,6 +14,7 @@
 #include "powerups/GameEffect.h"
 #include "progression/ActionManager.h"
 #include "progression/NoteNotify.h"
+#include "scenes/InterfaceScene.h"
 #include "scenes/PlayField.h"
 #include "scenes/PlayTurnRelay.h"
 #include "scenes/PlayerDocuments.h"
@@ -62,6 +63,7 @@ void EnsurePlayerServices() {
 
 void BuildLogoScene() {
   EnsurePlayerServices();
+  EnsureInterface();
   GameObject::Create("Logo");
 }
 
@@ -79,16 +81,19 @@ void BuildPlayRules(const PlayField& field) {
 
 void BuildMainScene() {
   EnsurePlayerServices();
+  EnsureInterface();
   GameObject* root = GameObject::Create("Main");
   root->SetActive(false);
   BrickTemplates::Build(root);
   PlayField field = BuildPlayField(root);
   BuildPlayRules(field);
+  BuildPlaySettingsButton(root);
   root->SetActive(true);
 }
 
 void BuildSortScene() {
   EnsurePlayerServices();
+  EnsureInterface();
   GameObject* root = GameObject::Create("Sort");
   root->SetActive(false);
   SortBoard board = BuildSortBoard(root);

@@ -52,12 +52,12 @@ class RulesTest : public BoardTest {
   void SetUp() override {
     BoardTest::SetUp();
     Services::SetStore(&store);
-    RulesLinks::effects = &fakes;
-    RulesLinks::sound = &fakes;
-    RulesLinks::resultPopup = &fakes;
-    RulesLinks::userInput = &fakes;
-    PlayLinks::gun = &fakes;
-    ShootingLinks::panel = &fakes;
+    links.push_back(RulesLinks::effects.Scoped(&fakes));
+    links.push_back(RulesLinks::sound.Scoped(&fakes));
+    links.push_back(RulesLinks::resultPopup.Scoped(&fakes));
+    links.push_back(RulesLinks::userInput.Scoped(&fakes));
+    links.push_back(PlayLinks::gun.Scoped(&fakes));
+    links.push_back(ShootingLinks::panel.Scoped(&fakes));
     GameObject* root = GameObject::Create("Game Scene");
     root->SetActive(false);
     GameObject::Create("PrefData", root)->AddComponent<PrefData>();
@@ -77,16 +77,12 @@ class RulesTest : public BoardTest {
 
   void TearDown() override {
     EventDispatcher::Instance().RemoveListener<EventKey::OnSquareDisableParam>(this, 1);
-    RulesLinks::effects = nullptr;
-    RulesLinks::sound = nullptr;
-    RulesLinks::resultPopup = nullptr;
-    RulesLinks::userInput = nullptr;
-    RulesLinks::featureIntroduction = nullptr;
-    PlayLinks::gun = nullptr;
-    ShootingLinks::panel = nullptr;
+    links.clear();
     BoardTest::TearDown();
     Services::SetStore(nullptr);
   }
+
+  std::vector<SlotScope> links;
 
   // Moves a brick to local y, as if the board had come down that far.
   static void PlaceAt(BlockTarget* b, float y) {

@@ -14,6 +14,7 @@
 
 #include "platform/Json.h"
 #include "sdl/PngReader.h"
+#include "sqlite/SqliteStore.h"
 #include "support/TempDir.h"
 
 namespace rb {
@@ -125,6 +126,31 @@ TEST_F(OffscreenSmokeTest, ThreeVolleysOnLevelOneScoreAndMoveTheBoardDown) {
   for (size_t i = 0; i < a.rgba.size(); i += 4)
     changed += std::abs(a.rgba[i] - c.rgba[i]) + std::abs(a.rgba[i + 1] - c.rgba[i + 1]) > 60;
   EXPECT_GT(changed, a.rgba.size() / 4 / 50);
+}
+
+TEST_F(OffscreenSmokeTest, AScriptOpensTheSettingsByNameSwitchesSoundAndGoesBack) {
+  const std::string script = Write("settings.txt",
+                                   "30 click btnSetting\n70 click btnSliderSound\n"
+                                   "100 key back\n110 click btnNowhere\n");
+  const std::string data = (dir_ / "data").string();
+  RunResult r = RunGame("--offscreen --seed 7 --frames 140 --report --input '" + script +
+                            "' --data-dir '" + data + "'",
+                        dir_);
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<Json> frames = JsonLines(r.out, "frame");
+  ASSERT_EQ(frames.size(), 2u) << r.out;
+  EXPECT_EQ(frames[0]["name"], "SettingPopup");
+  EXPECT_EQ(frames[0]["shown"], true);
+  EXPECT_EQ(frames[0]["buttons"][0]["name"], "btnClose");
+  EXPECT_EQ(frames[0]["buttons"][0]["rect"].size(), 4u);
+  EXPECT_EQ(frames[1]["shown"], false);
+  EXPECT_EQ(frames[1]["frame"], 100);
+  EXPECT_NE(r.err.find("input script line 4: click btnNowhere: no visible button"),
+            std::string::npos);
+  std::string error;
+  auto store = SqliteStore::Open(data + "/prefs.sqlite", &error);
+  ASSERT_TRUE(store) << error;
+  EXPECT_EQ(store->GetInt("SoundEffectEnable"), 1);  // switched and saved
 }
 
 TEST_F(OffscreenSmokeTest, ABadScriptLineIsRefusedWithItsNumber) {
