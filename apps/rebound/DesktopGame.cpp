@@ -32,6 +32,7 @@
 #include "platform/input/InputRecorder.h"
 #include "platform/render/RenderList.h"
 #include "scenes/GameScenes.h"
+#include "scenes/HomeFeaturesStandIn.h"
 #include "scenes/SortStandInHud.h"
 #include "sdl/ConsoleView.h"
 #include "sdl/FrameRenderer.h"
@@ -68,7 +69,7 @@ void PrintLine(const std::string& line) {
 struct DesktopGame::Impl {
   Options o;
   std::unique_ptr<PreferenceStore> store;
-  SystemClock clock;
+  DesktopClock clock;
   DesktopHaptics haptics;
   DesktopUrlOpener urls;
   FixedReachability reachability;
@@ -150,6 +151,7 @@ bool DesktopGame::Impl::OpenStore() {
 void DesktopGame::Impl::InstallServices() {
   Services::SetPlatform(RuntimePlatform::Desktop);
   Services::SetStore(store.get());
+  clock.StartAt(o.now);
   Services::SetClock(&clock);
   Services::SetHaptics(&haptics);
   Services::SetUrlOpener(&urls);
@@ -206,6 +208,8 @@ void DesktopGame::Impl::Boot() {
     return;
   }
   LevelAutoStart* auto_ = LevelAutoStart::AddToScene();
+  // Until the home screen holds them; a previewed popup stays alone.
+  BuildHomeFeaturesStandIn(nullptr, o.showFrame.empty());
   if (o.report) {
     Impl* self = this;
     auto_->onTurn = [self](const LevelAutoStart::TurnReport& r) {

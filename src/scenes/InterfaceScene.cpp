@@ -9,6 +9,8 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "progression/ProgressionComponents.h"
+#include "progression/ProgressionScreens.h"
 #include "ui/CommonHUD.h"
 #include "ui/ConfirmPopup.h"
 #include "ui/FrameReport.h"
@@ -48,6 +50,7 @@ void AddTemplate(PopupHUD& hud, const char* layout) {
 
 void RegisterInterfaceComponents() {
   RegisterAudioComponents();
+  RegisterProgressionComponents();
   ComponentRegistry::Register<SettingsButton>();
 }
 
@@ -68,6 +71,8 @@ void EnsureInterface() {
     AddTemplate<SettingPopup>(*hud, "SettingPopup");
     AddTemplate<ConfirmPopup>(*hud, "ConfirmPopup");
     AddTemplate<RewardPopup>(*hud, "RewardPopup");
+    ProgressionScreens::AddTemplates(*hud);
+    layer->AddComponent<ProgressionScreens>();
     GameObject* over = GameObject::Create("Over Popups", layer);
     over->AddComponent<RectTransform>()->Stretch();
     hud->parent = over;
