@@ -11,11 +11,12 @@ namespace rb::sim {
 const std::vector<Command>& AllCommands() {
   static const std::vector<Command> commands = {
       {"boot", "boot --store FILE [--now YYYY-MM-DDTHH:MM:SS] [--seed S]", &BootCommand},
-      {"info", "info --level N [--data DIR]", &InfoCommand},
+      {"info", "info --level N [--data DIR] | info --mode classic [--seed S] [--data DIR]",
+       &InfoCommand},
       {"play",
-       "play --level N [--data DIR] [--seed S] [--store FILE] [--now YYYY-MM-DDTHH:MM:SS] "
-       "[--revive accept|decline|stop] "
-       "[--recall-after SECONDS] --aim X,Y [--aim X,Y ...]",
+       "play (--level N | --mode classic) [--data DIR] [--seed S] [--store FILE] "
+       "[--now YYYY-MM-DDTHH:MM:SS] [--revive accept|decline|stop] [--recall-after SECONDS] "
+       "--aim X,Y [--aim X,Y ...]",
        &PlayCommand},
       {"sort",
        "sort --level N [--store FILE] [--extra-tube coins|video] --move A,B [--move A,B ...]",

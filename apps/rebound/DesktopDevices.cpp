@@ -20,7 +20,8 @@ void DesktopUrlOpener::OpenURL(const std::string& url) {
 
 int64_t DesktopClock::NowTicks() const {
   if (!start_) return system_.NowTicks();
-  return *start_ + std::llround(Time::realtimeSinceStartup() * static_cast<double>(Ticks::PerSecond));
+  return *start_ +
+         std::llround(Time::realtimeSinceStartup() * static_cast<double>(Ticks::PerSecond));
 }
 
 }  // namespace rb::app

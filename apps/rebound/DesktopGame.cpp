@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "DesktopDevices.h"
+#include "DeveloperBomb.h"
 #include "FramePacer.h"
 #include "FramePreview.h"
 #include "StressDriver.h"
@@ -107,6 +108,7 @@ struct DesktopGame::Impl {
   void Pointer(PointerEventKind kind, Vector2 reference);
   void SetPaused(bool paused);
   static void ToggleSoundEffects();
+  static void UseBomb();
   void DrawFrame();
   void TakeScreenshots();
   void Shutdown();
@@ -208,6 +210,8 @@ void DesktopGame::Impl::Boot() {
     return;
   }
   LevelAutoStart* auto_ = LevelAutoStart::AddToScene();
+  if (o.classic) auto_->mode = GameMode::Classic;
+  auto_->firstLevel = o.level - 1;
   // Until the home screen holds them; a previewed popup stays alone.
   BuildHomeFeaturesStandIn(nullptr, o.showFrame.empty());
   if (o.report) {
@@ -257,6 +261,11 @@ void DesktopGame::Impl::ToggleSoundEffects() {
   if (on && manager->SoundEffectVolume() <= 0) manager->SetSoundEffectVolume(1);
   manager->SetSoundEffectEnable(on);
   Debug::Log(std::string("[Desktop] sound effects ") + (on ? "on" : "off") + " (M switches them)");
+}
+
+void DesktopGame::Impl::UseBomb() {
+  UseDeveloperBomb();
+  Debug::Log("[Desktop] bomb used (developer key)");
 }
 
 Vector2 DesktopGame::Impl::ToReference(int x, int y) const {
@@ -336,6 +345,9 @@ void DesktopGame::Impl::HandleEvent(const SDL_Event& e) {
         case SDLK_m:
           ToggleSoundEffects();
           break;
+        case SDLK_b:
+          UseBomb();
+          break;
         case SDLK_F11:
           window->ToggleFullscreen();
           break;
@@ -394,6 +406,8 @@ void DesktopGame::Impl::Loop() {
     if (script)  // scripted presses go where the mouse's would
       script->DeliverUpTo(frameIndex,
                           [this](const ScriptedPointer& e) { pointer.Route(e.kind, e.reference); });
+    for (int at : o.bombAt)
+      if (static_cast<uint64_t>(at) == frameIndex) UseBomb();
     // A recorded play steps like offscreen, so its script replays frame for frame.
     const float delta =
         o.offscreen || recorder.IsOpen() ? kOffscreenDelta : std::clamp(real, 0.f, kMaxDelta);

@@ -14,7 +14,7 @@ namespace rb::app {
 
 namespace {
 
-const char* const kFrames[] = {"ConfirmPopup",      "RewardPopup",      "SettingPopup",
+const char* const kFrames[] = {"ConfirmPopup",      "RewardPopup",       "SettingPopup",
                                "RoyalPassPopup",    "DailyMissionPopup", "DailyRewardPopup",
                                "SpecialOfferPopup", "RateUsPopup"};
 

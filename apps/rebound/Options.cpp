@@ -37,8 +37,9 @@ std::string UsageText() {
          "                          hidden (with its buttons), per notice, and one at exit\n"
          "  --profile               print frame-time figures (median, 99th percentile, share\n"
          "                          of drawing and of game logic) at exit\n"
-         "  --stress N              frame-cost scene: a board full of tough bricks and volleys\n"
-         "                          of N balls fired by themselves (progress is not kept)\n"
+         "  --stress N              frame-cost scene: volleys of N balls fired by themselves;\n"
+         "                          while a whole volley is up, bombs break the full board\n"
+         "                          (progress is not kept)\n"
          "  --scene main|sort       open the level play (default) or the tube sort puzzle\n"
          "                          at the highest unlocked sort level\n"
          "  --sort-level N          with --scene sort: open sort level N (0-based) instead\n"
@@ -51,8 +52,15 @@ std::string UsageText() {
          "  --now YYYY-MM-DDTHH:MM:SS\n"
          "                          start the local clock there; it runs on with the game\n"
          "                          (the daily gifts, missions and the royal pass follow it)\n"
+         "  --mode level|classic    developer option: what the game opens and starts again after\n"
+         "                          each play, until the mode list exists (default level)\n"
+         "  --level N               developer option: play level N first (as the level list\n"
+         "                          would start it), then go on from there\n"
+         "  --bomb-at N             developer option: the bomb powerup goes off at frame N, free\n"
+         "                          (repeatable; B does the same in the window)\n"
          "\n"
          "In the window: drag with the mouse to aim, release to fire; Escape is the back key;\n"
+         "B sets off a free bomb (a developer key until the powerup bar exists);\n"
          "M switches the sound effects on and off (a new player starts with them off);\n"
          "F11 switches full screen. Offscreen, every frame steps 1/60 s of game time.\n";
 }
@@ -103,6 +111,27 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
         error = "--sort-level takes a level from 0 to 499, not '" + v + "'";
         return false;
       }
+    } else if (a == "--mode") {
+      if (!value(v)) return false;
+      if (v != "level" && v != "classic") {
+        error = "--mode takes level or classic, not '" + v + "'";
+        return false;
+      }
+      o.classic = v == "classic";
+    } else if (a == "--level") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, o.level) || o.level < 1) {
+        error = "--level takes a level number from 1, not '" + v + "'";
+        return false;
+      }
+    } else if (a == "--bomb-at") {
+      int frame = 0;
+      if (!value(v)) return false;
+      if (!ParseNumber(v, frame) || frame < 0) {
+        error = "--bomb-at takes a frame number, not '" + v + "'";
+        return false;
+      }
+      o.bombAt.push_back(frame);
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return false;
     } else if (a == "--record") {

@@ -30,6 +30,9 @@ struct Options {
   std::optional<int64_t> now;  // the local time the clock starts at (ticks); unset: the machine's
   std::string record;          // write the play's input as a script to this file
   std::string showFrame;       // open this popup at start (see PreviewFrameNames)
+  bool classic = false;        // --mode classic: start classic games instead of the level
+  std::vector<int> bombAt;     // developer option: frames at which the bomb goes off
+  int level = 0;  // developer option: the first level to play (1-based); 0: the profile's
 };
 
 // Fills `options`; false with a one-line message in `error` on bad arguments.

@@ -93,6 +93,21 @@ Art ArtBook::Make(const ArtRecipe& recipe) {
     case ArtKind::Panel:
       p = ArtGenerator::RoundedPanel(kPanelSize, kPanelRadius);
       break;
+    case ArtKind::Shard:
+      p = ArtGenerator::Shard();
+      break;
+    case ArtKind::Ring:
+      p = ArtGenerator::Ring();
+      break;
+    case ArtKind::Flare:
+      p = ArtGenerator::Flare();
+      break;
+    case ArtKind::Tile:
+      p = ArtGenerator::WhiteTile();
+      break;
+    case ArtKind::WarningGlow:
+      p = ArtGenerator::WarningGlow();
+      break;
     case ArtKind::SortPiece:
       p = ArtGenerator::SortPiece(recipe.index);
       break;

@@ -126,6 +126,14 @@ ArtRecipe ArtCatalog::RecipeFor(const std::string& spriteName) {
     r.skin = n >= 61 ? n - 61 : (n > 0 ? n : 0);
     return r;
   }
+  if (StartsWith(name, "fx_")) {
+    if (name == "fx_shard") return r.kind = ArtKind::Shard, r;
+    if (name == "fx_ring") return r.kind = ArtKind::Ring, r;
+    if (name == "fx_flare") return r.kind = ArtKind::Flare, r;
+    if (name == "fx_tile") return r.kind = ArtKind::Tile, r;
+    if (name == "fx_warning") return r.kind = ArtKind::WarningGlow, r;
+    return r.kind = ArtKind::Glow, r;
+  }
   if (name == "gun") return r.kind = ArtKind::Gun, r;
   // The sort mode's sprite set: sort_tube, sort_piece_<colour>, sort_symbol_<colour>.
   if (name == "sort_tube") return r.kind = ArtKind::SortTube, r.ownColors = true, r;

@@ -25,6 +25,13 @@ enum class ArtKind {
   SortPiece,   // a puzzle ball in colour `index`
   SortSymbol,  // the shape drawn on pieces of colour `index`
   SortTube,
+  // Effect looks, named "fx_...": chips of a broken brick, a shock ring, a four-point flare, a
+  // white tile for flashes, and the warning's glow rising from the bottom.
+  Shard,
+  Ring,
+  Flare,
+  Tile,
+  WarningGlow,
   UiRounded,
   UiIcon,
   UiMissing

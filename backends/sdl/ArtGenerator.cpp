@@ -250,6 +250,50 @@ Pixmap Glow(int size) {
   return p;
 }
 
+Pixmap Shard(int size) {
+  Pixmap p(size, size);
+  const float s = static_cast<float>(size);
+  p.FillRoundedRect(s * 0.12f, s * 0.12f, s * 0.76f, s * 0.76f, s * 0.16f, {210, 212, 224, 255});
+  p.FillRoundedRect(s * 0.2f, s * 0.18f, s * 0.6f, s * 0.18f, s * 0.09f, kWhite);
+  return p;
+}
+
+Pixmap Ring(int size) {
+  Pixmap p(size, size);
+  const float m = size / 2.f;
+  p.FillGlow(m, m, m, {255, 255, 255, 60});
+  p.StrokeCircle(m, m, m * 0.8f, m * 0.12f, kWhite);
+  return p;
+}
+
+Pixmap Flare(int size) {
+  Pixmap p(size, size);
+  const float m = size / 2.f;
+  p.FillGlow(m, m, m * 0.7f, kWhite);
+  // Two thin crossing rays.
+  p.FillPolygon({{m, 0}, {m + m * 0.12f, m}, {m, 2 * m}, {m - m * 0.12f, m}}, {255, 255, 255, 220});
+  p.FillPolygon({{0, m}, {m, m - m * 0.12f}, {2 * m, m}, {m, m + m * 0.12f}}, {255, 255, 255, 220});
+  return p;
+}
+
+Pixmap WhiteTile(int size) {
+  Pixmap p(size, size);
+  // The shape of a brick tile (see Tile), without its shadow.
+  const float inset = 6, w = size - 2 * inset;
+  p.FillRoundedRect(inset, inset, w, w, size * 0.2f, kWhite);
+  return p;
+}
+
+Pixmap WarningGlow(int width, int height) {
+  Pixmap p(width, height);
+  for (int y = 0; y < height; ++y) {
+    const float t = static_cast<float>(y) / static_cast<float>(height - 1);  // 0 top, 1 bottom
+    const auto a = static_cast<uint8_t>(255 * t * t);
+    for (int x = 0; x < width; ++x) p.Blend(x, y, {255, 255, 255, a}, 1);
+  }
+  return p;
+}
+
 Pixmap RoundedPanel(int size, float radius) {
   Pixmap p(size, size);
   // A faint top-to-bottom shade gives tinted panels some depth.

@@ -24,6 +24,13 @@ std::array<Vector2, 4> Uvs(Vector2 uvMin, Vector2 uvMax) {
           Vector2{uvMax.x, 1 - uvMax.y}, Vector2{uvMax.x, 1 - uvMin.y}};
 }
 
+// `pixels` rounded to whole pixels up to 16 and to steps of about 6 % above.
+float QuantisedSize(float pixels) {
+  if (pixels <= 16) return std::round(pixels);
+  const float step = std::log(1.06f);
+  return std::round(std::exp(std::round(std::log(pixels) / step) * step));
+}
+
 }  // namespace
 
 SDL_Color ToSdl(Color c) {
@@ -48,17 +55,31 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, Fonts fonts)
 }
 
 void FrameRenderer::Use(SDL_Texture* texture) {
-  if (texture != batchTexture_) {
+  if (texture != batchTexture_ || itemBlend_ != batchBlend_) {
     Flush();
     batchTexture_ = texture;
+    batchBlend_ = itemBlend_;
   }
 }
 
 void FrameRenderer::Flush() {
   if (!vertices_.empty()) {
+    const bool additive = batchBlend_ != SDL_BLENDMODE_BLEND;
+    if (additive) {
+      if (batchTexture_)
+        SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
+      else
+        SDL_SetRenderDrawBlendMode(renderer_, batchBlend_);
+    }
     SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(),
                        static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
+    if (additive) {
+      if (batchTexture_)
+        SDL_SetTextureBlendMode(batchTexture_, SDL_BLENDMODE_BLEND);
+      else
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
     ++batches_;
   }
   vertices_.clear();
@@ -81,10 +102,19 @@ bool FrameRenderer::CopyUpright(SDL_Texture* texture, const std::array<Vector2, 
   const int x0 = static_cast<int>(std::lround(p[1].x)), x1 = static_cast<int>(std::lround(p[2].x));
   const int y0 = static_cast<int>(std::lround(p[1].y)), y1 = static_cast<int>(std::lround(p[0].y));
   if (x1 <= x0 || y1 <= y0) return true;
-  const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+  SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+  if (itemBlend_ != SDL_BLENDMODE_BLEND) {
+    // Additive effects grow and shrink every frame: sizes in steps, around the same middle, so
+    // their exact-size copies are reused.
+    const int w = static_cast<int>(QuantisedSize(static_cast<float>(dst.w)));
+    const int h = static_cast<int>(QuantisedSize(static_cast<float>(dst.h)));
+    dst = {dst.x + (dst.w - w) / 2, dst.y + (dst.h - h) / 2, w, h};
+  }
   if (!texture) {
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_SetRenderDrawBlendMode(renderer_, itemBlend_);
     SDL_RenderFillRect(renderer_, &dst);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return true;
   }
   int tw = 0, th = 0;
@@ -100,7 +130,9 @@ bool FrameRenderer::CopyUpright(SDL_Texture* texture, const std::array<Vector2, 
     }
   SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(texture, color.a);
+  if (itemBlend_ != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(texture, itemBlend_);
   SDL_RenderCopy(renderer_, texture, &src, &dst);
+  if (itemBlend_ != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   return true;
@@ -153,6 +185,7 @@ void FrameRenderer::Draw(const RenderFrame& frame, const Letterbox& box) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
   for (const DrawItem& item : frame.items) {
+    itemBlend_ = item.material.IsAdditive() ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (item.clipped || clipping) {
       SDL_Rect want = clip;
       if (item.clipped) {
@@ -188,6 +221,7 @@ void FrameRenderer::Draw(const RenderFrame& frame, const Letterbox& box) {
         break;
     }
   }
+  itemBlend_ = SDL_BLENDMODE_BLEND;
   Flush();
   if (clipping) SDL_RenderSetClipRect(renderer_, &clip);
   text_.EndFrame();
@@ -431,7 +465,9 @@ void FrameRenderer::DrawParticles(const DrawItem& item, const OutputMap& map) {
   SDL_Texture* tex = art.ForSize(largest * map.sy);
   for (const DrawParticle& p : item.particles) {
     Vector2 c = map(p.position);
-    float r = std::max(0.5f, p.size * map.sy / 2);
+    // Sizes change every frame as particles grow and shrink; in steps of about 6 % the software
+    // path keeps reusing a few exact-size copies instead of making new ones frame after frame.
+    float r = std::max(0.5f, QuantisedSize(p.size * map.sy) / 2);
     SDL_Color color = ToSdl(p.color);
     if (art.recipe.ownColors) color.r = color.g = color.b = 255;
     Quad(tex, {c + Vector2{-r, r}, c + Vector2{-r, -r}, c + Vector2{r, -r}, c + Vector2{r, r}},

@@ -14,14 +14,22 @@ namespace rb {
 
 class BlockTarget;
 
+// Which beams a laser effect shows.
+enum class LaserDirection { Vertical = 0, Horzirontal = 1, VerticalAndHorzirontal = 2 };
+
+// The effects hub of the game system as the rules and the state machine call it.
 class IRulesEffects {
  public:
   virtual ~IRulesEffects() = default;
-  virtual void ShowWarning(bool status) = 0;
-  // Beams along the row or column of `brick` (world position of the brick).
-  virtual void PlayHorizontalBeam(Vector3 position) = 0;
-  virtual void PlayVerticalBeam(Vector3 position) = 0;
-  virtual void PlayAreaExplosion(Vector3 position) = 0;
+  // Warms the effect pools (when the game system is created).
+  virtual void Preload() = 0;
+  virtual void PlayWinEffect() = 0;
+  // Shows or hides the lose warning.
+  virtual void PlayWarningEffect(bool status) = 0;
+  // The beams of `brick` along its row, its column or both.
+  virtual void PlayLaserEffect(LaserDirection direction, BlockTarget* brick) = 0;
+  // The knock-out explosion of an area breaker, at a world position.
+  virtual void PlayBrick9Effect(Vector3 position) = 0;
 };
 
 class IRulesSound {

@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "progression/ProgressionComponents.h"
 #include "progression/ProgressionScreens.h"
+#include "scenes/PlayNoticeLink.h"
 #include "ui/CommonHUD.h"
 #include "ui/ConfirmPopup.h"
 #include "ui/FrameReport.h"
@@ -87,7 +88,10 @@ void EnsureInterface() {
   if (!World::FindObjectOfType<NotificationText>(true)) {
     // Its own canvas (order 400, over the popups): the notice keeps itself across scene loads.
     LayoutBuilder::Result notice = LayoutBuilder::Build("NotificationText", nullptr);
-    if (notice.root) notice.root->SetActive(true);
+    if (notice.root) {
+      notice.root->AddComponent<PlayNoticeLink>();
+      notice.root->SetActive(true);
+    }
   }
 }
 

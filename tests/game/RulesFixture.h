@@ -26,10 +26,14 @@ class FakeRulesWorld : public IRulesEffects,
                        public IGunControl,
                        public IGunPanel {
  public:
-  void ShowWarning(bool status) override { warning.push_back(status); }
-  void PlayHorizontalBeam(Vector3) override { effects.push_back("horizontal"); }
-  void PlayVerticalBeam(Vector3) override { effects.push_back("vertical"); }
-  void PlayAreaExplosion(Vector3) override { effects.push_back("explosion"); }
+  void Preload() override {}
+  void PlayWinEffect() override { effects.push_back("win"); }
+  void PlayWarningEffect(bool status) override { warning.push_back(status); }
+  void PlayLaserEffect(LaserDirection direction, BlockTarget*) override {
+    if (direction != LaserDirection::Vertical) effects.push_back("horizontal");
+    if (direction != LaserDirection::Horzirontal) effects.push_back("vertical");
+  }
+  void PlayBrick9Effect(Vector3) override { effects.push_back("explosion"); }
   void PlaySound(const std::string& clip) override { sounds.push_back(clip); }
   void ShowResult(bool isWin) override { results.push_back(isWin); }
   void SetUserInput(bool enabled) override { input.push_back(enabled); }

@@ -116,6 +116,33 @@ TEST_F(FrameRendererTest, UnknownSpritesDrawAsTintedPanelsAndMissingFontsFallBac
   EXPECT_EQ(logs.lines.size(), 1u);
 }
 
+TEST_F(FrameRendererTest, AdditiveItemsAddTheirLightWhateverTheirShape) {
+  FrameRenderer r(renderer_, {});
+  RenderFrame f = Frame();  // blue background
+  f.items.push_back(Rect(0, 0, 1080, 2160, Color{0.5f, 0, 0, 1}));
+  // Half-strength green: blended it would halve the red; added it leaves the red alone.
+  DrawItem plain = Rect(0, 0, 540, 2160, Color{0, 1, 0, 0.5f});
+  DrawItem glow = Rect(540, 0, 540, 2160, Color{0, 1, 0, 0.5f});
+  glow.material.style = Material::Additive;
+  f.items.push_back(plain);
+  f.items.push_back(glow);
+  // A textured additive particle in the same frame keeps its own blending.
+  DrawItem spark;
+  spark.kind = DrawKind::Particles;
+  spark.material.style = Material::Additive;
+  spark.particles.push_back({{810, 540}, 200, Color{0, 0, 1, 1}});
+  f.items.push_back(spark);
+  r.Draw(f, Letterbox::Fit(kW, kH));
+  SDL_RenderPresent(renderer_);
+  const SDL_Color blended = At(50, 100), added = At(150, 100), sparked = At(150, 300);
+  EXPECT_NEAR(blended.r, 64, 2);
+  EXPECT_NEAR(blended.g, 128, 2);
+  EXPECT_NEAR(added.r, 128, 2);
+  EXPECT_NEAR(added.g, 128, 2);
+  EXPECT_NEAR(sparked.r, 128, 2);  // red, plus blue light
+  EXPECT_GT(sparked.b, 200);
+}
+
 TEST_F(FrameRendererTest, MasksClipItemsAndThePainterLendsTheEngineItsFontMetrics) {
   {
     FrameRenderer fr(renderer_, FrameRenderer::Fonts{});

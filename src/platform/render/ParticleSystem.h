@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 
 namespace rb {
@@ -83,6 +84,7 @@ class ParticleSystem final : public Renderer {
   float sizeTo = 0;
 
   std::string sprite;  // the particle picture; empty: a round dot
+  Material material;   // style "additive": the particles add their light to what lies below
 
   // Play, Stop and Clear also act on the particle systems of the children.
   void Play(bool withChildren = true);

@@ -164,6 +164,7 @@ void EmitSprite(SpriteRenderer& sr, const Matrix2D& toScreen, RenderFrame& out) 
   item.source = &sr;
   item.color = sr.color;
   item.sprite = sr.sprite;
+  item.material = sr.material;
   item.quad = RectTransform::Corners(sr.localRect(), m);
   if (sr.flipX) std::swap(item.uvMin.x, item.uvMax.x);
   if (sr.flipY) std::swap(item.uvMin.y, item.uvMax.y);
@@ -206,6 +207,7 @@ void EmitParticles(ParticleSystem& ps, const Matrix2D& toScreen, float pixelsPer
   item.source = &ps;
   item.color = ps.startColor;
   item.sprite = ps.sprite;
+  item.material = ps.material;
   item.particles.reserve(ps.particles().size());
   for (auto& p : ps.particles())
     item.particles.push_back(
