@@ -1,6 +1,7 @@
 // `rebound-sim progress`: starts the game at a local time on the player's SQLite store, runs the
 // home screen's start-of-visit actions with every popup left unanswered, quits (which saves) and
-// prints the progression state as one JSON line.
+// prints the progression state as one JSON line. --unlock N (a developer option) unlocks the
+// levels up to N first, as wins would.
 #include <charconv>
 #include <cstdio>
 
@@ -89,7 +90,8 @@ Json Summary(ResourceManager& resources, int64_t now) {
 int ProgressCommand(const std::vector<std::string>& args) {
   Options options;
   std::string error;
-  if (!options.Parse(args, {"store", "now", "seed"}, error)) return Fail("progress", error);
+  if (!options.Parse(args, {"store", "now", "seed", "unlock"}, error))
+    return Fail("progress", error);
   auto path = options.Get("store");
   if (!path || path->empty()) return Fail("progress", "--store FILE is required");
 
@@ -107,6 +109,13 @@ int ProgressCommand(const std::vector<std::string>& args) {
       return Fail("progress", "--seed '" + *seedText + "' is not a whole number");
   }
 
+  int unlock = -1;
+  if (auto text = options.Get("unlock")) {
+    auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), unlock);
+    if (ec != std::errc() || end != text->data() + text->size() || unlock < 0)
+      return Fail("progress", "--unlock '" + *text + "' is not a level number (0 or more)");
+  }
+
   auto store = SqliteStore::Open(*path, &error);
   if (!store) return Fail("progress", error);  // the reason names the file
   config.store = store.get();
@@ -118,6 +127,9 @@ int ProgressCommand(const std::vector<std::string>& args) {
   ResourceManager* resources = ResourceManager::instance();
   ActionManager* actions = ActionManager::Instance();
   if (!resources || !actions) return Fail("progress", "the start-up scene has no player data");
+  // Levels unlocked one after another, as wins would unlock them: each milestone is queued.
+  for (PlayerInfo& info = resources->PlayerInfo(); info.levelUnlock < unlock;)
+    info.CheckAction(info.levelUnlock + 1);
   actions->StartOfVisit();
   runner.Step(kVisitFrames);
   const Json summary = Summary(*resources, runner.clock().NowTicks());

@@ -23,7 +23,7 @@ const std::vector<Command>& AllCommands() {
        &SortCommand},
       {"sort-verify", "sort-verify [--data DIR] [--from A] [--to B]", &SortVerifyCommand},
       {"sort-generate", "sort-generate [--seed S] [--count N] [--out FILE]", &SortGenerateCommand},
-      {"progress", "progress --store FILE [--now YYYY-MM-DDTHH:MM:SS] [--seed S]",
+      {"progress", "progress --store FILE [--now YYYY-MM-DDTHH:MM:SS] [--seed S] [--unlock N]",
        &ProgressCommand},
       {"script", "script --input FILE [--frames N] [--seed S] [--store FILE]", &ScriptCommand},
   };

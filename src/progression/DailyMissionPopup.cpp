@@ -6,8 +6,8 @@
 #include "player/Inventory.h"
 #include "player/ResourceManager.h"
 #include "progression/Countdown.h"
-#include "progression/RewardVideo.h"
 #include "progression/DailyMissions.h"
+#include "progression/RewardVideo.h"
 #include "ui/HUD.h"
 #include "ui/PopupHUD.h"
 
@@ -28,13 +28,16 @@ void ViewDailyMission::Init(DailyMissionPopup* popup) {
   popup_ = popup;
   if (ButtonBase* b = btnNewMission.get())
     b->AddListener(this, &ViewDailyMission::GetNewMission, true);
-  EventDispatcher::Instance().AddListener<EventKey::QuestUpdateView>(
-      this, &ViewDailyMission::OnQuestUpdateView);
-  listening_ = true;
 }
 
-void ViewDailyMission::OnDestroy() {
-  if (listening_ && EventDispatcher::HasInstance())
+// A slot follows its mission's progress while it is on screen.
+void ViewDailyMission::OnEnable() {
+  EventDispatcher::Instance().AddListener<EventKey::QuestUpdateView>(
+      this, &ViewDailyMission::OnQuestUpdateView);
+}
+
+void ViewDailyMission::OnDisable() {
+  if (EventDispatcher::HasInstance())
     EventDispatcher::Instance().RemoveListener<EventKey::QuestUpdateView>(
         this, &ViewDailyMission::OnQuestUpdateView);
 }

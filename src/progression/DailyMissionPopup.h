@@ -45,12 +45,12 @@ class ViewDailyMission : public Component, public IBindsNodes {
   void BindFields(NodeBinder& b) override;
 
  protected:
-  void OnDestroy() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void OnQuestUpdateView(EventKey::QuestUpdateView quest);
   Handle<DailyMissionPopup> popup_;
-  bool listening_ = false;
 };
 
 class DailyMissionPopup : public TweenFrame {

@@ -11,7 +11,7 @@ class HomeFeatures : public Component, public IBindsNodes {
   REBOUND_COMPONENT(HomeFeatures)
 
  public:
-  static constexpr int kRoyalPassFrom = 12;    // levelUnlock above 11
+  static constexpr int kRoyalPassFrom = 12;     // levelUnlock above 11
   static constexpr int kDailyMissionFrom = 35;  // levelUnlock above 34
 
   Handle<HomeRoyalPass> homeRoyalPass;

@@ -13,7 +13,7 @@ class NoteNotifyView : public Component, public IBindsNodes {
 
  public:
   Handle<GameObject> badge;
-  Handle<ButtonBase> button;  // the button on the same object when not set
+  Handle<ButtonBase> button;                 // the button on the same object when not set
   NotifyType notifyType = NotifyType::Null;  // picks noteData from the badge tree
   NoteNotify* noteData = nullptr;            // not owned: a node of ResourceManager's tree
   bool status = false;

@@ -90,16 +90,20 @@ void RoyalPassPopup::OnInitialize(HUDBase* owner) {
   if (ButtonBase* b = btnClaimAll.get()) b->AddListener(this, &RoyalPassPopup::ClaimAll, true);
   if (ButtonBase* b = btnBack.get()) b->AddListener(this, &RoyalPassPopup::Back, true);
   if (ViewlevelRoyalPass* t = rowTemplate.get()) t->gameObject()->SetActive(false);
-  EventDispatcher::Instance().AddListener<EventKey::QuestUpdateView>(
-      this, &RoyalPassPopup::OnQuestUpdateView);
-  listening_ = true;
 }
 
-void RoyalPassPopup::OnDestroy() {
-  if (listening_ && EventDispatcher::HasInstance())
+// The popup's object is active exactly while it is shown (and while it hides).
+void RoyalPassPopup::OnEnable() {
+  TweenFrame::OnEnable();
+  EventDispatcher::Instance().AddListener<EventKey::QuestUpdateView>(
+      this, &RoyalPassPopup::OnQuestUpdateView);
+}
+
+void RoyalPassPopup::OnDisable() {
+  if (EventDispatcher::HasInstance())
     EventDispatcher::Instance().RemoveListener<EventKey::QuestUpdateView>(
         this, &RoyalPassPopup::OnQuestUpdateView);
-  TweenFrame::OnDestroy();
+  TweenFrame::OnDisable();
 }
 
 void RoyalPassPopup::OnShow(Callback onCompleted, bool instant) {
@@ -110,7 +114,7 @@ void RoyalPassPopup::OnShow(Callback onCompleted, bool instant) {
 }
 
 void RoyalPassPopup::OnQuestUpdateView(EventKey::QuestUpdateView quest) {
-  if (quest.type == TypeMission::BreakBricks && Showed()) GenderProcess();
+  if (quest.type == TypeMission::BreakBricks) GenderProcess();
 }
 
 void RoyalPassPopup::GenderProcess() {

@@ -78,11 +78,11 @@ class RoyalPassPopup : public TweenFrame {
   void OnShow(Callback onCompleted, bool instant) override;
 
  protected:
-  void OnDestroy() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void OnQuestUpdateView(EventKey::QuestUpdateView quest);
-  bool listening_ = false;
 };
 
 }  // namespace rb

@@ -5,13 +5,15 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
+#include "player/PlayerInfo.h"
+#include "player/ResourceManager.h"
 #include "ui/UiLinks.h"
 
 namespace rb {
 
 namespace {
 
-constexpr int kOrder = 200;        // with the play screen's settings button
+constexpr int kOrder = 200;  // with the play screen's settings button
 constexpr float kStripHeight = 250;
 constexpr float kStripBottom = 40;  // reference pixels above the screen's bottom edge
 
@@ -34,7 +36,9 @@ void BuildHomeFeaturesStandIn(GameObject* parent, bool visit) {
   rt->sizeDelta = {0, kStripHeight};
   home->AddHomeButtons(strip);
   layer->SetActive(true);
-  if (visit) home->ActionFrame();
+  // A player who has unlocked no level yet goes straight into the first level, not home.
+  ResourceManager* resources = ResourceManager::instance();
+  if (visit && resources && resources->PlayerInfo().levelUnlock > 0) home->ActionFrame();
 }
 
 }  // namespace rb
