@@ -10,11 +10,12 @@
 namespace rb {
 
 void RateUsStart::BindFields(NodeBinder& b) {
-  b.Bind("button", button).Bind("backgrounds", backgrounds);
+  b.Bind("backgrounds", backgrounds);
 }
 
 void RateUsStart::Init(RateUsStarts* owner) {
   owner_ = owner;
+  if (!button.get()) button = GetComponent<ButtonBase>();
   if (ButtonBase* b = button.get()) b->AddListener(this, &RateUsStart::Choose, true);
 }
 

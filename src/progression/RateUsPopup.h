@@ -20,7 +20,7 @@ class RateUsStart : public Component, public IBindsNodes {
 
  public:
   int index = 0;
-  Handle<ButtonBase> button;
+  Handle<ButtonBase> button;           // the star's own button when not set
   Handle<ObjectsDisplay> backgrounds;  // 0 unlit, 1 lit
 
   void Init(RateUsStarts* owner);

@@ -13,6 +13,8 @@
 #include "core/LogCapture.h"
 #include "platform/Clock.h"
 #include "platform/HeadlessRunner.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
 #include "platform/MemoryStore.h"
 #include "platform/World.h"
 #include "player/DataTurnPlayGame.h"
@@ -22,6 +24,7 @@
 #include "player/PlayerInfo.h"
 #include "player/ResourceManager.h"
 #include "scenes/GameScenes.h"
+#include "ui/FrameReport.h"
 
 namespace rb::test {
 
@@ -59,16 +62,16 @@ class ProgressionTest : public ::testing::Test {
   }
 
   // A start of the game at `when`: the documents load and the start-up refreshes run.
-  void Start(int64_t when) {
+  void Start(int64_t when, int scene = GameSceneIndex::Logo) {
     HeadlessConfig config;
     config.store = &store;
     config.nowTicks = when;
-    config.bootScene = GameSceneIndex::Logo;
+    config.bootScene = scene;
     runner_ = std::make_unique<HeadlessRunner>(config, RegisterGameScenes);
     ASSERT_TRUE(runner_->Boot());
     runner_->Step();
   }
-  void Start(const std::string& when) { Start(At(when)); }
+  void Start(const std::string& when, int scene = GameSceneIndex::Logo) { Start(At(when), scene); }
   // The player quits (the game saves) and the process ends.
   void Quit() {
     if (!runner_) return;
@@ -82,6 +85,20 @@ class ProgressionTest : public ::testing::Test {
   }
 
   HeadlessRunner& Runner() { return *runner_; }
+  // Steps `seconds` of game time (the popups' transitions run in real time, which the headless
+  // runner steps alike).
+  void Wait(float seconds) { runner_->Step(static_cast<int>(seconds * 60 + 0.5f)); }
+  // Clicks the visible button named `name`, as a script's "FRAME click NAME" does; false when
+  // none is visible.
+  bool Click(const std::string& name) {
+    auto at = FrameReport::FindButton(name);
+    if (!at) return false;
+    const Vector2 screen = InputScript::ReferenceToScreen(*at);
+    Input::QueuePointer(PointerEventKind::Down, screen);
+    Input::QueuePointer(PointerEventKind::Up, screen);
+    runner_->Step(2);
+    return true;
+  }
   // The clock moves on while the game runs.
   void SetNow(const std::string& when) { runner_->clock().Set(At(when)); }
   ResourceManager& Resources() { return *ResourceManager::instance(); }
