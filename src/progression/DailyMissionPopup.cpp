@@ -121,7 +121,6 @@ void DailyMissionPopup::BindFields(NodeBinder& b) {
 
 void DailyMissionPopup::OnInitialize(HUDBase* owner) {
   TweenFrame::OnInitialize(owner);
-  if (ButtonBase* b = btnClose.get()) b->AddListener(this, &DailyMissionPopup::Close, true);
   for (auto& view : viewDailyMissions)
     if (ViewDailyMission* v = view.get()) v->Init(this);
 }

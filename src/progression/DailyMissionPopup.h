@@ -57,7 +57,7 @@ class DailyMissionPopup : public TweenFrame {
   REBOUND_COMPONENT(DailyMissionPopup)
 
  public:
-  Handle<ButtonBase> btnClose;
+  Handle<ButtonBase> btnClose;  // closes the popup by its own action
   Handle<Text> countdownText;
   std::array<Handle<ViewDailyMission>, 3> viewDailyMissions;
 

@@ -69,7 +69,6 @@ void DailyRewardPopup::BindFields(NodeBinder& b) {
 void DailyRewardPopup::OnInitialize(HUDBase* owner) {
   TweenFrame::OnInitialize(owner);
   curViewDaily = lstViewDaily[0];
-  if (ButtonBase* b = btnClose.get()) b->AddListener(this, &DailyRewardPopup::Close, true);
   if (ButtonBase* b = btnClaim.get()) b->AddListener(this, &DailyRewardPopup::GetRewardX1, true);
   if (ButtonBase* b = btnClaimx2.get()) b->AddListener(this, &DailyRewardPopup::GetRewardX2, true);
 }

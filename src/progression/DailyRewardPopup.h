@@ -39,7 +39,7 @@ class DailyRewardPopup : public TweenFrame {
  public:
   static constexpr const char* kReceived = "You have received the gift";
 
-  Handle<ButtonBase> btnClose;
+  Handle<ButtonBase> btnClose;  // closes the popup by its own action
   std::array<Handle<ViewDailyReward>, 7> lstViewDaily;
   Handle<Text> countdownText;
   Handle<ButtonBase> btnClaimx2;

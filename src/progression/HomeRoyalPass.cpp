@@ -19,7 +19,8 @@ void HomeRoyalPass::BindFields(NodeBinder& b) {
 }
 
 void HomeRoyalPass::Start() {
-  if (ButtonBase* b = button.get()) b->AddListener(this, &HomeRoyalPass::OpenRoyalPass, true);
+  // Added beside the badge's own listener on the same button.
+  if (ButtonBase* b = button.get()) b->AddListener(this, &HomeRoyalPass::OpenRoyalPass);
 }
 
 void HomeRoyalPass::OnEnable() {

@@ -62,7 +62,6 @@ void RateUsPopup::BindFields(NodeBinder& b) {
 
 void RateUsPopup::OnInitialize(HUDBase* owner) {
   TweenFrame::OnInitialize(owner);
-  if (ButtonBase* b = btnClose.get()) b->AddListener(this, &RateUsPopup::Close, true);
   if (ButtonBase* b = btnBackground.get()) b->AddListener(this, &RateUsPopup::Close, true);
   if (ButtonBase* b = btnRate.get()) b->AddListener(this, &RateUsPopup::Rate, true);
   if (RateUsStarts* stars = rateUsStarts.get()) {

@@ -88,7 +88,6 @@ void RoyalPassPopup::BindFields(NodeBinder& b) {
 void RoyalPassPopup::OnInitialize(HUDBase* owner) {
   TweenFrame::OnInitialize(owner);
   if (ButtonBase* b = btnClaimAll.get()) b->AddListener(this, &RoyalPassPopup::ClaimAll, true);
-  if (ButtonBase* b = btnBack.get()) b->AddListener(this, &RoyalPassPopup::Back, true);
   if (ViewlevelRoyalPass* t = rowTemplate.get()) t->gameObject()->SetActive(false);
 }
 

@@ -65,7 +65,7 @@ class RoyalPassPopup : public TweenFrame {
   Handle<GameObject> content;  // the rows' parent in the scroll view
   Handle<ViewlevelRoyalPass> rowTemplate;
   Handle<ButtonBase> btnClaimAll;
-  Handle<ButtonBase> btnBack;
+  Handle<ButtonBase> btnBack;  // closes the popup by its own action
   std::vector<Handle<ViewlevelRoyalPass>> rows;
 
   void GenderProcess();

@@ -35,7 +35,6 @@ void SpecialOfferPopup::OnInitialize(HUDBase* owner) {
     dateDate = SpecialOffer::DateDate(resources->PlayerInfo().firstTime);
   }
   if (ButtonBase* b = btnBuy.get()) b->AddListener(this, &SpecialOfferPopup::Buy, true);
-  if (ButtonBase* b = btnHide.get()) b->AddListener(this, &SpecialOfferPopup::HideOffer, true);
 }
 
 void SpecialOfferPopup::OnShow(Callback onCompleted, bool instant) {

@@ -16,7 +16,7 @@ class SpecialOfferPopup : public TweenFrame {
   REBOUND_COMPONENT(SpecialOfferPopup)
 
  public:
-  Handle<ButtonBase> btnHide;
+  Handle<ButtonBase> btnHide;  // closes the popup by its own action
   std::array<Handle<ClaimItemView>, 6> claimItems;
   Handle<Text> priceText;
   Handle<Text> discountText;

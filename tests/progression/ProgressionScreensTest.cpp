@@ -162,7 +162,7 @@ TEST_F(ProgressionScreensTest, AFinishedMissionIsClaimedFromItsSlotAndTheBadgesF
   EXPECT_TRUE(Info().dailyMissionSave.lstMission[0].Claimed);
 }
 
-TEST_F(ProgressionScreensTest, AHiddenBadgeShowsWhatItsNodeRecordedWhenItComesBack) {
+TEST_F(ProgressionScreensTest, AHiddenBadgeShowsWhatItsNodeRecordedAndThePressClearsIt) {
   Prepare(40);
   Start("2026-03-01T10:00:00", GameSceneIndex::Main);
   BuildHomeFeaturesStandIn(nullptr, false);
@@ -177,6 +177,11 @@ TEST_F(ProgressionScreensTest, AHiddenBadgeShowsWhatItsNodeRecordedWhenItComesBa
   home->gameObject()->SetActive(true);
   EXPECT_TRUE(badge->status);
   EXPECT_TRUE(badge->badge->activeSelf());
+  ASSERT_TRUE(Click("button"));  // the widget's press opens the track and clears its badge
+  Wait(0.5f);
+  EXPECT_TRUE(OnTop<RoyalPassPopup>());
+  EXPECT_FALSE(badge->status);
+  EXPECT_FALSE(Resources().NoteNotify().Find(NotifyType::NotifyRoyalPass)->HasNotify());
 }
 
 TEST_F(ProgressionScreensTest, TheSpecialOfferSellsItsPackOnce) {
