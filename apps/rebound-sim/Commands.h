@@ -24,6 +24,7 @@ int SortVerifyCommand(const std::vector<std::string>& args);
 int SortGenerateCommand(const std::vector<std::string>& args);
 int ProgressCommand(const std::vector<std::string>& args);
 int ScriptCommand(const std::vector<std::string>& args);
+int VideoCommand(const std::vector<std::string>& args);
 
 // Writes "rebound-sim <command>: <message>" on standard error and returns 2.
 int Fail(const std::string& command, const std::string& message);

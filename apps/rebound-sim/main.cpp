@@ -16,7 +16,7 @@ const std::vector<Command>& AllCommands() {
       {"play",
        "play (--level N | --mode classic) [--data DIR] [--seed S] [--store FILE] "
        "[--now YYYY-MM-DDTHH:MM:SS] [--revive accept|decline|stop] [--recall-after SECONDS] "
-       "--aim X,Y [--aim X,Y ...]",
+       "[--ads MODE] --aim X,Y [--aim X,Y ...]",
        &PlayCommand},
       {"sort",
        "sort --level N [--store FILE] [--extra-tube coins|video] --move A,B [--move A,B ...]",
@@ -26,6 +26,9 @@ const std::vector<Command>& AllCommands() {
       {"progress", "progress --store FILE [--now YYYY-MM-DDTHH:MM:SS] [--seed S] [--unlock N]",
        &ProgressCommand},
       {"script", "script --input FILE [--frames N] [--seed S] [--store FILE]", &ScriptCommand},
+      {"video",
+       "video [--ads ready|none|backup|skip|offline] [--watch N] [--placement NAME] [--seed S]",
+       &VideoCommand},
   };
   return commands;
 }

@@ -1,7 +1,9 @@
 #include "FramePreview.h"
 
+#include "ads/AdsLogicManager.h"
 #include "audio/SettingPopup.h"
 #include "platform/Debug.h"
+#include "platform/Time.h"
 #include "player/ConstantItemID.h"
 #include "progression/DailyMissionPopup.h"
 #include "progression/DailyRewardPopup.h"
@@ -11,12 +13,34 @@
 #include "ui/PopupHUD.h"
 
 namespace rb::app {
+namespace {
+
+// Asks for a rewarded video as a screen would, as soon as a provider has one loaded (or after
+// 3 s, when the notice says there is none).
+class VideoPreview final : public Component {
+  REBOUND_COMPONENT(VideoPreview)
+
+ protected:
+  void Start() override { StartCoroutine(Play()); }
+
+ private:
+  Routine Play() {
+    const double until = Time::realtimeSinceStartup() + 3;
+    while (!AdsLogicManager::CanShowRewardVideo() && Time::realtimeSinceStartup() < until)
+      co_await NextFrame{};
+    AdsLogicManager::Instance()->ShowRewardVideo([] { Debug::Log("[Preview] reward earned"); },
+                                                 [] { Debug::Log("[Preview] no reward"); },
+                                                 "preview");
+  }
+};
+
+}  // namespace
 
 namespace {
 
-const char* const kFrames[] = {"ConfirmPopup",      "RewardPopup",       "SettingPopup",
-                               "RoyalPassPopup",    "DailyMissionPopup", "DailyRewardPopup",
-                               "SpecialOfferPopup", "RateUsPopup"};
+const char* const kFrames[] = {"ConfirmPopup",     "RewardPopup",       "SettingPopup",
+                               "VideoFrame",       "RoyalPassPopup",    "DailyMissionPopup",
+                               "DailyRewardPopup", "SpecialOfferPopup", "RateUsPopup"};
 
 }  // namespace
 
@@ -52,6 +76,8 @@ void ShowFramePreview(const std::string& frameName) {
     hud->Show<SpecialOfferPopup>();
   } else if (frameName == "RateUsPopup") {
     hud->Show<RateUsPopup>();
+  } else if (frameName == "VideoFrame") {
+    GameObject::Create("Video Preview")->AddComponent<VideoPreview>();
   }
 }
 

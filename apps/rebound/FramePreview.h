@@ -1,5 +1,6 @@
-// --show-frame NAME: opens one of the popups at start with sample content (or the player's own
-// progress), so a layout can be looked at (and screenshotted) without playing up to it.
+// --show-frame NAME: opens one of the popups at start with sample content (the progression's
+// with the player's own progress), or plays a rewarded video in the video frame, so a layout
+// can be looked at (and screenshotted) without playing up to it.
 #pragma once
 
 #include <string>

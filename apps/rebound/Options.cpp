@@ -48,7 +48,8 @@ std::string UsageText() {
          "  --show-frame NAME       open a popup at start, with sample content, to look at its\n"
          "                          layout (ConfirmPopup, RewardPopup, SettingPopup,\n"
          "                          RoyalPassPopup, DailyMissionPopup, DailyRewardPopup,\n"
-         "                          SpecialOfferPopup, RateUsPopup)\n"
+         "                          SpecialOfferPopup, RateUsPopup), or play a rewarded video\n"
+         "                          as soon as one is loaded (VideoFrame)\n"
          "  --now YYYY-MM-DDTHH:MM:SS\n"
          "                          start the local clock there; it runs on with the game\n"
          "                          (the daily gifts, missions and the royal pass follow it)\n"
@@ -58,6 +59,10 @@ std::string UsageText() {
          "                          would start it), then go on from there\n"
          "  --bomb-at N             developer option: the bomb powerup goes off at frame N, free\n"
          "                          (repeatable; B does the same in the window)\n"
+         "  --ads MODE              rewarded videos, from local simulated providers: ready\n"
+         "                          (default: always a video), none (no video ever loads),\n"
+         "                          backup (only the backup provider serves), skip (every\n"
+         "                          video is closed before its end), offline (no connection)\n"
          "\n"
          "In the window: drag with the mouse to aim, release to fire; Escape is the back key;\n"
          "B sets off a free bomb (a developer key until the powerup bar exists);\n"
@@ -132,6 +137,14 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
         return false;
       }
       o.bombAt.push_back(frame);
+    } else if (a == "--ads") {
+      if (!value(v)) return false;
+      auto mode = ParseAdsMode(v);
+      if (!mode) {
+        error = "--ads takes one of " + AdsModeList() + ", not '" + v + "'";
+        return false;
+      }
+      o.ads = *mode;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return false;
     } else if (a == "--record") {

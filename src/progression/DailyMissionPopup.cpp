@@ -102,12 +102,14 @@ void ViewDailyMission::GetNewMission() {
       !save->lstMission[index].Claimed)
     return;
   Handle<ViewDailyMission> self = this;
-  ShowRewardVideo([self] {
-    ViewDailyMission* view = self.get();
-    DailyMissionSave* s = DailyMissions::Save();
-    if (!view || !s) return;
-    if (DailyMissions::GetNewMission(*s, DailyMissions::Data(), view->index)) view->Show();
-  });
+  ShowRewardVideo(
+      [self] {
+        ViewDailyMission* view = self.get();
+        DailyMissionSave* s = DailyMissions::Save();
+        if (!view || !s) return;
+        if (DailyMissions::GetNewMission(*s, DailyMissions::Data(), view->index)) view->Show();
+      },
+      "newMission");
 }
 
 void DailyMissionPopup::BindFields(NodeBinder& b) {

@@ -118,9 +118,11 @@ void DailyRewardPopup::GetRewardX1() {
 void DailyRewardPopup::GetRewardX2() {
   if (ReceivedToday()) return;
   Handle<DailyRewardPopup> self = this;
-  ShowRewardVideo([self] {
-    if (DailyRewardPopup* popup = self.get()) popup->GetReward(2);
-  });
+  ShowRewardVideo(
+      [self] {
+        if (DailyRewardPopup* popup = self.get()) popup->GetReward(2);
+      },
+      "dailyRewardX2");
 }
 
 void DailyRewardPopup::GetReward(int multiplier) {

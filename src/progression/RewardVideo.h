@@ -2,11 +2,13 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace rb {
 
 // Shows a video; `onSuccess` runs once it was watched to the end. A video that fails or is
 // closed early changes nothing (the video service tells the player when none can be shown).
-void ShowRewardVideo(std::function<void()> onSuccess);
+// `placement` names the place in the video service's reports.
+void ShowRewardVideo(std::function<void()> onSuccess, const std::string& placement);
 
 }  // namespace rb
