@@ -30,10 +30,9 @@ run 1 2026-03-01T09:00:00 640 --mode classic \
   --screenshot-at 270:"$out/progression-home-badges.png" \
   --screenshot-at 315:"$out/progression-missions-done.png" \
   --screenshot-at 495:"$out/progression-royal-pass.png"
-run 2 2026-03-02T08:30:00 330 \
+run 2 2026-03-02T08:30:00 300 \
   --screenshot-at 80:"$out/progression-calendar-day2.png" \
-  --screenshot-at 230:"$out/progression-home-day2.png" \
-  --screenshot-at 280:"$out/progression-missions-day2.png"
-run 3 2026-03-03T20:00:00 420 \
-  --screenshot-at 360:"$out/progression-rate-us.png" \
-  --screenshot-at 410:"$out/progression-rate-thanks.png"
+  --screenshot-at 230:"$out/progression-home-day2.png"
+run 3 2026-03-03T20:00:00 700 \
+  --screenshot-at 420:"$out/progression-calendar-x2.png" \
+  --screenshot-at 670:"$out/progression-rate-us.png"

@@ -2,8 +2,8 @@
 // play counted into the missions and the pass, and the refusals.
 #include <gtest/gtest.h>
 
-#include "support/TempDir.h"
 #include "support/SimRun.h"
+#include "support/TempDir.h"
 
 namespace rb::test {
 namespace {

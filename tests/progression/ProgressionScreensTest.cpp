@@ -186,7 +186,7 @@ TEST_F(ProgressionScreensTest, AHiddenBadgeShowsWhatItsNodeRecordedAndThePressCl
 
 TEST_F(ProgressionScreensTest, TheSpecialOfferSellsItsPackOnce) {
   Prepare(30);
-  StartHome("2026-03-01T10:00:00");  // inside the window (until 2026-03-02 00:00)
+  StartHome("2026-03-01T10:00:00");   // inside the window (until 2026-03-02 00:00)
   ASSERT_TRUE(Click("closeButton"));  // the member reward over the calendar
   Wait(0.6f);
   ASSERT_TRUE(OnTop<SpecialOfferPopup>());
@@ -230,6 +230,46 @@ TEST_F(ProgressionScreensTest, FiveStarsOpenTheStorePageAndFourOnlyThank) {
     store.DeleteAll();
     store.Flush();
   }
+}
+
+TEST_F(ProgressionScreensTest, AWatchedVideoDoublesTheGiftAndRefillsAClaimedMission) {
+  Prepare(40);
+  Start("2026-03-01T10:00:00", GameSceneIndex::Main);
+  // Without a connection no video plays: the notice says so and nothing changes.
+  Runner().reachability().Set(NetworkReachability::NotReachable);
+  DailyRewardPopup* calendar = Hud().Show<DailyRewardPopup>();
+  Wait(0.5f);
+  ASSERT_TRUE(Click("btnClaimx2"));
+  Wait(6.5f);
+  EXPECT_EQ(Notice(), "No ads available at this time");
+  EXPECT_EQ(Info().dailySave.indexReward, 6);
+
+  Runner().reachability().Set(NetworkReachability::ReachableViaLocalArea);
+  const int coins = Held(1);
+  ASSERT_TRUE(Click("btnClaimx2"));
+  Wait(6.5f);  // the video plays to its end
+  ASSERT_TRUE(OnTop<RewardPopup>());
+  EXPECT_EQ(Held(1), coins + 200);  // day 1: 100 coins, doubled
+  EXPECT_EQ(Info().dailySave.indexReward, 0);
+  ASSERT_TRUE(Click("closeButton"));
+  Wait(0.6f);
+  EXPECT_FALSE(calendar->btnClaimx2->gameObject()->activeSelf());
+  Hud().Hide(calendar);
+  Wait(0.6f);
+
+  MisOfDailySave& mission = Info().dailyMissionSave.lstMission[0];
+  mission.CurAmount = mission.Amount;
+  mission.Claimed = true;
+  const TypeMission before = mission.TypeMision;
+  Hud().Show<DailyMissionPopup>();
+  Wait(0.5f);
+  ASSERT_TRUE(Click("btnNewMission"));
+  Wait(6.5f);
+  const MisOfDailySave& refilled = Info().dailyMissionSave.lstMission[0];
+  EXPECT_FALSE(refilled.Claimed);
+  EXPECT_EQ(refilled.Level, 2);
+  EXPECT_NE(refilled.TypeMision, before);
+  EXPECT_EQ(Hud().GetFrame<DailyMissionPopup>()->viewDailyMissions[0]->typeDisplay->indexSelect, 0);
 }
 
 }  // namespace
