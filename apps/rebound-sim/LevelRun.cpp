@@ -52,6 +52,7 @@ bool CheckDataFolder(const std::string& dir, const std::string& asset, std::stri
 }  // namespace
 
 LevelRun::LevelRun() {
+  Ticks::Parse(kRunTime, nowTicks);
   // Log lines would mix with the JSON output; the first error explains a refused level.
   Debug::SetConsoleOutput(false);
   sink_ = Debug::AddSink([this](const std::string& message, const std::string&, LogType type) {
@@ -108,11 +109,8 @@ bool LevelRun::Open(const Options& options, std::string& error) {
     if (!ParseWhole(*seedText, seed))
       return error = "--seed '" + *seedText + "' is not a whole number", false;
 
-  int64_t now = 0;
-  Ticks::Parse(kRunTime, now);
   if (auto nowText = options.Get("now"))
-    if (!Ticks::Parse(*nowText, now))
-      return error = "--now '" + *nowText + "' is not a local time YYYY-MM-DDTHH:MM:SS", false;
+    if (!ParseNow(*nowText, nowTicks, error)) return false;
 
   if (!UseDataOption(options, error, classic ? ClassicModeData::kAsset : LoadResource::NAME_FILE))
     return false;
@@ -132,7 +130,7 @@ bool LevelRun::Start(int levelNumber, uint64_t seed, std::string& error) {
   HeadlessConfig config;
   config.adsMode = adsMode;
   config.seed = seed;
-  config.nowTicks = now;
+  config.nowTicks = nowTicks;
   config.bootScene = GameSceneIndex::Main;
   config.store = store.get();
   runner = std::make_unique<HeadlessRunner>(config, RegisterGameScenes);

@@ -7,6 +7,7 @@
 
 #include "Commands.h"
 #include "Options.h"
+#include "core/Format.h"
 #include "platform/Clock.h"
 #include "platform/Debug.h"
 #include "platform/HeadlessRunner.h"
@@ -15,6 +16,7 @@
 #include "player/DataTurnPlayGame.h"
 #include "player/PlayerInfo.h"
 #include "player/ResourceManager.h"
+#include "player/SaveLoad.h"
 #include "progression/ActionManager.h"
 #include "progression/DailyRewards.h"
 #include "progression/NoteNotify.h"
@@ -98,10 +100,8 @@ int ProgressCommand(const std::vector<std::string>& args) {
   HeadlessConfig config;
   config.bootScene = GameSceneIndex::Logo;  // the start-up scene: the player's documents load here
   config.nowTicks = SystemClock().NowTicks();
-  if (auto now = options.Get("now")) {
-    if (!Ticks::Parse(*now, config.nowTicks))
-      return Fail("progress", "--now '" + *now + "' is not a local time YYYY-MM-DDTHH:MM:SS");
-  }
+  if (auto now = options.Get("now"))
+    if (!ParseNow(*now, config.nowTicks, error)) return Fail("progress", error);
   if (auto seedText = options.Get("seed")) {
     auto [end, ec] =
         std::from_chars(seedText->data(), seedText->data() + seedText->size(), config.seed);
@@ -120,7 +120,24 @@ int ProgressCommand(const std::vector<std::string>& args) {
   if (!store) return Fail("progress", error);  // the reason names the file
   config.store = store.get();
 
-  Debug::SetConsoleOutput(false);  // log lines would mix with the JSON line
+  // The game's log lines are held back until the end, after the JSON line is decided.
+  std::vector<std::string> logged;
+  Debug::SetConsoleOutput(false);
+  const int sink =
+      Debug::AddSink([&logged](const std::string& message, const std::string&, LogType type) {
+        const char* label = type == LogType::Log       ? "log"
+                            : type == LogType::Warning ? "warning"
+                                                       : "error";
+        logged.push_back("[" + std::string(label) + "] " + message);
+      });
+  struct SinkGuard {
+    int id;
+    ~SinkGuard() {
+      Debug::RemoveSink(id);
+      Debug::SetConsoleOutput(true);
+    }
+  } guard{sink};
+
   HeadlessRunner runner(config, RegisterGameScenes);
   if (!runner.Boot()) return Fail("progress", "the start-up scene could not be loaded");
   runner.Step();
@@ -134,6 +151,9 @@ int ProgressCommand(const std::vector<std::string>& args) {
   runner.Step(kVisitFrames);
   const Json summary = Summary(*resources, runner.clock().NowTicks());
   runner.Shutdown();  // the application quits, and the game saves
+  if (SaveLoad::LastSaveFailed())
+    return Fail("progress", "progress was not saved: " + *path + ": " + store->LastFlushError(), 1);
+  for (const std::string& line : logged) std::fprintf(stderr, "%s\n", Printable(line).c_str());
   std::printf("%s\n", DumpJson(summary).c_str());
   return 0;
 }

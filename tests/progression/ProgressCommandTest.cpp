@@ -70,9 +70,13 @@ TEST_F(ProgressCommandTest, RefusesBadArguments) {
   const Case cases[] = {
       {"progress", "rebound-sim progress: --store FILE is required\n"},
       {"progress --store " + store + " --now tomorrow",
-       "rebound-sim progress: --now 'tomorrow' is not a local time YYYY-MM-DDTHH:MM:SS\n"},
+       "rebound-sim progress: --now 'tomorrow' is not a local time: it takes YYYY-MM-DD, "
+       "YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS, a real date with hours 00 to 23\n"},
       {"play --level 0 --now 2026-13-01 --aim 0,1",
-       "rebound-sim play: --now '2026-13-01' is not a local time YYYY-MM-DDTHH:MM:SS\n"},
+       "rebound-sim play: --now '2026-13-01' is not a local time: it takes YYYY-MM-DD, "
+       "YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS, a real date with hours 00 to 23\n"},
+      {"progress --store " + store + " --unlock -3",
+       "rebound-sim progress: --unlock '-3' is not a level number (0 or more)\n"},
   };
   for (const Case& c : cases) {
     SimRun run = RunSim(c.args, dir.path().string());
