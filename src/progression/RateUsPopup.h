@@ -56,7 +56,7 @@ class RateUsPopup : public TweenFrame {
   static constexpr int kStoreStars = 3;
 
   Handle<ObjectsDisplay> contentDisplay;  // 0 asking, 1 thanked
-  Handle<ButtonBase> btnClose;  // closes the popup by its own action
+  Handle<ButtonBase> btnClose;            // closes the popup by its own action
   Handle<RateUsStarts> rateUsStarts;
   Handle<ButtonBase> btnRate;
   Handle<ButtonBase> btnBackground;

@@ -155,6 +155,16 @@ TEST_F(DailyRewardsTest, BadGiftClaimsAreLeftOutOfTheirPackAndMissingDaysAreName
             (std::vector<std::string>{
                 "gifts.json: lstPack[0].lstItemClaim[1]: unknown item id 4040; claim left out",
                 "gifts.json: lstPack[1].lstItemClaim[0]: negative amount -2; claim left out"}));
+
+  // Two gifts for seven days: said once, and the calendar ends after its last gift.
+  logs.Clear();
+  GameResource::Instance()->Set(std::make_shared<ShopData>(data), "DailiReward");
+  DailyRewards::Data();
+  DailyRewards::Data();
+  ASSERT_EQ(logs.lines.size(), 1u);
+  EXPECT_NE(logs.lines[0].message.find("DailiReward.json: lstPack: 2 gifts for 7 days"),
+            std::string::npos)
+      << logs.lines[0].message;
 }
 
 TEST_F(DailyRewardsTest, ShippedGiftsAndOfferLoadCleanly) {
