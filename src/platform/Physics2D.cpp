@@ -87,7 +87,8 @@ void Physics2D::SyncTagsAndLayers() {
       c->syncedTag_ = go->tag;
       s.world->SetTag(c->shape_, go->tag);
     }
-    s.placed[keep++] = s.placed[i];
+    if (keep != i) s.placed[keep] = s.placed[i];
+    ++keep;
   }
   s.placed.resize(keep);
 }

@@ -89,6 +89,9 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   const Affine& w = World();
+  // Most parents neither turn nor scale; the general form gives the same numbers then.
+  if (w.a == 1 && w.b == 0 && w.c == 0 && w.d == 1)
+    return {world.x - w.tx, world.y - w.ty, world.z - w.tz};
   float det = w.a * w.d - w.b * w.c;
   if (std::fabs(det) < 1e-12f) return {0, 0, world.z - w.tz};
   float x = world.x - w.tx, y = world.y - w.ty;
