@@ -12,8 +12,13 @@ const Transform::Affine& Transform::World() const {
   if (!dirty_) return world_;
   Affine p;
   if (owner_->parent_) p = owner_->parent_->transform_.World();
-  float r = localEulerZ_ * Mathf::Deg2Rad;
-  float c = std::cos(r), s = std::sin(r);
+  // Most objects never turn: no trigonometry for them (cos 0 and sin 0 are exactly 1 and 0).
+  float c = 1, s = 0;
+  if (localEulerZ_ != 0 || std::signbit(localEulerZ_)) {
+    const float r = localEulerZ_ * Mathf::Deg2Rad;
+    c = std::cos(r);
+    s = std::sin(r);
+  }
   float sx = localScale_.x, sy = localScale_.y;
   // local matrix L = R * S
   float la = c * sx, lb = -s * sy, lc = s * sx, ld = c * sy;
@@ -38,11 +43,6 @@ void Transform::MarkDirty() {
   dirty_ = true;
   if (owner_->watchers_) owner_->NotifyTransformChanged();
   for (auto& child : owner_->children_) child->transform_.MarkDirty();
-}
-
-void Transform::SetLocalPosition(Vector3 p) {
-  localPosition_ = p;
-  MarkDirty();
 }
 
 void Transform::SetLocalScale(Vector3 s) {

@@ -20,7 +20,11 @@ class Transform {
   GameObject* gameObject() const { return owner_; }
 
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p);
+  // Inline: balls in flight set theirs every frame.
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    if (!dirty_) MarkDirty();
+  }
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(Vector3 s);
   float localEulerZ() const { return localEulerZ_; }  // degrees
