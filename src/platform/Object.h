@@ -26,6 +26,8 @@ class Object {
 
   // The live object in `slot` with `generation`, or nullptr.
   static Object* Resolve(uint32_t slot, uint32_t generation);
+  // Objects made since the program started: with warm pools, play leaves it still.
+  static uint64_t CreatedCount();
 
  protected:
   // Runs the destruction hooks; GameObject and Component implement it.

@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "board/BrickTemplates.h"
 #include "board/GameLoader.h"
+#include "board/TemplateCached.h"
 #include "game/GamePlayManager.h"
 #include "game/GamesSystem.h"
 #include "platform/SceneManager.h"
@@ -76,6 +77,7 @@ void BuildMainScene() {
   BrickTemplates::Build(root);
   PlayField field = BuildPlayField(root);
   BuildPlayRules(field);
+  root->AddComponent<TemplatePools>();
   root->SetActive(true);
 }
 
