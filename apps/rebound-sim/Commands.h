@@ -19,6 +19,10 @@ const std::vector<Command>& AllCommands();
 int BootCommand(const std::vector<std::string>& args);
 int InfoCommand(const std::vector<std::string>& args);
 int PlayCommand(const std::vector<std::string>& args);
+int SortCommand(const std::vector<std::string>& args);
+int SortVerifyCommand(const std::vector<std::string>& args);
+int SortGenerateCommand(const std::vector<std::string>& args);
+int ScriptCommand(const std::vector<std::string>& args);
 
 // Writes "rebound-sim <command>: <message>" on standard error and returns 2.
 int Fail(const std::string& command, const std::string& message);

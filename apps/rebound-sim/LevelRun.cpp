@@ -47,13 +47,18 @@ double Rounded(float value) {
 }
 
 std::vector<std::string> LevelOptionNames() {
-  return {"level", "data", "seed", "store"};
+  return {"level", "mode", "data", "seed", "store"};
 }
 
 bool LevelRun::Open(const Options& options, std::string& error) {
+  const std::string mode = options.Get("mode").value_or("level");
+  if (mode != "level" && mode != "classic")
+    return error = "--mode '" + mode + "' is not level or classic", false;
+  classic = mode == "classic";
   auto levelText = options.Get("level");
-  if (!levelText) return error = "--level N is required", false;
-  if (!ParseWhole(*levelText, level) || level < 0)
+  if (classic && levelText) return error = "--level and --mode classic exclude each other", false;
+  if (!classic && !levelText) return error = "--level N or --mode classic is required", false;
+  if (levelText && (!ParseWhole(*levelText, level) || level < 0))
     return error = "--level '" + *levelText + "' is not a level number (0 or more)", false;
 
   uint64_t seed = 0;
@@ -81,6 +86,13 @@ bool LevelRun::Open(const Options& options, std::string& error) {
   config.store = store.get();
   runner = std::make_unique<HeadlessRunner>(config, RegisterGameScenes);
   if (!runner->Boot()) return error = "the main scene did not boot", false;
+
+  if (classic) {
+    session = std::make_unique<LevelSession>();
+    if (session->StartClassic(&error)) return true;
+    if (error.empty()) error = firstError.empty() ? "the classic game did not start" : firstError;
+    return false;
+  }
 
   const LoadResource* levels = LoadResource::Instance();
   if (!levels || levels->LevelMax() == 0)

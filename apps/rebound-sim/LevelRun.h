@@ -1,5 +1,5 @@
 // What `info` and `play` share: their common options, and a headless main scene with one level
-// started in it, as the start popup would start it.
+// started in it, as the start popup would start it, or a classic game, as the mode list would.
 #pragma once
 
 #include <cstdint>
@@ -25,11 +25,13 @@ struct LevelRun {
   std::unique_ptr<HeadlessRunner> runner;
   std::unique_ptr<LevelSession> session;
   int level = 0;
+  bool classic = false;  // --mode classic
   // The first error the game logged while booting, to explain a refused level.
   std::string firstError;
 
-  // Reads --level, --data, --seed and --store, boots the main scene and starts the level.
-  // False with a one-line reason in `error` on bad arguments or bad level data.
+  // Reads --level or --mode, --data, --seed and --store, boots the main scene and starts the
+  // level or the classic game. False with a one-line reason in `error` on bad arguments, bad
+  // level data or classic stages that cannot make a board.
   bool Open(const Options& options, std::string& error);
 
  private:

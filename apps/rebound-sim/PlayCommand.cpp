@@ -1,11 +1,12 @@
-// `rebound-sim play`: plays a level with one volley per --aim and reports every turn as a JSON
-// line, then the result.
+// `rebound-sim play`: plays a level or a classic game with one volley per --aim and reports
+// every turn as a JSON line, then the result.
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "Commands.h"
 #include "LevelRun.h"
+#include "core/GameReport.h"
 #include "game/GamesSystem.h"
 #include "platform/Json.h"
 #include "platform/Time.h"
@@ -36,12 +37,13 @@ bool ParseAim(const std::string& text, Vector2& aim) {
   return aim.SqrMagnitude() > 0;
 }
 
-void PrintTurn(int turn, const LevelSession& session, bool fired, bool recalled) {
+void PrintTurn(int turn, const LevelSession& session, bool fired, bool recalled, bool classic) {
   Json line = Json::object();
   line["turn"] = turn;
   if (!fired) line["fired"] = false;
   if (recalled) line["recalled"] = true;
   line["score"] = session.Score();
+  if (classic) line["best"] = session.Best();
   line["balls"] = session.NextVolley();
   line["bricks_left"] = session.ShownCountedBricks();
   line["state"] = GameStateName(session.State());
@@ -87,6 +89,13 @@ int PlayCommand(const std::vector<std::string>& args) {
   LevelSession& session = *run.session;
   HeadlessRunner& runner = *run.runner;
   auto step = [&runner] { runner.Step(); };
+  // Frames, notices and videos shown during the play print between the turn lines.
+  GameReport::SetPrinter([&runner](const Json& event) {
+    std::printf("%s\n", DumpJson(GameReport::WithFrame(event, runner.Frame())).c_str());
+  });
+  struct PrinterOff {
+    ~PrinterOff() { GameReport::SetPrinter({}); }
+  } printerOff;
 
   int turn = 0;
   for (const Vector2& aim : aims) {
@@ -105,7 +114,7 @@ int PlayCommand(const std::vector<std::string>& args) {
         }
       }
     }
-    PrintTurn(turn, session, fired, recalled);
+    PrintTurn(turn, session, fired, recalled, run.classic);
     LevelOutcome outcome = session.Outcome();
     if (outcome == LevelOutcome::Revive && revive != "stop") {
       GamesSystem* system = session.system();
@@ -127,7 +136,10 @@ int PlayCommand(const std::vector<std::string>& args) {
   Json last = Json::object();
   last["result"] = OutcomeName(session.Outcome());
   last["score"] = session.Score();
-  last["stars"] = session.Stars();
+  if (run.classic)
+    last["best"] = session.Best();
+  else
+    last["stars"] = session.Stars();
   last["turns"] = session.Turns();
   std::printf("%s\n", DumpJson(last).c_str());
   return 0;

@@ -11,11 +11,18 @@ namespace rb::sim {
 const std::vector<Command>& AllCommands() {
   static const std::vector<Command> commands = {
       {"boot", "boot --store FILE [--now YYYY-MM-DDTHH:MM:SS] [--seed S]", &BootCommand},
-      {"info", "info --level N [--data DIR]", &InfoCommand},
+      {"info", "info --level N [--data DIR] | info --mode classic [--seed S] [--data DIR]",
+       &InfoCommand},
       {"play",
-       "play --level N [--data DIR] [--seed S] [--store FILE] [--revive accept|decline|stop] "
-       "[--recall-after SECONDS] --aim X,Y [--aim X,Y ...]",
+       "play (--level N | --mode classic) [--data DIR] [--seed S] [--store FILE] "
+       "[--revive accept|decline|stop] [--recall-after SECONDS] --aim X,Y [--aim X,Y ...]",
        &PlayCommand},
+      {"sort",
+       "sort --level N [--store FILE] [--extra-tube coins|video] --move A,B [--move A,B ...]",
+       &SortCommand},
+      {"sort-verify", "sort-verify [--data DIR] [--from A] [--to B]", &SortVerifyCommand},
+      {"sort-generate", "sort-generate [--seed S] [--count N] [--out FILE]", &SortGenerateCommand},
+      {"script", "script --input FILE [--frames N] [--seed S] [--store FILE]", &ScriptCommand},
   };
   return commands;
 }
@@ -46,8 +53,16 @@ int main(int argc, char** argv) {
     PrintUsage(stdout);
     return 0;
   }
-  for (const auto& command : rb::sim::AllCommands())
-    if (name == command.name) return command.run(std::vector<std::string>(argv + 2, argv + argc));
+  for (const auto& command : rb::sim::AllCommands()) {
+    if (name != command.name) continue;
+    std::vector<std::string> args(argv + 2, argv + argc);
+    for (const std::string& a : args)
+      if (a == "--help" || a == "-h") {
+        std::printf("usage: rebound-sim %s\n", command.usage);
+        return 0;
+      }
+    return command.run(args);
+  }
   std::fprintf(stderr, "rebound-sim: unknown command '%s'\n", name.c_str());
   return 2;
 }

@@ -8,8 +8,13 @@
 #include <filesystem>
 
 #include "DesktopDevices.h"
+#include "DeveloperBomb.h"
+#include "FramePacer.h"
+#include "FramePreview.h"
 #include "StressDriver.h"
 #include "audio/SoundManager.h"
+#include "core/EventDispatcher.h"
+#include "core/GameReport.h"
 #include "core/IngameConsole.h"
 #include "hud/LevelAutoStart.h"
 #include "platform/Clock.h"
@@ -25,14 +30,20 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputRecorder.h"
 #include "platform/render/RenderList.h"
 #include "scenes/GameScenes.h"
+#include "scenes/SortStandInHud.h"
 #include "sdl/ConsoleView.h"
 #include "sdl/FrameRenderer.h"
 #include "sdl/FrameStats.h"
 #include "sdl/MixerAudio.h"
 #include "sdl/PngWriter.h"
+#include "sdl/PointerRouter.h"
 #include "sdl/SdlWindow.h"
+#include "sort/BrickSortModeData.h"
+#include "sort/SortController.h"
+#include "sort/SortEvents.h"
 #include "sqlite/SqliteStore.h"
 
 namespace rb::app {
@@ -68,15 +79,18 @@ struct DesktopGame::Impl {
   std::unique_ptr<sdl::FrameRenderer> renderer;
   sdl::ConsoleView consoleView;
   std::optional<InputScript> script;
+  InputRecorder recorder;
+  bool recordHeld = false;  // a recorded press is down: its moves are written too
+  uint64_t seed = 0;
   RenderFrame frame;
   sdl::FrameStats stats;
   sdl::FrameStats fullVolleyStats;  // the stress scene's frames with every ball in the air
   Handle<StressDriver> stress;
   Handle<LevelAutoStart> flow;
   Handle<IngameConsole> console;
+  sdl::PointerRouter pointer{consoleView, console};
+  FramePacer pacer;
   uint64_t frameIndex = 0;
-  bool pointerDown = false;
-  bool consoleHeld = false;  // the press went to the console: its release does too
   bool running = true;
   bool minimised = false;
 
@@ -84,12 +98,16 @@ struct DesktopGame::Impl {
   void InstallServices();
   void UninstallServices();
   void Boot();
+  void ReportSortPlay();
+  void InstallReport();
   void Loop();
   void HandleEvent(const SDL_Event& e);
   Vector2 ToReference(int x, int y) const;
+  // The mouse as the one finger: written to --record, then routed (console or game).
   void Pointer(PointerEventKind kind, Vector2 reference);
   void SetPaused(bool paused);
   static void ToggleSoundEffects();
+  static void UseBomb();
   void DrawFrame();
   void TakeScreenshots();
   void Shutdown();
@@ -139,7 +157,8 @@ void DesktopGame::Impl::InstallServices() {
   Services::SetUrlOpener(&urls);
   Services::SetReachability(&reachability);
   Services::SetAdvertisingId(&advertisingId);
-  Random::Seed(o.seed ? *o.seed : static_cast<uint64_t>(clock.NowTicks()));
+  seed = o.seed ? *o.seed : static_cast<uint64_t>(clock.NowTicks());
+  Random::Seed(seed);
   Screen::SetResolution(Screen::kReferenceWidth, Screen::kReferenceHeight);
   AudioListener::Reset();
   audio.Start(o.sound && !o.offscreen);
@@ -157,22 +176,40 @@ void DesktopGame::Impl::UninstallServices() {
   Services::SetAdvertisingId(nullptr);
 }
 
+// --report: the interface's event lines (frames, notices, videos) with the frame they came in.
+void DesktopGame::Impl::InstallReport() {
+  Impl* self = this;
+  GameReport::SetPrinter([self](const Json& event) {
+    PrintLine(DumpJson(GameReport::WithFrame(event, self->frameIndex)));
+  });
+}
+
 void DesktopGame::Impl::Boot() {
+  if (o.report) InstallReport();
   RegisterGameScenes();
   // The start-up scene loads the player's documents; the main scene follows.
   SceneManager::LoadScene(GameSceneIndex::Logo);
   World::Step(kOffscreenDelta);
-  if (SceneManager::ActiveSceneIndex() != GameSceneIndex::Main)
-    SceneManager::LoadScene(GameSceneIndex::Main);
+  const int scene =
+      o.scene == "sort" && o.stress == 0 ? GameSceneIndex::Sort : GameSceneIndex::Main;
+  if (SceneManager::ActiveSceneIndex() != scene) SceneManager::LoadScene(scene);
   sdl::ArtBook::RegisterFieldSprites();
 
   GameObject* consoleObject = GameObject::Create("Ingame Console");
   console = consoleObject->AddComponent<IngameConsole>();
+  if (scene == GameSceneIndex::Sort) {
+    if (SortStandInHud* hud = World::FindObjectOfType<SortStandInHud>(); hud && o.sortLevel >= 0)
+      hud->startLevel = o.sortLevel;
+    if (o.report) ReportSortPlay();
+    return;
+  }
   if (o.stress > 0) {
     stress = StressDriver::AddToScene(o.stress);
     return;
   }
   LevelAutoStart* auto_ = LevelAutoStart::AddToScene();
+  if (o.classic) auto_->mode = GameMode::Classic;
+  auto_->firstLevel = o.level - 1;
   if (o.report) {
     Impl* self = this;
     auto_->onTurn = [self](const LevelAutoStart::TurnReport& r) {
@@ -187,6 +224,31 @@ void DesktopGame::Impl::Boot() {
   flow = auto_;
 }
 
+// One line per move and per win of the sort puzzle.
+void DesktopGame::Impl::ReportSortPlay() {
+  Impl* self = this;
+  EventDispatcher& bus = EventDispatcher::Instance();
+  bus.AddListener<SortMoveMade>(this, 0, std::function<void(SortMoveMade)>([self](SortMoveMade m) {
+                                  Json j = Json::object();
+                                  j["event"] = "sortMove";
+                                  j["frame"] = self->frameIndex;
+                                  j["level"] = m.level;
+                                  j["from"] = m.from;
+                                  j["to"] = m.to;
+                                  j["moves"] = m.moves;
+                                  PrintLine(DumpJson(j));
+                                }));
+  bus.AddListener<SortLevelWon>(this, 1, std::function<void(SortLevelWon)>([self](SortLevelWon w) {
+                                  Json j = Json::object();
+                                  j["event"] = "sortWin";
+                                  j["frame"] = self->frameIndex;
+                                  j["level"] = w.level;
+                                  j["moves"] = w.moves;
+                                  j["unlocked"] = w.unlocked;
+                                  PrintLine(DumpJson(j));
+                                }));
+}
+
 void DesktopGame::Impl::ToggleSoundEffects() {
   SoundManager* manager = World::FindObjectOfType<SoundManager>(true);
   if (!manager) return;
@@ -197,20 +259,30 @@ void DesktopGame::Impl::ToggleSoundEffects() {
   Debug::Log(std::string("[Desktop] sound effects ") + (on ? "on" : "off") + " (M switches them)");
 }
 
+void DesktopGame::Impl::UseBomb() {
+  UseDeveloperBomb();
+  Debug::Log("[Desktop] bomb used (developer key)");
+}
+
 Vector2 DesktopGame::Impl::ToReference(int x, int y) const {
   Vector2 out = window->PointsToOutput(static_cast<float>(x), static_cast<float>(y));
   return window->Box().ToReference(out);
 }
 
 void DesktopGame::Impl::Pointer(PointerEventKind kind, Vector2 reference) {
-  Input::QueuePointer(kind, InputScript::ReferenceToScreen(reference));
+  if (recorder.IsOpen()) {
+    // Every mouse event is written as the script will replay it: through the same router, at
+    // the same frame, at the point as written (the live game sees the rounded point too).
+    reference = InputRecorder::Rounded(reference);
+    if (kind == PointerEventKind::Down) recordHeld = true;
+    if (kind != PointerEventKind::Move || recordHeld) recorder.Pointer(frameIndex, kind, reference);
+    if (kind == PointerEventKind::Up) recordHeld = false;
+  }
+  pointer.Route(kind, reference);
 }
 
 void DesktopGame::Impl::SetPaused(bool paused) {
-  if (paused && pointerDown) {  // a finger lifted when the window goes away
-    Input::QueuePointer(PointerEventKind::Up, Input::mousePosition());
-    pointerDown = false;
-  }
+  if (paused) pointer.Lift();  // a finger lifted when the window goes away
   if (Application::IsPaused() == paused) return;
   Application::SetPaused(paused);
   AudioListener::SetPause(paused);
@@ -240,42 +312,37 @@ void DesktopGame::Impl::HandleEvent(const SDL_Event& e) {
           break;
       }
       break;
-    case SDL_MOUSEBUTTONDOWN: {
-      if (e.button.button != SDL_BUTTON_LEFT) break;
-      Vector2 ref = ToReference(e.button.x, e.button.y);
-      if (IngameConsole* c = console.get(); c && consoleView.Press(*c, ref)) {
-        consoleHeld = true;
-        break;
-      }
-      pointerDown = true;
-      Pointer(PointerEventKind::Down, ref);
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT)
+        Pointer(PointerEventKind::Down, ToReference(e.button.x, e.button.y));
       break;
-    }
     case SDL_MOUSEMOTION:
-      if (pointerDown) Pointer(PointerEventKind::Move, ToReference(e.motion.x, e.motion.y));
+      Pointer(PointerEventKind::Move, ToReference(e.motion.x, e.motion.y));
       break;
     case SDL_MOUSEBUTTONUP:
-      if (e.button.button != SDL_BUTTON_LEFT) break;
-      if (consoleHeld) {
-        consoleHeld = false;
-      } else if (pointerDown) {
-        pointerDown = false;
+      if (e.button.button == SDL_BUTTON_LEFT)
         Pointer(PointerEventKind::Up, ToReference(e.button.x, e.button.y));
-      }
       break;
-    case SDL_MOUSEWHEEL:
-      if (IngameConsole* c = console.get())
-        consoleView.Scroll(*c, static_cast<float>(e.wheel.y) * 3);
+    case SDL_MOUSEWHEEL: {
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      pointer.Scroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)},
+                     ToReference(x, y));
       break;
+    }
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
       switch (e.key.keysym.sym) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
+          recorder.Back(frameIndex);
           Input::QueueKey(KeyCode::Escape);
           break;
         case SDLK_m:
           ToggleSoundEffects();
+          break;
+        case SDLK_b:
+          UseBomb();
           break;
         case SDLK_F11:
           window->ToggleFullscreen();
@@ -332,8 +399,14 @@ void DesktopGame::Impl::Loop() {
       }
       continue;
     }
-    if (script) script->QueueUpTo(frameIndex);
-    const float delta = o.offscreen ? kOffscreenDelta : std::clamp(real, 0.f, kMaxDelta);
+    if (script)  // scripted presses go where the mouse's would
+      script->DeliverUpTo(frameIndex,
+                          [this](const ScriptedPointer& e) { pointer.Route(e.kind, e.reference); });
+    for (int at : o.bombAt)
+      if (static_cast<uint64_t>(at) == frameIndex) UseBomb();
+    // A recorded play steps like offscreen, so its script replays frame for frame.
+    const float delta =
+        o.offscreen || recorder.IsOpen() ? kOffscreenDelta : std::clamp(real, 0.f, kMaxDelta);
     const Uint64 t0 = SDL_GetPerformanceCounter();
     World::Step(delta);
     const Uint64 t1 = SDL_GetPerformanceCounter();
@@ -347,6 +420,7 @@ void DesktopGame::Impl::Loop() {
       fullVolleyStats.Add({Ms(t0, t1), Ms(t1, t2), Ms(t2, t3)});
     TakeScreenshots();
     window->Present();
+    if (!o.offscreen || o.pace) pacer.Wait();
     ++frameIndex;
     if (o.frames >= 0 && frameIndex >= static_cast<uint64_t>(o.frames)) break;
     if (Application::IsQuitRequested()) break;
@@ -364,6 +438,12 @@ void DesktopGame::Impl::Shutdown() {
       const Json fields = f->Report().ToJson();
       for (auto& [k, v] : fields.items()) j[k] = v;
     }
+    if (const SortController* sort = World::FindObjectOfType<SortController>()) {
+      j["scene"] = "sort";
+      j["level"] = sort->BoardLevel();
+      j["won"] = sort->IsWon();
+      j["unlocked"] = SortController::Data().UnlockLevel();
+    }
     PrintLine(DumpJson(j));
   }
   if (o.profile) {
@@ -380,7 +460,13 @@ void DesktopGame::Impl::Shutdown() {
       PrintLine(DumpJson(full));
     }
   }
+  if (EventDispatcher::HasInstance()) {
+    EventDispatcher::Instance().RemoveListener<SortMoveMade>(this, 0);
+    EventDispatcher::Instance().RemoveListener<SortLevelWon>(this, 1);
+  }
+  recorder.Close();
   World::Reset();
+  GameReport::SetPrinter({});
   renderer.reset();
   UninstallServices();
   window.reset();
@@ -416,11 +502,20 @@ int DesktopGame::Run() {
                  error.c_str());
     return 1;
   }
-  g.OpenStore();
+  const bool onDisk = g.OpenStore();
   g.InstallServices();
+  if (!g.o.record.empty()) {
+    const std::string storeFile = onDisk ? DataDirectory(g.o.dataDir) + "/" + kStoreFile : "";
+    if (!g.recorder.Open(g.o.record, g.seed, storeFile, error)) {
+      std::fprintf(stderr, "rebound: --record: %s\n", error.c_str());
+      g.UninstallServices();
+      return 2;
+    }
+  }
   g.renderer =
       std::make_unique<sdl::FrameRenderer>(g.window->renderer(), sdl::FrameRenderer::Fonts{});
   g.Boot();
+  if (!g.o.showFrame.empty()) ShowFramePreview(g.o.showFrame);
   g.Loop();
   g.Shutdown();
   return 0;

@@ -24,17 +24,35 @@ std::string UsageText() {
          "  --mute                  no audio device\n"
          "  --offscreen             no window: offscreen video driver, software renderer, no "
          "audio\n"
+         "  --pace                  offscreen too, keep to 60 frames a second of real time\n"
          "  --frames N              stop after N frames\n"
          "  --screenshot-at N:FILE  write what the window shows at frame N as a PNG (repeatable)\n"
          "  --input FILE            replay pointer events: lines 'FRAME down|move|up X Y' in\n"
-         "                          reference pixels of 1080 x 2160, y from the top\n"
-         "  --report                print one JSON line per finished turn, and one at exit\n"
+         "                          reference pixels of 1080 x 2160, y from the top, 'FRAME key\n"
+         "                          back' and 'FRAME click NAME' (the button named NAME)\n"
+         "  --report                print one JSON line per finished turn, per frame shown or\n"
+         "                          hidden (with its buttons), per notice, and one at exit\n"
          "  --profile               print frame-time figures (median, 99th percentile, share\n"
          "                          of drawing and of game logic) at exit\n"
-         "  --stress N              frame-cost scene: a board full of tough bricks and volleys\n"
-         "                          of N balls fired by themselves (progress is not kept)\n"
+         "  --stress N              frame-cost scene: volleys of N balls fired by themselves;\n"
+         "                          while a whole volley is up, bombs break the full board\n"
+         "                          (progress is not kept)\n"
+         "  --scene main|sort       open the level play (default) or the tube sort puzzle\n"
+         "                          at the highest unlocked sort level\n"
+         "  --sort-level N          with --scene sort: open sort level N (0-based) instead\n"
+         "  --record FILE           write the play's pointer and key input as an input script\n"
+         "                          (every frame then steps 1/60 s, so it replays exactly)\n"
+         "  --show-frame NAME       open a popup at start, with sample content, to look at its\n"
+         "                          layout (ConfirmPopup, RewardPopup, SettingPopup)\n"
+         "  --mode level|classic    developer option: what the game opens and starts again after\n"
+         "                          each play, until the mode list exists (default level)\n"
+         "  --level N               developer option: play level N first (as the level list\n"
+         "                          would start it), then go on from there\n"
+         "  --bomb-at N             developer option: the bomb powerup goes off at frame N, free\n"
+         "                          (repeatable; B does the same in the window)\n"
          "\n"
          "In the window: drag with the mouse to aim, release to fire; Escape is the back key;\n"
+         "B sets off a free bomb (a developer key until the powerup bar exists);\n"
          "M switches the sound effects on and off (a new player starts with them off);\n"
          "F11 switches full screen. Offscreen, every frame steps 1/60 s of game time.\n";
 }
@@ -59,6 +77,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
       o.fullscreen = true;
     } else if (a == "--offscreen") {
       o.offscreen = true;
+    } else if (a == "--pace") {
+      o.pace = true;
     } else if (a == "--mute") {
       o.sound = false;
     } else if (a == "--report") {
@@ -71,8 +91,51 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
         error = "--stress takes a number of balls from 1 to 5000, not '" + v + "'";
         return false;
       }
+    } else if (a == "--scene") {
+      if (!value(o.scene)) return false;
+      if (o.scene != "main" && o.scene != "sort") {
+        error = "--scene takes main or sort, not '" + o.scene + "'";
+        return false;
+      }
+    } else if (a == "--sort-level") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, o.sortLevel) || o.sortLevel < 0 || o.sortLevel > 499) {
+        error = "--sort-level takes a level from 0 to 499, not '" + v + "'";
+        return false;
+      }
+    } else if (a == "--mode") {
+      if (!value(v)) return false;
+      if (v != "level" && v != "classic") {
+        error = "--mode takes level or classic, not '" + v + "'";
+        return false;
+      }
+      o.classic = v == "classic";
+    } else if (a == "--level") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, o.level) || o.level < 1) {
+        error = "--level takes a level number from 1, not '" + v + "'";
+        return false;
+      }
+    } else if (a == "--bomb-at") {
+      int frame = 0;
+      if (!value(v)) return false;
+      if (!ParseNumber(v, frame) || frame < 0) {
+        error = "--bomb-at takes a frame number, not '" + v + "'";
+        return false;
+      }
+      o.bombAt.push_back(frame);
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return false;
+    } else if (a == "--record") {
+      if (!value(o.record)) return false;
+    } else if (a == "--show-frame") {
+      if (!value(o.showFrame)) return false;
+      if (o.showFrame != "ConfirmPopup" && o.showFrame != "RewardPopup" &&
+          o.showFrame != "SettingPopup") {
+        error = "--show-frame takes ConfirmPopup, RewardPopup or SettingPopup, not '" +
+                o.showFrame + "'";
+        return false;
+      }
     } else if (a == "--input") {
       if (!value(o.inputScript)) return false;
     } else if (a == "--seed") {

@@ -16,13 +16,21 @@ struct Options {
   int windowWidth = 540, windowHeight = 1080;
   bool fullscreen = false;
   bool offscreen = false;
-  int frames = -1;  // stop after this many frames; -1 = run until closed
+  bool pace = false;  // offscreen too: 60 frames a second, as the window keeps
+  int frames = -1;    // stop after this many frames; -1 = run until closed
   std::vector<std::pair<int, std::string>> screenshots;  // frame, PNG file
   std::string inputScript;
-  bool sound = true;     // --mute turns the audio device off
-  bool report = false;   // one JSON line per finished turn and one at exit, on stdout
-  bool profile = false;  // frame-cost figures at exit, on stdout
-  int stress = 0;        // > 0: the frame-cost scene with this many balls a volley
+  bool sound = true;           // --mute turns the audio device off
+  bool report = false;         // one JSON line per finished turn and one at exit, on stdout
+  bool profile = false;        // frame-cost figures at exit, on stdout
+  int stress = 0;              // > 0: the frame-cost scene with this many balls a volley
+  std::string scene = "main";  // the scene opened after start-up: "main" or "sort"
+  int sortLevel = -1;          // >= 0: the sort scene opens this level (0-based)
+  std::string record;          // write the play's input as a script to this file
+  std::string showFrame;       // open this popup at start (ConfirmPopup, RewardPopup, SettingPopup)
+  bool classic = false;        // --mode classic: start classic games instead of the level
+  std::vector<int> bombAt;     // developer option: frames at which the bomb goes off
+  int level = 0;  // developer option: the first level to play (1-based); 0: the profile's
 };
 
 // Fills `options`; false with a one-line message in `error` on bad arguments.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "DeveloperBomb.h"
 #include "board/LoadResource.h"
 #include "game/GamesSystem.h"
 #include "platform/Debug.h"
@@ -29,7 +30,7 @@ StressDriver* StressDriver::AddToScene(int balls) {
         values += ",";
       }
       ids += brick ? "1" : "0";
-      values += brick ? std::to_string(balls * kLifePerBall) : "0";
+      values += brick ? std::to_string(kBrickLife) : "0";
     }
   data->dataID = {ids};
   data->dataValue = {values};
@@ -62,7 +63,13 @@ void StressDriver::Update() {
     session_->Start(0);
     return;
   }
-  if (!session_->TurnOver()) return;
+  if (!session_->TurnOver()) {
+    if (InFlight() >= balls && ++sinceBomb_ >= kBombEvery) {
+      sinceBomb_ = 0;
+      UseDeveloperBomb();
+    }
+    return;
+  }
   Gun* gun = session_->gun();
   if (!gun) return;
   gun->shootPerSeconds = 0;  // one ball a frame
@@ -71,6 +78,7 @@ void StressDriver::Update() {
   // 84 degrees off the vertical: the first wall is met a little above the landing line.
   const float angle = 84.f * Mathf::Deg2Rad;
   if (session_->Fire({std::sin(angle), std::cos(angle)})) ++volleys_;
+  sinceBomb_ = kBombEvery;  // the first bomb as soon as the whole volley is up
 }
 
 int StressDriver::InFlight() const {

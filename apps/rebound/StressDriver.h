@@ -1,7 +1,9 @@
-// The frame-cost scene: a level whose board is full of tough bricks, played by itself with
-// volleys of many balls, so the drawing and the game logic can be measured under load. To have
-// a whole volley in the air at once, the gun fires a ball every frame from the left corner at a
-// shallow angle: the balls climb slowly, bouncing from wall to wall, and fall back as slowly.
+// The frame-cost scene: a level whose board is full of bricks, played by itself with volleys of
+// many balls, so the drawing and the game logic can be measured under load. To have a whole
+// volley in the air at once, the gun fires a ball every frame from the left corner at a shallow
+// angle: the balls climb slowly, bouncing from wall to wall, and fall back as slowly. While the
+// whole volley is up, bombs go off until the full board has broken, with every effect of the
+// hits and breaks; then the level starts again.
 #pragma once
 
 #include <memory>
@@ -19,7 +21,8 @@ class StressDriver final : public Component {
 
  public:
   static constexpr int kRows = 14;         // rows of bricks above the three empty ones
-  static constexpr int kLifePerBall = 8;   // brick life per ball of a volley: the board stays full
+  static constexpr int kBrickLife = 10;    // five bombs break every brick
+  static constexpr int kBombEvery = 30;    // frames between two bombs
   static constexpr float kCornerX = -4.f;  // where the gun fires from
 
   // Installs the generated level as the level data (the player's levels are not touched: the
@@ -42,6 +45,7 @@ class StressDriver final : public Component {
  private:
   std::unique_ptr<LevelSession> session_;
   int volleys_ = 0;
+  int sinceBomb_ = 0;
 };
 
 }  // namespace rb::app

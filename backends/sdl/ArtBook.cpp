@@ -93,6 +93,40 @@ Art ArtBook::Make(const ArtRecipe& recipe) {
     case ArtKind::Panel:
       p = ArtGenerator::RoundedPanel(kPanelSize, kPanelRadius);
       break;
+    case ArtKind::Shard:
+      p = ArtGenerator::Shard();
+      break;
+    case ArtKind::Ring:
+      p = ArtGenerator::Ring();
+      break;
+    case ArtKind::Flare:
+      p = ArtGenerator::Flare();
+      break;
+    case ArtKind::Tile:
+      p = ArtGenerator::WhiteTile();
+      break;
+    case ArtKind::WarningGlow:
+      p = ArtGenerator::WarningGlow();
+      break;
+    case ArtKind::SortPiece:
+      p = ArtGenerator::SortPiece(recipe.index);
+      break;
+    case ArtKind::SortSymbol:
+      p = ArtGenerator::SortSymbol(recipe.index);
+      break;
+    case ArtKind::SortTube:
+      p = ArtGenerator::SortTube();
+      break;
+    case ArtKind::UiRounded:
+      p = UiArt::Rounded(std::max(recipe.width, 8), std::max(recipe.height, 8),
+                         std::max(recipe.corner - 4, 2.f));
+      break;
+    case ArtKind::UiIcon:
+      p = UiArt::Icon(recipe.icon, std::max(recipe.width, 16));
+      break;
+    case ArtKind::UiMissing:
+      p = UiArt::Missing(std::max(recipe.width, 16));
+      break;
   }
   return FromPixmap(p, recipe);
 }
@@ -155,6 +189,8 @@ SDL_Texture* ArtBook::Background(Color c, int width, int height) {
   Pixmap p = ArtGenerator::Background(width, height, Rgba::Mix(base, {90, 80, 200, 255}, 0.3f),
                                       base.Scaled(0.55f));
   background_ = MakeTexture(p);
+  // Opaque and drawn first: copied without blending.
+  if (background_) SDL_SetTextureBlendMode(background_, SDL_BLENDMODE_NONE);
   backgroundColor_ = c;
   backgroundW_ = width;
   backgroundH_ = height;

@@ -1,11 +1,13 @@
 #include "sdl/ArtCatalog.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
 #include "board/BlockSprite.h"
 #include "board/BlockView.h"
 #include "board/PreviewSprite.h"
+#include "platform/render/Sprite.h"
 
 namespace rb::sdl {
 namespace {
@@ -62,6 +64,31 @@ bool FromBrickRegistry(const std::string& name, ArtRecipe& out) {
   return false;
 }
 
+// The interface's sprites (data/ui/Sprites.txt): drawn at their record's size.
+bool FromInterface(const std::string& name, ArtRecipe& out) {
+  auto sized = [&](ArtKind kind) {
+    const Sprite& s = Sprites::Get(name);
+    out.kind = kind;
+    out.width = static_cast<int>(s.pixelSize.x);
+    out.height = static_cast<int>(s.pixelSize.y);
+    out.corner = s.border.left;
+    return true;
+  };
+  if (UiIcon icon = UiArt::IconOf(name); icon != UiIcon::None) {
+    out.icon = icon;
+    return sized(ArtKind::UiIcon);
+  }
+  if (name == "ui_missing") return sized(ArtKind::UiMissing);
+  if (!Sprites::Has(name)) return false;
+  if (name == "panel" || name == "button" || name == "item_slot" || name == "switch_track")
+    return sized(ArtKind::UiRounded);
+  if (name == "switch_knob") {
+    out.kind = ArtKind::Disc;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 BrickLook ArtCatalog::LookOfKind(int id) {
@@ -90,6 +117,7 @@ BrickLook ArtCatalog::LookOfKind(int id) {
 ArtRecipe ArtCatalog::RecipeFor(const std::string& spriteName) {
   ArtRecipe r;
   if (FromBrickRegistry(spriteName, r)) return r;
+  if (FromInterface(spriteName, r)) return r;
   const std::string name = Lower(spriteName);
   if (name == "ball" || StartsWith(name, "ball_")) {
     r.kind = ArtKind::Ball;
@@ -98,7 +126,23 @@ ArtRecipe ArtCatalog::RecipeFor(const std::string& spriteName) {
     r.skin = n >= 61 ? n - 61 : (n > 0 ? n : 0);
     return r;
   }
+  if (StartsWith(name, "fx_")) {
+    if (name == "fx_shard") return r.kind = ArtKind::Shard, r;
+    if (name == "fx_ring") return r.kind = ArtKind::Ring, r;
+    if (name == "fx_flare") return r.kind = ArtKind::Flare, r;
+    if (name == "fx_tile") return r.kind = ArtKind::Tile, r;
+    if (name == "fx_warning") return r.kind = ArtKind::WarningGlow, r;
+    return r.kind = ArtKind::Glow, r;
+  }
   if (name == "gun") return r.kind = ArtKind::Gun, r;
+  // The sort mode's sprite set: sort_tube, sort_piece_<colour>, sort_symbol_<colour>.
+  if (name == "sort_tube") return r.kind = ArtKind::SortTube, r.ownColors = true, r;
+  if (StartsWith(name, "sort_piece_") || StartsWith(name, "sort_symbol_")) {
+    r.kind = StartsWith(name, "sort_piece_") ? ArtKind::SortPiece : ArtKind::SortSymbol;
+    r.index = std::max(TrailingNumber(name), 0);
+    r.ownColors = true;
+    return r;
+  }
   if (name == "hand" || Contains(name, "pointer") || Contains(name, "finger"))
     return r.kind = ArtKind::Hand, r;
   if (name == "circle" || name == "dot" || name == "disc" || Contains(name, "knob"))

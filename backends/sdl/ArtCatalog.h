@@ -7,21 +7,50 @@
 #include <string>
 
 #include "sdl/ArtGenerator.h"
+#include "sdl/UiArt.h"
 
 namespace rb::sdl {
 
-enum class ArtKind { Brick, Ball, Gun, Disc, Glow, Star, Coin, Gem, Hand, Panel };
+enum class ArtKind {
+  Brick,
+  Ball,
+  Gun,
+  Disc,
+  Glow,
+  Star,
+  Coin,
+  Gem,
+  Hand,
+  Panel,
+  SortPiece,   // a puzzle ball in colour `index`
+  SortSymbol,  // the shape drawn on pieces of colour `index`
+  SortTube,
+  // Effect looks, named "fx_...": chips of a broken brick, a shock ring, a four-point flare, a
+  // white tile for flashes, and the warning's glow rising from the bottom.
+  Shard,
+  Ring,
+  Flare,
+  Tile,
+  WarningGlow,
+  UiRounded,
+  UiIcon,
+  UiMissing
+};
 
 struct ArtRecipe {
   ArtKind kind = ArtKind::Panel;
   BrickLook look = BrickLook::Plain;
-  int band = 0;  // bricks: life band 0..7
-  int skin = 0;  // balls: skin index
+  int band = 0;   // bricks: life band 0..7
+  int skin = 0;   // balls: skin index
+  int index = 0;  // sort pieces and symbols: the colour id
   // The picture carries its own colours (bricks by band and kind): the renderer keeps them and
   // takes only the tint's alpha, so the board's per-kind tints cannot muddy the band hues.
   bool ownColors = false;
   // Drawn nine-sliced with this corner in picture pixels, whatever the sprite record says.
   float corner = 0;
+  // Interface art: the picture's size (its sprite record's) and the icon it shows.
+  int width = 0, height = 0;
+  UiIcon icon = UiIcon::None;
 
   bool operator==(const ArtRecipe&) const = default;
 };

@@ -250,6 +250,50 @@ Pixmap Glow(int size) {
   return p;
 }
 
+Pixmap Shard(int size) {
+  Pixmap p(size, size);
+  const float s = static_cast<float>(size);
+  p.FillRoundedRect(s * 0.12f, s * 0.12f, s * 0.76f, s * 0.76f, s * 0.16f, {210, 212, 224, 255});
+  p.FillRoundedRect(s * 0.2f, s * 0.18f, s * 0.6f, s * 0.18f, s * 0.09f, kWhite);
+  return p;
+}
+
+Pixmap Ring(int size) {
+  Pixmap p(size, size);
+  const float m = size / 2.f;
+  p.FillGlow(m, m, m, {255, 255, 255, 60});
+  p.StrokeCircle(m, m, m * 0.8f, m * 0.12f, kWhite);
+  return p;
+}
+
+Pixmap Flare(int size) {
+  Pixmap p(size, size);
+  const float m = size / 2.f;
+  p.FillGlow(m, m, m * 0.7f, kWhite);
+  // Two thin crossing rays.
+  p.FillPolygon({{m, 0}, {m + m * 0.12f, m}, {m, 2 * m}, {m - m * 0.12f, m}}, {255, 255, 255, 220});
+  p.FillPolygon({{0, m}, {m, m - m * 0.12f}, {2 * m, m}, {m, m + m * 0.12f}}, {255, 255, 255, 220});
+  return p;
+}
+
+Pixmap WhiteTile(int size) {
+  Pixmap p(size, size);
+  // The shape of a brick tile (see Tile), without its shadow.
+  const float inset = 6, w = size - 2 * inset;
+  p.FillRoundedRect(inset, inset, w, w, size * 0.2f, kWhite);
+  return p;
+}
+
+Pixmap WarningGlow(int width, int height) {
+  Pixmap p(width, height);
+  for (int y = 0; y < height; ++y) {
+    const float t = static_cast<float>(y) / static_cast<float>(height - 1);  // 0 top, 1 bottom
+    const auto a = static_cast<uint8_t>(255 * t * t);
+    for (int x = 0; x < width; ++x) p.Blend(x, y, {255, 255, 255, a}, 1);
+  }
+  return p;
+}
+
 Pixmap RoundedPanel(int size, float radius) {
   Pixmap p(size, size);
   // A faint top-to-bottom shade gives tinted panels some depth.
@@ -318,6 +362,135 @@ Pixmap Background(int width, int height, Rgba top, Rgba bottom) {
     Rgba c = next() < 0.5f ? Rgba{120, 110, 255, 26} : Rgba{80, 200, 255, 20};
     p.FillGlow(x, y, r, c);
   }
+  return p;
+}
+
+}  // namespace rb::sdl::ArtGenerator
+
+namespace rb::sdl::ArtGenerator {
+namespace {
+
+constexpr float kTau = 6.2831853f;
+
+std::vector<Vector2> RegularPolygon(float cx, float cy, float r, int sides, float turn) {
+  std::vector<Vector2> pts;
+  for (int i = 0; i < sides; ++i) {
+    const float a = turn + kTau * static_cast<float>(i) / static_cast<float>(sides);
+    pts.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+  }
+  return pts;
+}
+
+// A bar of `thickness` from `a` to `b`.
+void Bar(Pixmap& p, Vector2 a, Vector2 b, float thickness, Rgba c) {
+  Vector2 d = b - a;
+  const float len = std::sqrt(d.x * d.x + d.y * d.y);
+  if (len <= 0) return;
+  const Vector2 n{-d.y / len * thickness / 2, d.x / len * thickness / 2};
+  p.FillPolygon({a + n, b + n, b - n, a - n}, c);
+}
+
+}  // namespace
+
+Rgba SortColour(int colour) {
+  static const std::array<Rgba, kSortColours> colours = {
+      Rgba{229, 57, 53, 255},    // red
+      Rgba{251, 140, 0, 255},    // orange
+      Rgba{253, 216, 53, 255},   // yellow
+      Rgba{67, 160, 71, 255},    // green
+      Rgba{0, 188, 212, 255},    // cyan
+      Rgba{30, 99, 230, 255},    // blue
+      Rgba{142, 36, 170, 255},   // purple
+      Rgba{240, 98, 146, 255},   // pink
+      Rgba{141, 110, 99, 255},   // brown
+      Rgba{192, 202, 51, 255},   // lime
+      Rgba{236, 239, 241, 255},  // white
+      Rgba{0, 105, 92, 255},     // deep teal
+  };
+  return colours[static_cast<size_t>(std::max(colour, 0) % kSortColours)];
+}
+
+Pixmap SortPiece(int colour, int size) {
+  Pixmap p(size, size);
+  const float c = size / 2.f, r = size / 2.f - 3;
+  const Rgba base = SortColour(colour);
+  p.FillCircle(c, c + 3, r, {0, 0, 0, 70});
+  p.FillSphere(c, c, r, base);
+  p.StrokeCircle(c, c, r, 2.5f, base.Scaled(0.62f));
+  p.FillGlow(c - r * 0.38f, c - r * 0.42f, r * 0.42f, {255, 255, 255, 170});
+  return p;
+}
+
+Pixmap SortSymbol(int colour, int size) {
+  Pixmap p(size, size);
+  const Rgba base = SortColour(colour);
+  const float light = 0.299f * base.r + 0.587f * base.g + 0.114f * base.b;
+  const Rgba ink = light > 170 ? Rgba{30, 34, 60, 235} : Rgba{255, 255, 255, 240};
+  const float s = static_cast<float>(size), m = s / 2, r = s * 0.36f, t = s * 0.15f;
+  switch (std::max(colour, 0) % kSortColours) {
+    case 0:  // three dots
+      for (int i = 0; i < 3; ++i) {
+        const float a = -kTau / 4 + kTau * static_cast<float>(i) / 3;
+        p.FillCircle(m + r * 0.6f * std::cos(a), m + r * 0.6f * std::sin(a) + r * 0.1f, r * 0.34f,
+                     ink);
+      }
+      break;
+    case 1:  // triangle
+      p.FillPolygon(RegularPolygon(m, m + r * 0.15f, r * 1.05f, 3, -kTau / 4), ink);
+      break;
+    case 2:  // star
+      p.FillPolygon(StarPoints(m, m + r * 0.08f, r * 1.05f, r * 0.45f), ink);
+      break;
+    case 3:  // square
+      p.FillRoundedRect(m - r * 0.75f, m - r * 0.75f, r * 1.5f, r * 1.5f, r * 0.12f, ink);
+      break;
+    case 4:  // diamond
+      p.FillPolygon(RegularPolygon(m, m, r, 4, -kTau / 4), ink);
+      break;
+    case 5:  // plus
+      p.FillRect(m - r, m - t / 2, 2 * r, t, ink);
+      p.FillRect(m - t / 2, m - r, t, 2 * r, ink);
+      break;
+    case 6:  // cross
+      Bar(p, {m - r * 0.75f, m - r * 0.75f}, {m + r * 0.75f, m + r * 0.75f}, t, ink);
+      Bar(p, {m - r * 0.75f, m + r * 0.75f}, {m + r * 0.75f, m - r * 0.75f}, t, ink);
+      break;
+    case 7:  // heart
+      p.FillCircle(m - r * 0.42f, m - r * 0.25f, r * 0.48f, ink);
+      p.FillCircle(m + r * 0.42f, m - r * 0.25f, r * 0.48f, ink);
+      p.FillPolygon(
+          {{m - r * 0.88f, m - r * 0.1f}, {m + r * 0.88f, m - r * 0.1f}, {m, m + r * 0.95f}}, ink);
+      break;
+    case 8:  // hexagon
+      p.FillPolygon(RegularPolygon(m, m, r * 0.95f, 6, 0), ink);
+      break;
+    case 9:  // ring
+      p.StrokeCircle(m, m, r * 0.72f, t, ink);
+      break;
+    case 10:  // arrow up
+      p.FillPolygon({{m, m - r}, {m + r * 0.85f, m - r * 0.05f}, {m - r * 0.85f, m - r * 0.05f}},
+                    ink);
+      p.FillRect(m - t / 2, m - r * 0.1f, t, r * 1.1f, ink);
+      break;
+    case 11:  // hourglass
+      p.FillPolygon({{m - r * 0.8f, m - r}, {m + r * 0.8f, m - r}, {m, m}}, ink);
+      p.FillPolygon({{m - r * 0.8f, m + r}, {m + r * 0.8f, m + r}, {m, m}}, ink);
+      break;
+  }
+  return p;
+}
+
+Pixmap SortTube(int width, int height) {
+  Pixmap p(width, height);
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  const float inset = 4, radius = (w - 2 * inset) / 2;
+  // The body runs past the top edge, so only the bottom is rounded.
+  p.FillRoundedRect(inset, -radius, w - 2 * inset, h - inset + radius, radius, {200, 220, 255, 46});
+  p.StrokeRoundedRect(inset, -radius, w - 2 * inset, h - inset + radius, radius, 4,
+                      {220, 235, 255, 190});
+  // A highlight down the left side and the lip at the top.
+  p.FillRoundedRect(inset + 10, 22, 7, h - 70, 3.5f, {255, 255, 255, 60});
+  p.FillRoundedRect(0, 0, w, 14, 7, {230, 240, 255, 220});
   return p;
 }
 

@@ -50,6 +50,22 @@ Pixmap Star(int size = 128);
 Pixmap Coin(int size = 96);
 Pixmap Gem(int size = 96);
 Pixmap Hand(int size = 128);
+// The sort puzzle: a ball in colour `colour` (0 to 11; more repeat the colours), the symbol of
+// that colour (its own shape, drawn in white or ink to stand out on the ball), and the glass
+// tube, `width` x `height` pixels, open at the top.
+constexpr int kSortColours = 12;
+Rgba SortColour(int colour);
+Pixmap SortPiece(int colour, int size = 128);
+Pixmap SortSymbol(int colour, int size = 128);
+Pixmap SortTube(int width = 92, int height = 376);
+// Effect looks, white so that particles and sprites tint them: a small glossy chip, a soft
+// ring, a four-point flare, a rounded tile the shape of a brick, and a glow that is strongest
+// along the bottom edge and fades upwards.
+Pixmap Shard(int size = 32);
+Pixmap Ring(int size = 128);
+Pixmap Flare(int size = 64);
+Pixmap WhiteTile(int size = kTileSize);
+Pixmap WarningGlow(int width = 64, int height = 128);
 // Portrait background of the play screen, `width` x `height` pixels: a gradient from `top` to
 // `bottom` with a few soft out-of-focus lights.
 Pixmap Background(int width, int height, Rgba top = {40, 36, 92, 255},

@@ -24,6 +24,13 @@ std::array<Vector2, 4> Uvs(Vector2 uvMin, Vector2 uvMax) {
           Vector2{uvMax.x, 1 - uvMax.y}, Vector2{uvMax.x, 1 - uvMin.y}};
 }
 
+// `pixels` rounded to whole pixels up to 16 and to steps of about 6 % above.
+float QuantisedSize(float pixels) {
+  if (pixels <= 16) return std::round(pixels);
+  const float step = std::log(1.06f);
+  return std::round(std::exp(std::round(std::log(pixels) / step) * step));
+}
+
 }  // namespace
 
 SDL_Color ToSdl(Color c) {
@@ -48,17 +55,31 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, Fonts fonts)
 }
 
 void FrameRenderer::Use(SDL_Texture* texture) {
-  if (texture != batchTexture_) {
+  if (texture != batchTexture_ || itemBlend_ != batchBlend_) {
     Flush();
     batchTexture_ = texture;
+    batchBlend_ = itemBlend_;
   }
 }
 
 void FrameRenderer::Flush() {
   if (!vertices_.empty()) {
+    const bool additive = batchBlend_ != SDL_BLENDMODE_BLEND;
+    if (additive) {
+      if (batchTexture_)
+        SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
+      else
+        SDL_SetRenderDrawBlendMode(renderer_, batchBlend_);
+    }
     SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(),
                        static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
+    if (additive) {
+      if (batchTexture_)
+        SDL_SetTextureBlendMode(batchTexture_, SDL_BLENDMODE_BLEND);
+      else
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
     ++batches_;
   }
   vertices_.clear();
@@ -81,10 +102,19 @@ bool FrameRenderer::CopyUpright(SDL_Texture* texture, const std::array<Vector2, 
   const int x0 = static_cast<int>(std::lround(p[1].x)), x1 = static_cast<int>(std::lround(p[2].x));
   const int y0 = static_cast<int>(std::lround(p[1].y)), y1 = static_cast<int>(std::lround(p[0].y));
   if (x1 <= x0 || y1 <= y0) return true;
-  const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+  SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+  if (itemBlend_ != SDL_BLENDMODE_BLEND) {
+    // Additive effects grow and shrink every frame: sizes in steps, around the same middle, so
+    // their exact-size copies are reused.
+    const int w = static_cast<int>(QuantisedSize(static_cast<float>(dst.w)));
+    const int h = static_cast<int>(QuantisedSize(static_cast<float>(dst.h)));
+    dst = {dst.x + (dst.w - w) / 2, dst.y + (dst.h - h) / 2, w, h};
+  }
   if (!texture) {
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_SetRenderDrawBlendMode(renderer_, itemBlend_);
     SDL_RenderFillRect(renderer_, &dst);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return true;
   }
   int tw = 0, th = 0;
@@ -100,7 +130,9 @@ bool FrameRenderer::CopyUpright(SDL_Texture* texture, const std::array<Vector2, 
     }
   SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(texture, color.a);
+  if (itemBlend_ != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(texture, itemBlend_);
   SDL_RenderCopy(renderer_, texture, &src, &dst);
+  if (itemBlend_ != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   return true;
@@ -132,20 +164,47 @@ void FrameRenderer::Draw(const RenderFrame& frame, const Letterbox& box) {
   batchTexture_ = nullptr;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (box.width <= 0 || box.height <= 0) return;
+  if (box.width <= 0 || box.height <= 0) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  ClearBars(box);  // the picture covers the rest at once
   const OutputMap map = OutputMap::For(box, frame.width, frame.height);
   SDL_Rect clip{box.x, box.y, box.width, box.height};
   SDL_RenderSetClipRect(renderer_, &clip);
+  bool clipping = false;  // an item's mask narrows the clip to `current`
+  SDL_Rect current = clip;
   if (frame.hasCamera) {
     if (SDL_Texture* bg = Background(frame.background, box))
       SDL_RenderCopy(renderer_, bg, nullptr, &clip);
   } else {
     SDL_Color c = ToSdl(frame.background);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderFillRect(renderer_, &clip);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
   for (const DrawItem& item : frame.items) {
+    itemBlend_ = item.material.IsAdditive() ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (item.clipped || clipping) {
+      SDL_Rect want = clip;
+      if (item.clipped) {
+        // The mask's box in output pixels (y down), inside the letterbox.
+        const Vector2 a = map({item.clip.x, item.clip.y + item.clip.height});
+        const Vector2 b = map({item.clip.x + item.clip.width, item.clip.y});
+        SDL_Rect r{static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)), 0, 0};
+        r.w = static_cast<int>(std::lround(b.x)) - r.x;
+        r.h = static_cast<int>(std::lround(b.y)) - r.y;
+        if (!SDL_IntersectRect(&clip, &r, &want)) continue;  // masked out entirely
+      }
+      // Items under one mask share its clip, and their batch.
+      if (!clipping || !SDL_RectEquals(&want, &current)) {
+        Flush();
+        SDL_RenderSetClipRect(renderer_, &want);
+        current = want;
+      }
+      clipping = item.clipped;
+    }
     switch (item.kind) {
       case DrawKind::Sprite:
       case DrawKind::Image:
@@ -162,8 +221,26 @@ void FrameRenderer::Draw(const RenderFrame& frame, const Letterbox& box) {
         break;
     }
   }
+  itemBlend_ = SDL_BLENDMODE_BLEND;
   Flush();
+  if (clipping) SDL_RenderSetClipRect(renderer_, &clip);
   text_.EndFrame();
+}
+
+void FrameRenderer::ClearBars(const Letterbox& box) {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  const SDL_Rect bars[4] = {{0, 0, w, box.y},
+                            {0, box.y + box.height, w, h - box.y - box.height},
+                            {0, box.y, box.x, box.height},
+                            {box.x + box.width, box.y, w - box.x - box.width, box.height}};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  for (const SDL_Rect& r : bars)
+    if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SDL_Texture* FrameRenderer::Background(Color color, const Letterbox& box) {
@@ -303,24 +380,27 @@ void FrameRenderer::DrawTextItem(const DrawItem& item, const OutputMap& map) {
   if (w < 0.5f || h < 0.5f || item.color.a <= 0) return;
   const Vector2 xAxis = (tr - tl) / w, yAxis = (bl - tl) / h;  // y points down the text
   std::vector<TextRun> runs = text_.Layout(item, w, h, map.sy);
-  auto put = [&](Vector2 offset, SDL_Color color) {
+  auto put = [&](Vector2 offset, SDL_Color color, bool own) {
     for (const TextRun& r : runs) {
       Vector2 o = tl + offset + xAxis * r.x + yAxis * r.y;
+      SDL_Color c = color;
+      if (own && r.hasColor)  // a tag's colour, faded like the text
+        c = ToSdl({r.color.r, r.color.g, r.color.b, r.color.a * item.color.a});
       Quad(r.texture,
            {o + yAxis * r.height, o, o + xAxis * r.width, o + xAxis * r.width + yAxis * r.height},
-           {Vector2{0, 1}, Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}}, color);
+           {Vector2{0, 1}, Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}}, c);
     }
   };
   // Effect distances are screen vectors (y up); on the output y points down.
   const Vector2 d{item.effectDistance.x * map.sx, -item.effectDistance.y * map.sy};
-  if (item.shadow) put(d, ToSdl(item.shadowColor));
+  if (item.shadow) put(d, ToSdl(item.shadowColor), false);
   if (item.outline) {
     SDL_Color oc = ToSdl(item.outlineColor);
     for (Vector2 o :
          {Vector2{d.x, d.y}, Vector2{-d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, -d.y}})
-      put(o, oc);
+      put(o, oc, false);
   }
-  put({0, 0}, ToSdl(item.color));
+  put({0, 0}, ToSdl(item.color), true);
 }
 
 void FrameRenderer::DrawLine(const DrawItem& item, const OutputMap& map) {
@@ -385,7 +465,9 @@ void FrameRenderer::DrawParticles(const DrawItem& item, const OutputMap& map) {
   SDL_Texture* tex = art.ForSize(largest * map.sy);
   for (const DrawParticle& p : item.particles) {
     Vector2 c = map(p.position);
-    float r = std::max(0.5f, p.size * map.sy / 2);
+    // Sizes change every frame as particles grow and shrink; in steps of about 6 % the software
+    // path keeps reusing a few exact-size copies instead of making new ones frame after frame.
+    float r = std::max(0.5f, QuantisedSize(p.size * map.sy) / 2);
     SDL_Color color = ToSdl(p.color);
     if (art.recipe.ownColors) color.r = color.g = color.b = 255;
     Quad(tex, {c + Vector2{-r, r}, c + Vector2{-r, -r}, c + Vector2{r, -r}, c + Vector2{r, r}},

@@ -1,6 +1,7 @@
 // Rasterises a frame's render list with SDL_Renderer: the background, then every draw item in
 // order (sprites, UI images with fill and slicing, texts, plain and dotted lines, particles),
-// inside the letterbox. Consecutive items with the same texture go out as one geometry call.
+// inside the letterbox, blended normally or, for additive materials, by adding their light.
+// Consecutive items with the same texture and blending go out as one geometry call.
 #pragma once
 
 #include <SDL.h>
@@ -61,6 +62,8 @@ class FrameRenderer {
   bool CopyUpright(SDL_Texture* texture, const std::array<Vector2, 4>& p,
                    const std::array<Vector2, 4>& uv, SDL_Color color);
   SDL_Texture* Background(Color color, const Letterbox& box);
+  // Black bars around the letterbox; the picture inside is drawn over whole.
+  void ClearBars(const Letterbox& box);
 
   void DrawPicture(const DrawItem& item, const OutputMap& map);
   void DrawSliced(SDL_Texture* texture, const std::array<Vector2, 4>& out, Vector2 uvMin,
@@ -76,6 +79,9 @@ class FrameRenderer {
   ArtBook art_;
   TextPainter text_;
   SDL_Texture* batchTexture_ = nullptr;
+  // How the item being drawn blends (additive items add their light); batches keep one mode.
+  SDL_BlendMode itemBlend_ = SDL_BLENDMODE_BLEND;
+  SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   int batches_ = 0;

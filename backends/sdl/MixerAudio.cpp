@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #include "platform/Debug.h"
 #include "platform/audio/AudioClip.h"
@@ -22,6 +26,24 @@ int MixVolume(float v) {
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
+}
+
+// Runs `f` with standard error sent to /dev/null: sound drivers (ALSA above all) print pages of
+// their own messages when there is no device, where one line of ours says it all.
+template <class F>
+auto Quietly(F&& f) {
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  const int null = open("/dev/null", O_WRONLY);
+  if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+  if (null >= 0) close(null);
+  auto result = f();
+  std::fflush(stderr);
+  if (saved >= 0) {
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+  }
+  return result;
 }
 
 }  // namespace
@@ -49,15 +71,15 @@ bool MixerAudio::Start(bool openDevice) {
     if (openDevice) wavs_[name] = ToWav(samples);
   }
   if (!openDevice) return false;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Debug::LogWarning(std::string("[Audio] no audio device (") + SDL_GetError() +
-                      "): the game plays on silent");
+  if (Quietly([] { return SDL_InitSubSystem(SDL_INIT_AUDIO); }) != 0) {
+    Debug::LogWarning(std::string("[Audio] no sound device (") + SDL_GetError() +
+                      "): sound is off, the game plays on silent");
     wavs_.clear();
     return false;
   }
-  if (Mix_OpenAudio(kSynthRate, AUDIO_S16SYS, 2, 1024) != 0) {
-    Debug::LogWarning(std::string("[Audio] cannot open the audio device (") + Mix_GetError() +
-                      "): the game plays on silent");
+  if (Quietly([] { return Mix_OpenAudio(kSynthRate, AUDIO_S16SYS, 2, 1024); }) != 0) {
+    Debug::LogWarning(std::string("[Audio] no sound device (") + Mix_GetError() +
+                      "): sound is off, the game plays on silent");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     wavs_.clear();
     return false;

@@ -52,6 +52,7 @@ class SdlWindow {
   SDL_Renderer* renderer_ = nullptr;
   bool offscreen_ = false;
   bool vsync_ = false;
+  SDL_Rect windowed_{0, 0, 0, 0};  // the place to go back to from full screen
 };
 
 }  // namespace rb::sdl

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/Debug.h"
+#include "platform/ui/TextGenerator.h"
 #include "sdl/BitmapFont.h"
 
 namespace rb::sdl {
@@ -14,95 +15,13 @@ namespace {
 
 constexpr int kMinPixels = 4;
 constexpr int kMaxPixels = 512;
-constexpr int kProbePixels = 64;  // best fit measures at this size and scales
+constexpr int kProbePixels = 64;  // the face opened first, to know the fonts are there
 
-bool IsSpace(char c) {
-  return c == ' ' || c == '\t';
-}
-
-// Byte length of the UTF-8 character starting at s[i].
-size_t CharLength(const std::string& s, size_t i) {
-  unsigned char c = static_cast<unsigned char>(s[i]);
-  size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-  return std::min(n, s.size() - i);
+int Pixels(float size) {
+  return std::clamp(static_cast<int>(std::lround(size)), kMinPixels, kMaxPixels);
 }
 
 }  // namespace
-
-std::string TextLayout::StripTags(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '<') {
-      size_t close = text.find('>', i);
-      bool tag = close != std::string::npos && i + 1 < text.size() &&
-                 (std::isalpha(static_cast<unsigned char>(text[i + 1])) || text[i + 1] == '/') &&
-                 text.find('<', i + 1) > close;
-      if (tag) {
-        i = close;
-        continue;
-      }
-    }
-    out.push_back(text[i]);
-  }
-  return out;
-}
-
-std::vector<std::string> TextLayout::Lines(const std::string& text, bool wrap, float maxWidth,
-                                           const Measure& measure) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (true) {
-    size_t nl = text.find('\n', start);
-    std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-    if (!wrap || maxWidth <= 0 || measure(para) <= maxWidth) {
-      lines.push_back(para);
-    } else {
-      std::string line;
-      size_t i = 0;
-      while (i < para.size()) {
-        // The next word with the spaces before it; the spaces go when it starts a line.
-        size_t j = i;
-        while (j < para.size() && IsSpace(para[j])) ++j;
-        size_t wordStart = j;
-        while (j < para.size() && !IsSpace(para[j])) j += CharLength(para, j);
-        std::string token =
-            para.substr(line.empty() ? wordStart : i, j - (line.empty() ? wordStart : i));
-        i = j;
-        if (measure(line + token) <= maxWidth) {
-          line += token;
-          continue;
-        }
-        if (!line.empty()) {
-          lines.push_back(line);
-          line.clear();
-          token = token.substr(token.find_first_not_of(" \t") == std::string::npos
-                                   ? token.size()
-                                   : token.find_first_not_of(" \t"));
-        }
-        if (measure(token) <= maxWidth) {
-          line = token;
-          continue;
-        }
-        // A word wider than the line is cut between characters.
-        for (size_t k = 0; k < token.size();) {
-          size_t n = CharLength(token, k);
-          std::string ch = token.substr(k, n);
-          if (!line.empty() && measure(line + ch) > maxWidth) {
-            lines.push_back(line);
-            line.clear();
-          }
-          line += ch;
-          k += n;
-        }
-      }
-      lines.push_back(line);
-    }
-    if (nl == std::string::npos) break;
-    start = nl + 1;
-  }
-  return lines;
-}
 
 TextPainter::TextPainter(SDL_Renderer* renderer, std::string regularPath, std::string boldPath)
     : renderer_(renderer), paths_{std::move(regularPath), std::move(boldPath)} {
@@ -130,9 +49,11 @@ TextPainter::TextPainter(SDL_Renderer* renderer, std::string regularPath, std::s
     bold = TTF_OpenFont(paths_[1].c_str(), kProbePixels);
   }
   if (bold) fonts_[{true, kProbePixels}] = bold;
+  FontMetrics::Install(&metrics_);
 }
 
 TextPainter::~TextPainter() {
+  if (&FontMetrics::Current() == &metrics_) FontMetrics::Install(nullptr);
   for (auto& [key, line] : lines_)
     if (line.texture) SDL_DestroyTexture(line.texture);
   for (auto& [key, font] : fonts_)
@@ -213,64 +134,42 @@ const TextPainter::Cached& TextPainter::Line(const Face& face, bool bold, const 
   return lines_.emplace(key, c).first->second;
 }
 
+float TextPainter::Metrics::Width(const std::string& text, float pixelSize, bool bold) const {
+  return painter_.Measure(painter_.FaceFor(bold, Pixels(pixelSize)), text);
+}
+
+float TextPainter::Metrics::LineHeight(float pixelSize, bool bold) const {
+  return painter_.FaceFor(bold, Pixels(pixelSize)).lineHeight;
+}
+
 std::vector<TextRun> TextPainter::Layout(const DrawItem& item, float width, float height,
                                          float scale) {
   std::vector<TextRun> runs;
-  const std::string text = TextLayout::StripTags(item.text);
-  if (text.empty()) return runs;
-  const float spacing = item.lineSpacing > 0 ? item.lineSpacing : 1;
-  int pixels = static_cast<int>(std::lround(item.fontSize * scale));
-
-  if (item.bestFit) {
-    // Measure once at the probe size and scale: widths grow with the size.
-    Face probe = FaceFor(item.bold, kProbePixels);
-    const float ratioLine = probe.lineHeight / kProbePixels;
-    int lo = std::max(kMinPixels, static_cast<int>(std::floor(item.minFontSize * scale)));
-    int hi = std::max(lo, static_cast<int>(std::floor(item.maxFontSize * scale)));
-    auto fits = [&](int px) {
-      float k = static_cast<float>(px) / kProbePixels;
-      auto measure = [&](const std::string& s) { return Measure(probe, s) * k; };
-      auto lines = TextLayout::Lines(text, item.wrap, width, measure);
-      if (lines.size() * ratioLine * px * spacing > height + 0.5f) return false;
-      for (auto& l : lines)
-        if (measure(l) > width + 0.5f) return false;
-      return true;
-    };
-    pixels = lo;
-    while (lo <= hi) {
-      int mid = (lo + hi) / 2;
-      if (fits(mid)) {
-        pixels = mid;
-        lo = mid + 1;
-      } else {
-        hi = mid - 1;
-      }
+  if (item.text.empty()) return runs;
+  TextSettings s;
+  s.fontSize = item.fontSize * scale;
+  s.bold = item.bold;
+  s.wrap = item.wrap;
+  s.lineSpacing = item.lineSpacing;
+  s.alignment = item.alignment;
+  s.bestFit = item.bestFit;
+  s.minSize = item.minFontSize * scale;
+  s.maxSize = item.maxFontSize * scale;
+  s.richText = item.richText;
+  if (s.fontSize < 1 && !s.bestFit) return runs;
+  const TextBlock block = TextGenerator::Layout(item.text, s, {width, height}, metrics_);
+  for (const TextLine& line : block.lines)
+    for (const TextPiece& piece : line.pieces) {
+      if (piece.text.find_first_not_of(" \t") == std::string::npos) continue;
+      const Face face = FaceFor(piece.style.bold, Pixels(piece.style.size));
+      const Cached& c = Line(face, piece.style.bold, piece.text);
+      if (!c.texture) continue;
+      // Glyph boxes are taller than the line skip of the bitmap font; centre them on the line.
+      const float dy = (line.height - c.height) / 2;
+      runs.push_back({c.texture, std::round(line.x + piece.x), std::round(line.y + dy),
+                      static_cast<float>(c.width), static_cast<float>(c.height),
+                      piece.style.hasColor, piece.style.color});
     }
-  }
-  if (pixels < 1) return runs;
-
-  Face face = FaceFor(item.bold, pixels);
-  auto measure = [&](const std::string& s) { return Measure(face, s); };
-  std::vector<std::string> lines = TextLayout::Lines(text, item.wrap, width, measure);
-  const float step = face.lineHeight * spacing;
-  const float block = step * (lines.size() - 1) + face.lineHeight;
-  const int align = static_cast<int>(item.alignment);
-  const int column = align % 3, row = align / 3;  // left/centre/right, upper/middle/lower
-  float y = row == 0 ? 0 : row == 1 ? (height - block) / 2 : height - block;
-  for (const std::string& line : lines) {
-    if (!line.empty()) {
-      const Cached& c = Line(face, item.bold, line);
-      if (c.texture) {
-        float w = static_cast<float>(c.width);
-        float x = column == 0 ? 0 : column == 1 ? (width - w) / 2 : width - w;
-        // Glyph boxes are taller than the line skip of the bitmap font; centre them on the line.
-        float dy = (face.lineHeight - c.height) / 2;
-        runs.push_back(
-            {c.texture, std::round(x), std::round(y + dy), w, static_cast<float>(c.height)});
-      }
-    }
-    y += step;
-  }
   return runs;
 }
 

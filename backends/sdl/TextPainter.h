@@ -1,6 +1,7 @@
-// Texts on SDL_ttf: DejaVu Sans (regular and bold), lines wrapped to their rectangle, aligned,
-// shrunk for best fit. Each line is rendered once into a white texture and reused while it is
-// shown; the tint comes at drawing. Without the font files the built-in bitmap font stands in.
+// Texts on SDL_ttf: DejaVu Sans (regular and bold). The engine's TextGenerator lays them out with
+// the metrics of these faces, which the painter installs while it lives; each styled piece is
+// rendered once into a white texture and reused while it is shown (the tint comes at drawing).
+// Without the font files the built-in bitmap font stands in.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/render/RenderList.h"
+#include "platform/ui/FontMetrics.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -21,21 +23,13 @@ namespace rb::sdl {
 constexpr const char* kRegularFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kBoldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-// A laid-out line: where its texture goes in the text's rectangle (pixels, y down).
+// A laid-out piece: where its texture goes in the text's rectangle (pixels, y down), and its
+// own colour when a tag gave it one.
 struct TextRun {
   SDL_Texture* texture = nullptr;
   float x = 0, y = 0, width = 0, height = 0;
-};
-
-class TextLayout {
- public:
-  using Measure = std::function<float(const std::string&)>;
-  // Breaks at '\n', and at spaces (or inside a word too long for a line) when `wrap` is set and
-  // a line would pass `maxWidth`.
-  static std::vector<std::string> Lines(const std::string& text, bool wrap, float maxWidth,
-                                        const Measure& measure);
-  // Markup tags ("<color=red>", "</b>", "<sprite=...>") are not drawn.
-  static std::string StripTags(const std::string& text);
+  bool hasColor = false;
+  Color color;
 };
 
 class TextPainter {
@@ -57,6 +51,15 @@ class TextPainter {
   void EndFrame();
 
  private:
+  class Metrics final : public FontMetrics {
+   public:
+    explicit Metrics(TextPainter& p) : painter_(p) {}
+    float Width(const std::string& text, float pixelSize, bool bold) const override;
+    float LineHeight(float pixelSize, bool bold) const override;
+
+   private:
+    TextPainter& painter_;
+  };
   struct Face {
     bool bitmap = false;
     TTF_Font* font = nullptr;
@@ -80,6 +83,7 @@ class TextPainter {
   std::map<std::pair<bool, int>, TTF_Font*> fonts_;
   std::map<std::tuple<bool, int, std::string>, Cached> lines_;
   uint64_t frame_ = 0;
+  Metrics metrics_{*this};
 };
 
 }  // namespace rb::sdl

@@ -44,11 +44,21 @@ Routine FadeRoutine(Handle<AudioSource> source, float from, float to, float dura
 }  // namespace
 
 void SoundManager::OnAwake() {
-  RulesLinks::sound = this;
+  RulesLinks::sound.Fill(this, this);
+  UiLinks::clickSound.Fill(this, this);
 }
 
 void SoundManager::OnDestroy() {
-  if (RulesLinks::sound == this) RulesLinks::sound = nullptr;
+  RulesLinks::sound.Clear(this);
+  UiLinks::clickSound.Clear(this);
+}
+
+void SoundManager::PlayClick(const std::string& clip) {
+  if (clip.empty()) {
+    PlayClickEffect();
+  } else {
+    PlaySoundEffect(clip, PlaySoundType::Override);
+  }
 }
 
 const AudioClip* SoundManager::ClipOf(AudioClipDefine name) const {

@@ -11,10 +11,13 @@
 #include "core/SingletonBind.h"
 #include "game/RulesLinks.h"
 #include "platform/audio/AudioSource.h"
+#include "ui/UiLinks.h"
 
 namespace rb {
 
-class SoundManager : public SingletonBindAlive<SoundManager>, public IRulesSound {
+class SoundManager : public SingletonBindAlive<SoundManager>,
+                     public IRulesSound,
+                     public IClickSound {
   REBOUND_COMPONENT(SoundManager)
  public:
   static constexpr const char* kBackgroundMusicEnable = "BackgroundMusicEnable";
@@ -47,6 +50,8 @@ class SoundManager : public SingletonBindAlive<SoundManager>, public IRulesSound
   void PlaySound(AudioClipDefine clip) override { PlayAudioClip(clip); }
   // By name ("Touch", "laser"); an unknown name plays nothing.
   void PlaySound(const std::string& clip);
+  // The buttons' click: `clip` empty is the standard click.
+  void PlayClick(const std::string& clip) override;
 
   bool BackgroundMusicEnable() const;
   void SetBackgroundMusicEnable(bool on);

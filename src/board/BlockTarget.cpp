@@ -76,13 +76,7 @@ void BlockTarget::OnDestroy() {
   listening_ = false;
 }
 
-void BlockTarget::OnCloned(const CloneMap& map) {
-  m_textHP = map.Map(m_textHP);
-  blockIcon = map.Map(blockIcon);
-  blockHitEffect = map.Map(blockHitEffect);
-  thunder = map.Map(thunder);
-  missile = map.Map(missile);
-  laser = map.Map(laser);
+void BlockTarget::OnCloned() {
   blockView_.Reset();
   listening_ = false;
 }

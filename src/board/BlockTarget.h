@@ -107,7 +107,7 @@ class BlockTarget : public Component {
  protected:
   void Awake() override;
   void OnDestroy() override;
-  void OnCloned(const CloneMap& map) override;
+  void OnCloned() override;
 
  private:
   void OnBoardChanged();

@@ -13,6 +13,8 @@
 #include "board/TemplateCached.h"
 #include "core/EventDispatcher.h"
 #include "core/EventKey.h"
+#include "game/ClassicController.h"
+#include "game/ClassicModeData.h"
 #include "game/GameController.h"
 #include "game/GamesSystem.h"
 #include "game/IngameData.h"
@@ -148,12 +150,16 @@ bool GameLoader::LoadBoard(GameObject* parentPreview) {
 }
 
 bool GameLoader::ClassicLoadBoard() {
-  std::vector<int> ids, values;
-  if (!classicBoardSource || !classicBoardSource(ids, values)) {
-    Debug::LogError("[GameLoader] the classic data gave no board");
+  ClassicModeData* data = ClassicController::Data();
+  if (!data || !data->IsPlayable()) {
+    Debug::LogError("[GameLoader] the classic stages cannot make a board; the board is empty");
+    ResetMatrix();
+    MakeGrids();
+    HandBoardToRules();
     return false;
   }
-  return ClassicLoadBoard(ids, values);
+  const ClassicModeData::Board generated = data->GetBoard();
+  return ClassicLoadBoard(generated.ids, generated.values);
 }
 
 bool GameLoader::ClassicLoadBoard(const std::vector<int>& ids, const std::vector<int>& values) {
@@ -173,7 +179,7 @@ bool GameLoader::ClassicLoadBoard(const std::vector<int>& ids, const std::vector
   MakeGrids();
   previewItems.clear();
   BuildFromCells(false, nullptr);
-  if (PlayLinks::gun) PlayLinks::gun->SetCanShoot(true);
+  PlayLinks::gun.Call(&IGunControl::SetCanShoot, true);
   CanMove = true;
   return true;
 }
@@ -250,7 +256,7 @@ void GameLoader::SpawnPreviewItem(int k, int id, int value, GameObject* parent, 
 }
 
 void GameLoader::LoadPreviewBoard(GameObject* parentPreview) {
-  if (PlayLinks::startPopup) PlayLinks::startPopup->ShowStartPopup();
+  PlayLinks::startPopup.Call(&IStartPopup::ShowStartPopup);
   ResetMatrix();
   SetN();
   LoadResource* data = LoadResource::Instance();

@@ -8,10 +8,10 @@
 
 #include "board/BlockView.h"
 #include "board/TemplateCached.h"
+#include "core/DataAsset.h"
 #include "game/IngameData.h"
 #include "platform/Assets.h"
 #include "platform/Debug.h"
-#include "player/DataAsset.h"
 #include "player/PlayerInfo.h"
 #include "player/ResourceManager.h"
 

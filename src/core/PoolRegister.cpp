@@ -29,8 +29,4 @@ void PoolRegister::Start() {
   if (startupPoolMode == StartupPoolMode::WhenStarted) RegisterPools();
 }
 
-void PoolRegister::OnCloned(const CloneMap& map) {
-  for (Object& entry : pools) entry.templateObject = map.Map(entry.templateObject);
-}
-
 }  // namespace rb

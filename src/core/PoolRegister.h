@@ -32,7 +32,6 @@ class PoolRegister : public Component {
  protected:
   void Awake() override;
   void Start() override;
-  void OnCloned(const CloneMap& map) override;
 };
 
 }  // namespace rb

@@ -79,7 +79,7 @@ void BasicController::Win() {
   if (ResourceManager* resources = ResourceManager::instance())
     resources->PlayerInfo().GetCurrentLevelSave().AddStar(stars, resources->Inventory());
   EventDispatcher::Instance().Dispatch(EventKey::QuestUpdateValue{TypeMission::GetStart, stars});
-  if (RulesLinks::userInput) RulesLinks::userInput->SetUserInput(false);
+  RulesLinks::userInput.Call(&IUserInput::SetUserInput, false);
   GameController::Win();
 }
 
@@ -89,8 +89,7 @@ void BasicController::BeforeStartGame(std::function<void()> onClose) {
 }
 
 void BasicController::ShowFeatureIntroduction(std::function<void()> onClose) {
-  if (RulesLinks::featureIntroduction &&
-      RulesLinks::featureIntroduction->Show(ProfileLevel(), onClose))
+  if (RulesLinks::featureIntroduction.Call(&IFeatureIntroduction::Show, ProfileLevel(), onClose))
     return;
   if (onClose) onClose();
 }

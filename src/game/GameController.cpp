@@ -21,14 +21,11 @@ bool Shown(const BlockTarget* b) {
   return b && b->CanHitDam();
 }
 
-void PlayHorizontalBeam(Vector3 at) {
-  if (RulesLinks::effects) RulesLinks::effects->PlayHorizontalBeam(at);
+// The beams of `brick`; each beam plays the laser sound.
+void PlayBeams(LaserDirection direction, BlockTarget* brick) {
+  if (brick) RulesLinks::effects.Call(&IRulesEffects::PlayLaserEffect, direction, brick);
   RulesLinks::Play(RulesSounds::Laser);
-}
-
-void PlayVerticalBeam(Vector3 at) {
-  if (RulesLinks::effects) RulesLinks::effects->PlayVerticalBeam(at);
-  RulesLinks::Play(RulesSounds::Laser);
+  if (direction == LaserDirection::VerticalAndHorzirontal) RulesLinks::Play(RulesSounds::Laser);
 }
 
 }  // namespace
@@ -84,7 +81,7 @@ int GameController::CheckLosable() const {
 }
 
 void GameController::ShowWarningLose(bool status) {
-  if (RulesLinks::effects) RulesLinks::effects->ShowWarning(status);
+  RulesLinks::effects.Call(&IRulesEffects::PlayWarningEffect, status);
 }
 
 void GameController::LoadBoard() {
@@ -92,18 +89,18 @@ void GameController::LoadBoard() {
 }
 
 void GameController::Win() {
-  if (PlayLinks::gun) PlayLinks::gun->SetCanShoot(false);
+  PlayLinks::gun.Call(&IGunControl::SetCanShoot, false);
   EventDispatcher::Instance().Dispatch(EventKey::OnWinGame);
   RulesLinks::Play(RulesSounds::Success);
   Tweens::DelayedCall(kWinDelay, [] {
-    if (RulesLinks::resultPopup) RulesLinks::resultPopup->ShowResult(true);
-    if (RulesLinks::userInput) RulesLinks::userInput->SetUserInput(true);
+    RulesLinks::resultPopup.Call(&IResultPopup::ShowResult, true);
+    RulesLinks::userInput.Call(&IUserInput::SetUserInput, true);
   });
 }
 
 void GameController::Lose() {
-  if (PlayLinks::gun) PlayLinks::gun->SetCanShoot(false);
-  if (RulesLinks::resultPopup) RulesLinks::resultPopup->ShowResult(false);
+  PlayLinks::gun.Call(&IGunControl::SetCanShoot, false);
+  RulesLinks::resultPopup.Call(&IResultPopup::ShowResult, false);
   EventDispatcher::Instance().Dispatch(EventKey::OnLoseGame);
   RulesLinks::Play(RulesSounds::Fail);
 }
@@ -129,7 +126,7 @@ void GameController::RemoveBlock() {
 
 void GameController::Revoke() {
   if (Gun::Initialized()) Gun::Instance()->RevokeAllBall(0, true);
-  if (ShootingLinks::panel) ShootingLinks::panel->ShowSpeedup(false);
+  ShootingLinks::panel.Call(&IGunPanel::ShowSpeedup, false);
 }
 
 void GameController::CheckAutoRevokeBall() {
@@ -180,10 +177,8 @@ void GameController::UsePowerupBottomRemove() {
     lastColumn = j;
     brick->TakeDamage(brick->CurrentHP());
   }
-  if (BlockAt(b, lastColumn)) {
-    if (RulesLinks::effects)
-      RulesLinks::effects->PlayHorizontalBeam(WorldPositionOf(b, lastColumn));
-  }
+  if (BlockTarget* at = BlockAt(b, lastColumn))
+    RulesLinks::effects.Call(&IRulesEffects::PlayLaserEffect, LaserDirection::Horzirontal, at);
 }
 
 void GameController::KnockOutRow(int row) {
@@ -197,24 +192,23 @@ void GameController::KnockOutColumn(int col) {
 }
 
 void GameController::TakeDamageKO(int type, int row, int col) {
-  const Vector3 at = WorldPositionOf(row, col);
+  BlockTarget* breaker = BlockAt(row, col);
   switch (type) {
     case BlockId::RowBreaker:
-      PlayHorizontalBeam(at);
+      PlayBeams(LaserDirection::Horzirontal, breaker);
       KnockOutRow(row);
       break;
     case BlockId::ColumnBreaker:
-      PlayVerticalBeam(at);
+      PlayBeams(LaserDirection::Vertical, breaker);
       KnockOutColumn(col);
       break;
     case BlockId::CrossBreaker:
-      PlayHorizontalBeam(at);
-      PlayVerticalBeam(at);
+      PlayBeams(LaserDirection::VerticalAndHorzirontal, breaker);
       KnockOutRow(row);
       KnockOutColumn(col);
       break;
     case BlockId::AreaBreaker:
-      if (RulesLinks::effects) RulesLinks::effects->PlayAreaExplosion(at);
+      RulesLinks::effects.Call(&IRulesEffects::PlayBrick9Effect, WorldPositionOf(row, col));
       for (int i = row - 1; i <= row + 1; ++i)
         for (int j = col - 1; j <= col + 1; ++j)
           if (BlockTarget* b = BlockAt(i, j)) b->KnockOut();
@@ -243,16 +237,13 @@ void GameController::LaserColumn(int col, int thisX) {
 void GameController::TakeDamageLaser(int type, int row, int col, int thisX, int thisY,
                                      bool attackMe) {
   BlockTarget* source = BlockAt(thisX, thisY);
-  const Vector3 at = WorldPositionOf(thisX, thisY);
   const int sourceType = source ? source->BlockType() : 0;
-  if (!attackMe || sourceType == BlockId::CrossLaser) {
-    PlayHorizontalBeam(at);
-    PlayVerticalBeam(at);
-  } else if (sourceType == BlockId::RowLaser) {
-    PlayHorizontalBeam(at);
-  } else if (sourceType == BlockId::ColumnLaser) {
-    PlayVerticalBeam(at);
-  }
+  if (!attackMe || sourceType == BlockId::CrossLaser)
+    PlayBeams(LaserDirection::VerticalAndHorzirontal, source);
+  else if (sourceType == BlockId::RowLaser)
+    PlayBeams(LaserDirection::Horzirontal, source);
+  else if (sourceType == BlockId::ColumnLaser)
+    PlayBeams(LaserDirection::Vertical, source);
   if (attackMe && source) source->TakeDamage();
   switch (type) {
     case 0:

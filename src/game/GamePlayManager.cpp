@@ -14,7 +14,7 @@ void GamePlayManager::Start() {
     return;
   }
   ActiveCanvas(false);
-  if (PlayLinks::startPopup) PlayLinks::startPopup->ShowStartPopup();
+  PlayLinks::startPopup.Call(&IStartPopup::ShowStartPopup);
 }
 
 void GamePlayManager::ActiveCanvas(bool isHome) {
@@ -25,11 +25,9 @@ void GamePlayManager::ActiveCanvas(bool isHome) {
 
 void GamePlayManager::UpdateHomeFrame(bool isHome) {
   if (!isHome) return;
-  if (PlayLinks::gun) PlayLinks::gun->SetCanShoot(false);
-  if (PlayLinks::homeNavigation) {
-    PlayLinks::homeNavigation->SelectTab(0);
-    PlayLinks::homeNavigation->SelectTab(2);
-  }
+  PlayLinks::gun.Call(&IGunControl::SetCanShoot, false);
+  PlayLinks::homeNavigation.Call(&IHomeNavigation::SelectTab, 0);
+  PlayLinks::homeNavigation.Call(&IHomeNavigation::SelectTab, 2);
 }
 
 }  // namespace rb

@@ -6,13 +6,14 @@
 #include "core/EventKey.h"
 #include "core/Logs.h"
 #include "game/BasicController.h"
+#include "game/ClassicController.h"
 #include "game/GameController.h"
 #include "game/IngameData.h"
 #include "game/PlayLinks.h"
+#include "game/RulesLinks.h"
 #include "platform/Time.h"
 #include "player/ItemClaim.h"
 #include "player/PrefData.h"
-#include "powerups/GameEffect.h"
 
 namespace rb {
 namespace {
@@ -40,18 +41,27 @@ std::map<GameMode, GamesSystem::ControllerFactory>& GamesSystem::Factories() {
   static bool installed = false;
   if (!installed) {
     installed = true;
-    RegisterController<BasicController>(GameMode::Normal);
+    RegisterShippedControllers();
   }
   return factories;
 }
 
+void GamesSystem::RegisterShippedControllers() {
+  RegisterController<BasicController>(GameMode::Normal);
+  RegisterController<ClassicController>(GameMode::Classic);
+}
+
 void GamesSystem::ResetControllerFactories() {
   Factories().clear();
-  RegisterController<BasicController>(GameMode::Normal);
+  RegisterShippedControllers();
+}
+
+IRulesEffects* GamesSystem::Effects() const {
+  return dynamic_cast<IRulesEffects*>(gameEffect.get());
 }
 
 void GamesSystem::OnAwake() {
-  if (GameEffect* effect = gameEffect.get()) effect->Preload();
+  if (IRulesEffects* effects = Effects()) effects->Preload();
   itemClaimedCollector_.clear();
   if (GameLoader* loader = gameLoader.get()) loader->Initialize();
   ChangeGameMode();
@@ -98,7 +108,7 @@ void GamesSystem::ChangeGameMode() {
     gameController_ = kept.get();
   }
   if (gameController_) gameController_->Initialize();
-  if (PlayLinks::combatPanel) PlayLinks::combatPanel->UpdateController(gameController_);
+  PlayLinks::combatPanel.Call(&ICombatPanel::UpdateController, gameController_);
   StartGame();
 }
 
@@ -134,7 +144,7 @@ void GamesSystem::Lose() {
 void GamesSystem::Revive() {
   SetState(GameState::Revive);
   lockState_ = true;  // the board change's SetState(None) must not end the offer
-  if (PlayLinks::revivePopup) PlayLinks::revivePopup->ShowRevive();
+  PlayLinks::revivePopup.Call(&IRevivePopup::ShowRevive);
 }
 
 void GamesSystem::OnReviveSuccess() {
@@ -150,7 +160,7 @@ void GamesSystem::Win() {
   if (gameState_ == GameState::WinGame) return;
   if (gameController_) gameController_->EndSeasonGame();
   SetState(GameState::WinGame);
-  if (GameEffect* effect = gameEffect.get()) effect->PlayWinEffect();
+  if (IRulesEffects* effects = Effects()) effects->PlayWinEffect();
   if (gameController_) gameController_->Win();
 }
 

@@ -19,7 +19,7 @@ namespace rb {
 
 class GameController;
 class GameLoader;
-class GameEffect;
+class IRulesEffects;
 class ItemClaim;
 
 class GamesSystem : public SingletonBind<GamesSystem> {
@@ -27,8 +27,8 @@ class GamesSystem : public SingletonBind<GamesSystem> {
  public:
   // Scene references.
   Handle<GameLoader> gameLoader;
-  Handle<GameEffect> gameEffect;
-  bool isTest = false;  // scene setting; see StartGame, RemoveBlock and Pause
+  Handle<Component> gameEffect;  // the effects hub (an IRulesEffects: powerups/GameEffect)
+  bool isTest = false;           // scene setting; see StartGame, RemoveBlock and Pause
 
   GameController* gameController() const { return gameController_; }
   GameState gameState() const { return gameState_; }
@@ -89,7 +89,7 @@ class GamesSystem : public SingletonBind<GamesSystem> {
         std::string(ShortTypeName<T>())};
   }
   static void ClearControllers(GameMode mode) { Factories().erase(mode); }
-  // Back to the shipped controllers (the level mode's only, until classic mode lands).
+  // Back to the shipped controllers: the level mode's and the classic mode's.
   static void ResetControllerFactories();
   static std::map<GameMode, ControllerFactory>& Factories();
 
@@ -98,6 +98,8 @@ class GamesSystem : public SingletonBind<GamesSystem> {
   void OnDestroy() override;
 
  private:
+  static void RegisterShippedControllers();
+  IRulesEffects* Effects() const;
   void LogWrongController(const std::string& requested) const;
   bool HasControllerFor(const ControllerFactory& factory) const;
 

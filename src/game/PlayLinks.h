@@ -1,7 +1,12 @@
 // The screens that the state machine drives but that live in later layers (the combat panel,
-// the level popups, the home navigation). Each registers itself here when it is created; until
-// then the calls do nothing.
+// the level popups, the home navigation, the notice line). Each fills its slot when it is
+// created; the slot empties when its registrant is destroyed, and until then the calls do
+// nothing.
 #pragma once
+
+#include <string>
+
+#include "core/Slot.h"
 
 namespace rb {
 
@@ -38,13 +43,20 @@ class IGunControl {
   virtual void SetCanShoot(bool canShoot) = 0;
 };
 
-// Not owned; each screen clears its slot when it is destroyed.
+class INoticeLine {
+ public:
+  virtual ~INoticeLine() = default;
+  // The one-line notice over the screen.
+  virtual void ShowNotice(const std::string& message) = 0;
+};
+
 struct PlayLinks {
-  static inline ICombatPanel* combatPanel = nullptr;
-  static inline IRevivePopup* revivePopup = nullptr;
-  static inline IStartPopup* startPopup = nullptr;
-  static inline IHomeNavigation* homeNavigation = nullptr;
-  static inline IGunControl* gun = nullptr;
+  static inline Slot<ICombatPanel> combatPanel{"PlayLinks.combatPanel"};
+  static inline Slot<IRevivePopup> revivePopup{"PlayLinks.revivePopup"};
+  static inline Slot<IStartPopup> startPopup{"PlayLinks.startPopup"};
+  static inline Slot<IHomeNavigation> homeNavigation{"PlayLinks.homeNavigation"};
+  static inline Slot<IGunControl> gun{"PlayLinks.gun"};
+  static inline Slot<INoticeLine> notice{"PlayLinks.notice"};
 };
 
 }  // namespace rb

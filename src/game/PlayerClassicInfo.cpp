@@ -1,7 +1,7 @@
 // The classic-mode best score and its saved form.
 #include "game/PlayerClassicInfo.h"
 
-#include "player/JsonFields.h"
+#include "core/JsonFields.h"
 
 namespace rb {
 

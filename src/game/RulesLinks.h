@@ -1,26 +1,36 @@
 // What the turn rules call in later layers: the game effects (warning, beams, explosion), the
 // sounds, the result popup, the feature introduction and the user-input switch. Each layer
-// registers itself here when it is created; until then the calls do nothing.
+// fills its slot when it is created (the slot empties when its registrant is destroyed); until
+// then the calls do nothing.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "core/SharedTypes.h"
+#include "core/Slot.h"
 #include "platform/Math.h"
 
 namespace rb {
 
 class BlockTarget;
 
+// Which beams a laser effect shows.
+enum class LaserDirection { Vertical = 0, Horzirontal = 1, VerticalAndHorzirontal = 2 };
+
+// The effects hub of the game system as the rules and the state machine call it.
 class IRulesEffects {
  public:
   virtual ~IRulesEffects() = default;
-  virtual void ShowWarning(bool status) = 0;
-  // Beams along the row or column of `brick` (world position of the brick).
-  virtual void PlayHorizontalBeam(Vector3 position) = 0;
-  virtual void PlayVerticalBeam(Vector3 position) = 0;
-  virtual void PlayAreaExplosion(Vector3 position) = 0;
+  // Warms the effect pools (when the game system is created).
+  virtual void Preload() = 0;
+  virtual void PlayWinEffect() = 0;
+  // Shows or hides the lose warning.
+  virtual void PlayWarningEffect(bool status) = 0;
+  // The beams of `brick` along its row, its column or both.
+  virtual void PlayLaserEffect(LaserDirection direction, BlockTarget* brick) = 0;
+  // The knock-out explosion of an area breaker, at a world position.
+  virtual void PlayBrick9Effect(Vector3 position) = 0;
 };
 
 class IRulesSound {
@@ -57,19 +67,16 @@ struct RulesSounds {
   static constexpr AudioClipDefine Fail = AudioClipDefine::Fail;
 };
 
-// Not owned; each registrant clears its slot when it is destroyed.
 struct RulesLinks {
-  static inline IRulesEffects* effects = nullptr;
-  static inline IRulesSound* sound = nullptr;
-  static inline IResultPopup* resultPopup = nullptr;
-  static inline IFeatureIntroduction* featureIntroduction = nullptr;
-  static inline IUserInput* userInput = nullptr;
+  static inline Slot<IRulesEffects> effects{"RulesLinks.effects"};
+  static inline Slot<IRulesSound> sound{"RulesLinks.sound"};
+  static inline Slot<IResultPopup> resultPopup{"RulesLinks.resultPopup"};
+  static inline Slot<IFeatureIntroduction> featureIntroduction{"RulesLinks.featureIntroduction"};
+  static inline Slot<IUserInput> userInput{"RulesLinks.userInput"};
   // The classic rules' current turn, which the bricks' life bands divide by in that mode.
   static inline std::function<int()> classicTurn;
 
-  static void Play(AudioClipDefine clip) {
-    if (sound) sound->PlaySound(clip);
-  }
+  static void Play(AudioClipDefine clip) { sound.Call(&IRulesSound::PlaySound, clip); }
 };
 
 }  // namespace rb

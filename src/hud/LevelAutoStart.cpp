@@ -22,10 +22,12 @@ namespace rb {
 
 Json LevelAutoStart::TurnReport::ToJson() const {
   Json j = Json::object();
+  j["mode"] = mode == GameMode::Classic ? "classic" : "level";
   j["level"] = level;
   j["play"] = plays;
   j["turn"] = turn;
   j["score"] = score;
+  if (mode == GameMode::Classic) j["best"] = best;
   j["shownBricks"] = shownBricks;
   j["topBrickY"] = topBrickY;
   j["nextVolley"] = nextVolley;
@@ -36,7 +38,7 @@ Json LevelAutoStart::TurnReport::ToJson() const {
 LevelAutoStart::LevelAutoStart() = default;
 // A copy starts its own plays.
 LevelAutoStart::LevelAutoStart(const LevelAutoStart& other)
-    : Component(other), onTurn(other.onTurn) {}
+    : Component(other), onTurn(other.onTurn), mode(other.mode), firstLevel(other.firstLevel) {}
 LevelAutoStart::~LevelAutoStart() = default;
 
 LevelAutoStart* LevelAutoStart::AddToScene() {
@@ -45,13 +47,30 @@ LevelAutoStart* LevelAutoStart::AddToScene() {
 }
 
 void LevelAutoStart::Start() {
-  if (!PlayLinks::revivePopup) {
-    PlayLinks::revivePopup = this;
+  if (!PlayLinks::revivePopup.IsFilled()) {
+    PlayLinks::revivePopup.Fill(this, this);
     registeredRevive_ = true;
   }
   session_ = std::make_unique<LevelSession>();
   BuildStatusLine();
-  StartLevel();
+  StartPlay();
+}
+
+bool LevelAutoStart::StartPlay() {
+  if (mode != GameMode::Classic) return StartLevel();
+  std::string error;
+  if (!session_->StartClassic(&error)) {
+    Debug::LogError("[LevelAutoStart] cannot start a classic game (" + error +
+                    "); playing the level instead");
+    mode = GameMode::Normal;
+    return StartLevel();
+  }
+  ++plays_;
+  turns_ = 0;
+  busy_ = false;
+  ended_ = false;
+  Debug::Log("[LevelAutoStart] classic game started");
+  return true;
 }
 
 void LevelAutoStart::BuildStatusLine() {
@@ -78,7 +97,7 @@ void LevelAutoStart::ShowStatus(const std::string& text) {
 }
 
 void LevelAutoStart::OnDestroy() {
-  if (registeredRevive_ && PlayLinks::revivePopup == this) PlayLinks::revivePopup = nullptr;
+  if (registeredRevive_) PlayLinks::revivePopup.Clear(this);
   registeredRevive_ = false;
   session_.reset();
 }
@@ -91,7 +110,8 @@ bool LevelAutoStart::StartLevel() {
     Debug::LogError("[LevelAutoStart] no player data or no levels; nothing to play");
     return false;
   }
-  int level = resources->PlayerInfo().cLevel;
+  int level = firstLevel >= 0 ? firstLevel : resources->PlayerInfo().cLevel;
+  firstLevel = -1;  // later plays follow the profile, as after a start from the level list
   if (level < 0 || level >= count) {
     Debug::Log("[LevelAutoStart] the profile's level " + std::to_string(level) +
                " is not in the level data; playing level 1");
@@ -113,12 +133,14 @@ bool LevelAutoStart::StartLevel() {
 
 LevelAutoStart::TurnReport LevelAutoStart::Report() const {
   TurnReport r;
+  r.mode = mode;
   r.plays = plays_;
   if (!session_) return r;
   if (ResourceManager* resources = ResourceManager::instance())
     r.level = resources->PlayerInfo().cLevel;
   r.turn = turns_;
   r.score = session_->Score();
+  if (mode == GameMode::Classic) r.best = session_->Best();
   r.shownBricks = session_->ShownCountedBricks();
   r.nextVolley = session_->NextVolley();
   r.outcome = OutcomeName(session_->Outcome());
@@ -146,7 +168,11 @@ void LevelAutoStart::Update() {
     if (GamesSystem* system = session_->system()) system->Lose();
   }
   if (ended_) return;
-  if (const GameController* rules = GameController::Current()) {
+  const bool classic = mode == GameMode::Classic;
+  if (classic) {
+    ShowStatus("CLASSIC     SCORE " + std::to_string(session_->Score()) + "     BEST " +
+               std::to_string(session_->Best()));
+  } else if (const GameController* rules = GameController::Current()) {
     const int level =
         ResourceManager::instance() ? ResourceManager::instance()->PlayerInfo().cLevel : 0;
     ShowStatus("LEVEL " + std::to_string(level + 1) + "     SCORE " +
@@ -159,13 +185,18 @@ void LevelAutoStart::Update() {
     busy_ = false;
     TurnReport report = Report();
     if (onTurn) onTurn(report);
-    Debug::Log(std::string("[LevelAutoStart] level ") + std::to_string(report.level + 1) +
-               (outcome == LevelOutcome::Win ? " won" : " lost") + " with a score of " +
+    const bool won = outcome == LevelOutcome::Win;
+    const std::string play =
+        classic ? std::string("classic game") : "level " + std::to_string(report.level + 1);
+    Debug::Log("[LevelAutoStart] " + play + (won ? " won" : " lost") + " with a score of " +
                std::to_string(report.score) + " after " + std::to_string(report.turn) +
-               " turns: starting it again");
-    ShowStatus(std::string("LEVEL ") + std::to_string(report.level + 1) +
-               (outcome == LevelOutcome::Win ? " CLEARED!" : " LOST") + "     SCORE " +
-               std::to_string(report.score));
+               " turns: starting " + (classic ? "a new one" : "it again"));
+    if (classic)
+      ShowStatus(std::string(won ? "CLASSIC CLEARED!" : "GAME OVER") + "     SCORE " +
+                 std::to_string(report.score) + "     BEST " + std::to_string(report.best));
+    else
+      ShowStatus("LEVEL " + std::to_string(report.level + 1) + (won ? " CLEARED!" : " LOST") +
+                 "     SCORE " + std::to_string(report.score));
     StartCoroutine(RestartAfter(kRestartDelay));
     return;
   }
@@ -181,7 +212,7 @@ void LevelAutoStart::Update() {
 
 Routine LevelAutoStart::RestartAfter(float seconds) {
   co_await WaitForSecondsRealtime{seconds};
-  StartLevel();
+  StartPlay();
 }
 
 }  // namespace rb

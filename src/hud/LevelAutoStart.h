@@ -1,12 +1,14 @@
 // Until the start popup and the home screen exist, this puts the player straight into the level
-// at the profile's current level and plays it turn after turn; after a win or a loss the level
-// starts again. A revive offer is declined, since there is no popup to take it yet.
+// at the profile's current level (or, when asked, into a classic game) and plays it turn after
+// turn; after a win or a loss the play starts again. A revive offer is declined, since there is
+// no popup to take it yet.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "core/SharedTypes.h"
 #include "game/PlayLinks.h"
 #include "platform/Component.h"
 #include "platform/Json.h"
@@ -24,10 +26,14 @@ class LevelAutoStart : public Component, public IRevivePopup {
 
   // What one finished turn left behind.
   struct TurnReport {
-    int level = 0;  // 0-based
-    int turn = 0;   // turns of this play, from 1
-    int plays = 0;  // plays started since boot, from 1
-    int score = 0;
+    GameMode mode = GameMode::Normal;
+    // The level (0-based) of the first play instead of the profile's current one; -1: none.
+    int firstLevel = -1;
+    int level = 0;        // 0-based
+    int turn = 0;         // turns of this play, from 1
+    int plays = 0;        // plays started since boot, from 1
+    int score = 0;        // classic: the turns completed
+    int best = 0;         // classic: the best score
     int shownBricks = 0;  // counted bricks in view
     // World y of the highest brick of the board (hidden ones included): it falls by a row each
     // turn; NaN-free, 0 when the board is empty.
@@ -38,6 +44,11 @@ class LevelAutoStart : public Component, public IRevivePopup {
   };
   // Called after every board change and at every end of a play.
   std::function<void(const TurnReport&)> onTurn;
+  // The mode the plays start in (set before the first frame); Normal or Classic. A classic
+  // mode whose stages are refused falls back to the level.
+  GameMode mode = GameMode::Normal;
+  // The level (0-based) of the first play instead of the profile's current one; -1: none.
+  int firstLevel = -1;
 
   // Adds the flow to the loaded main scene; the object goes with the scene.
   static LevelAutoStart* AddToScene();
@@ -59,6 +70,7 @@ class LevelAutoStart : public Component, public IRevivePopup {
 
  private:
   bool StartLevel();
+  bool StartPlay();
   Routine RestartAfter(float seconds);
   // The line above the board: the level and the score, and how the play ended.
   void BuildStatusLine();

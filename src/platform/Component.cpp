@@ -74,6 +74,7 @@ void Component::DestroyNow() {
   Invalidate();
   GameObject* go = gameObject_;
   if (!go) return;
+  ++GameObject::hierarchyVersion_;
   if (watchesTransform_) --go->watchers_;
   auto& list = go->components_;
   for (auto it = list.begin(); it != list.end(); ++it)

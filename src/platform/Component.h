@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/Object.h"
@@ -16,26 +15,6 @@ namespace rb {
 
 class GameObject;
 class Transform;
-
-// Maps objects of an original hierarchy to their copies during Instantiate, so a copied
-// component can point at the copy's own children instead of the template's.
-class CloneMap {
- public:
-  void Add(const Object* original, Object* copy) { map_[original] = copy; }
-  // The copy of `original`, or `original` itself when it lies outside the copied hierarchy.
-  template <class T>
-  T* Map(T* original) const {
-    auto it = map_.find(original);
-    return it == map_.end() ? original : static_cast<T*>(it->second);
-  }
-  template <class T>
-  Handle<T> Map(const Handle<T>& original) const {
-    return Handle<T>(Map(original.get()));
-  }
-
- private:
-  std::unordered_map<const Object*, Object*> map_;
-};
 
 class Component : public Object {
  public:
@@ -80,8 +59,10 @@ class Component : public Object {
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
-  // After Instantiate copied this component: point references into the copied hierarchy.
-  virtual void OnCloned(const CloneMap& /*map*/) {}
+  // After Instantiate copied this component, before it wakes: reset run-time state the copy
+  // must not share. Handle fields need nothing: Instantiate points every handle into the copy
+  // that named an object of the copied hierarchy (objects outside it stay as they were).
+  virtual void OnCloned() {}
   // The object or an ancestor moved; only for components that asked for it.
   virtual void OnTransformChanged() {}
   void WatchTransform();

@@ -1,13 +1,19 @@
 #include "platform/GameObject.h"
 
 #include <functional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/Debug.h"
 #include "platform/Routine.h"
 #include "platform/SceneManager.h"
 #include "platform/World.h"
+#include "platform/ui/Canvas.h"
 
 namespace rb {
+
+uint64_t GameObject::hierarchyVersion_ = 1;
+
 namespace {
 
 // Pre-order list of an object's subtree, as handles: hooks may destroy parts of it.
@@ -47,12 +53,13 @@ GameObject* GameObject::Instantiate(const GameObject* original, GameObject* pare
     Debug::LogError("[GameObject] Instantiate: the original object is missing");
     return nullptr;
   }
-  CloneMap map;
+  std::unordered_map<const Object*, Object*> map;  // original to copy
+  std::unordered_set<HandleBase*> handles;         // made while the components were copied
   std::vector<Component*> copies;
   std::function<std::unique_ptr<GameObject>(const GameObject*, GameObject*)> clone =
       [&](const GameObject* src, GameObject* dstParent) {
         std::unique_ptr<GameObject> dst(new GameObject(src->name));
-        map.Add(src, dst.get());
+        map[src] = dst.get();
         dst->tag = src->tag;
         dst->layer = src->layer;
         dst->activeSelf_ = src->activeSelf_;
@@ -63,10 +70,12 @@ GameObject* GameObject::Instantiate(const GameObject* original, GameObject* pare
         dst->transform_.localEulerZ_ = src->transform_.localEulerZ_;
         for (auto& c : src->components_) {
           if (c->destroyed_) continue;
+          HandleBase::BeginNoting(&handles);
           auto cc = c->CloneComponent();
+          HandleBase::EndNoting();
           cc->gameObject_ = dst.get();
           if (cc->watchesTransform_) ++dst->watchers_;
-          map.Add(c.get(), cc.get());
+          map[c.get()] = cc.get();
           copies.push_back(cc.get());
           dst->components_.push_back(std::move(cc));
         }
@@ -78,8 +87,12 @@ GameObject* GameObject::Instantiate(const GameObject* original, GameObject* pare
   raw->AttachTo(parent, std::move(root));
   raw->transform_.dirty_ = false;
   raw->transform_.MarkDirty();
+  // Every handle of the copies that names something copied now names its copy. A handle that
+  // died meanwhile left the set; the ones left live inside the copies.
+  for (HandleBase* h : handles)
+    if (auto it = map.find(h->Target()); it != map.end()) h->Retarget(it->second);
   for (Component* c : copies) {
-    c->OnCloned(map);
+    c->OnCloned();
     World::RegisterComponent(c);
   }
   raw->RefreshHierarchy();
@@ -109,6 +122,21 @@ void GameObject::SetActive(bool active) {
   RefreshHierarchy();
 }
 
+bool GameObject::UnderCanvas() const {
+  if (underCanvasVersion_ == hierarchyVersion_) return underCanvas_;
+  underCanvas_ = false;
+  for (const GameObject* g = parent_; g && !underCanvas_; g = g->parent_)
+    underCanvas_ = g->GetComponent<Canvas>() != nullptr;
+  rootCanvas_ = underCanvas_ ? nullptr : GetComponent<Canvas>();
+  underCanvasVersion_ = hierarchyVersion_;
+  return underCanvas_;
+}
+
+Canvas* GameObject::RootCanvas() const {
+  UnderCanvas();
+  return rootCanvas_;
+}
+
 int GameObject::sceneIndex() const {
   const GameObject* root = this;
   while (root->parent_) root = root->parent_;
@@ -116,6 +144,7 @@ int GameObject::sceneIndex() const {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
+  ++hierarchyVersion_;
   Component* c = component.get();
   c->gameObject_ = this;
   components_.push_back(std::move(component));
@@ -145,6 +174,7 @@ void GameObject::NotifyTransformChanged() {
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
+  ++hierarchyVersion_;
   if (!parent_) return World::TakeRoot(this);
   auto& siblings = parent_->children_;
   for (auto it = siblings.begin(); it != siblings.end(); ++it)
@@ -159,6 +189,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
 
 void GameObject::AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, int index) {
   if (!self) return;
+  ++hierarchyVersion_;
   if (parent && parent->destroyed_) parent = nullptr;
   parent_ = parent;
   if (!parent) {

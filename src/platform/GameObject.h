@@ -13,6 +13,8 @@
 
 namespace rb {
 
+class Canvas;
+
 class GameObject final : public Object {
  public:
   // A new active object in the loaded scene, under `parent` when given. Components added to an
@@ -45,6 +47,10 @@ class GameObject final : public Object {
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
   // The scene this object belongs to; -1 for objects that survive scene loads.
   int sceneIndex() const;
+  // An ancestor (not the object itself) holds a Canvas: the object is laid out by the UI.
+  bool UnderCanvas() const;
+  // The object holds a root canvas (one with no canvas above), or nullptr.
+  Canvas* RootCanvas() const;
 
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
@@ -122,6 +128,11 @@ class GameObject final : public Object {
   std::unique_ptr<GameObject> DetachFromParent();
   void AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, int index = -1);
 
+  // Bumped whenever a parent or a component changes anywhere; UnderCanvas caches against it.
+  static uint64_t hierarchyVersion_;
+  mutable uint64_t underCanvasVersion_ = 0;
+  mutable bool underCanvas_ = false;
+  mutable Canvas* rootCanvas_ = nullptr;
   bool activeSelf_ = true;
   bool destroyed_ = false;
   bool dontDestroyOnLoad_ = false;

@@ -15,7 +15,6 @@ struct Slot {
 struct Registry {
   std::vector<Slot> slots;
   std::vector<uint32_t> free;
-  uint64_t created = 0;
 };
 
 // Never destroyed: objects still alive at exit are torn down by other statics' destructors,
@@ -29,7 +28,6 @@ Registry& Objects() {
 
 Object::Object() {
   Registry& r = Objects();
-  ++r.created;
   if (!r.free.empty()) {
     slot_ = r.free.back();
     r.free.pop_back();
@@ -57,10 +55,6 @@ void Object::Invalidate() {
     ++s.generation;  // every handle to this object now reads empty
     r.free.push_back(slot_);
   }
-}
-
-uint64_t Object::CreatedCount() {
-  return Objects().created;
 }
 
 Object* Object::Resolve(uint32_t slot, uint32_t generation) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 
 namespace rb {
 
@@ -26,8 +27,6 @@ class Object {
 
   // The live object in `slot` with `generation`, or nullptr.
   static Object* Resolve(uint32_t slot, uint32_t generation);
-  // Objects made since the program started: with warm pools, play leaves it still.
-  static uint64_t CreatedCount();
 
  protected:
   // Runs the destruction hooks; GameObject and Component implement it.
@@ -43,8 +42,41 @@ class Object {
   bool invalidated_ = false;
 };
 
+// The untyped part of every handle. While Instantiate copies components, every handle that is
+// made is noted (and forgotten again when it dies), so the copy's handles can all be pointed at
+// the copied objects afterwards: a component needs no code of its own for that.
+class HandleBase {
+ public:
+  HandleBase() { Note(); }
+  HandleBase(const HandleBase& o) : slot_(o.slot_), generation_(o.generation_) { Note(); }
+  HandleBase& operator=(const HandleBase&) = default;
+  ~HandleBase() {
+    if (noted_) noted_->erase(this);
+  }
+
+  // Starts noting new handles (Instantiate does it around the copying of components).
+  static void BeginNoting(std::unordered_set<HandleBase*>* into) { noted_ = into; }
+  static void EndNoting() { noted_ = nullptr; }
+  Object* Target() const { return slot_ == kNone ? nullptr : Object::Resolve(slot_, generation_); }
+  void Retarget(const Object* target) {
+    slot_ = target ? target->objectSlot() : kNone;
+    generation_ = target ? target->objectGeneration() : 0;
+  }
+
+ protected:
+  static constexpr uint32_t kNone = 0xFFFFFFFFu;
+  uint32_t slot_ = kNone;
+  uint32_t generation_ = 0;
+
+ private:
+  void Note() {
+    if (noted_) noted_->insert(this);
+  }
+  static inline std::unordered_set<HandleBase*>* noted_ = nullptr;
+};
+
 template <class T>
-class Handle {
+class Handle : public HandleBase {
  public:
   Handle() = default;
   Handle(std::nullptr_t) {}  // NOLINT
@@ -76,11 +108,6 @@ class Handle {
   bool operator==(const Handle& o) const {
     return slot_ == o.slot_ && generation_ == o.generation_;
   }
-
- private:
-  static constexpr uint32_t kNone = 0xFFFFFFFFu;
-  uint32_t slot_ = kNone;
-  uint32_t generation_ = 0;
 };
 
 }  // namespace rb

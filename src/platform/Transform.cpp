@@ -5,10 +5,43 @@
 
 #include "platform/GameObject.h"
 #include "platform/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 namespace rb {
+namespace {
+
+// The element that lays this object out, or nullptr for objects outside the UI.
+RectTransform* LayoutOf(const GameObject* owner) {
+  return owner->UnderCanvas() ? owner->GetComponent<RectTransform>() : nullptr;
+}
+
+}  // namespace
+
+const Transform::Affine& Transform::LaidOutWorld() const {
+  // Rotation, scale and depth compose down the hierarchy as usual; the layout gives the map.
+  Affine p;
+  if (owner_->parent_) p = owner_->parent_->transform_.World();
+  Matrix2D m = RectTransform::FrameOf(owner_).toWorld;
+  Affine w;
+  w.a = m.a;
+  w.b = m.c;
+  w.c = m.b;
+  w.d = m.d;
+  w.tx = m.tx;
+  w.ty = m.ty;
+  w.tz = p.tz + localPosition_.z;
+  w.rotation = p.rotation + localEulerZ_;
+  w.scale = Vector3::Scale(p.scale, localScale_);
+  world_ = w;
+  dirty_ = false;  // so a later change still tells the watchers
+  return world_;
+}
 
 const Transform::Affine& Transform::World() const {
+  if (owner_->UnderCanvas()) return LaidOutWorld();
+  // A screen-space canvas is placed by the screen, not by its transform.
+  if (Canvas* c = owner_->RootCanvas(); c && c->IsScreenSpace()) return LaidOutWorld();
   if (!dirty_) return world_;
   Affine p;
   if (owner_->parent_) p = owner_->parent_->transform_.World();
@@ -43,6 +76,21 @@ void Transform::MarkDirty() {
   dirty_ = true;
   if (owner_->watchers_) owner_->NotifyTransformChanged();
   for (auto& child : owner_->children_) child->transform_.MarkDirty();
+}
+
+Vector3 Transform::localPosition() const {
+  if (const RectTransform* rt = LayoutOf(owner_)) {
+    Vector2 at = rt->AnchorReference() + rt->anchoredPosition;
+    return {at.x, at.y, localPosition_.z};
+  }
+  return localPosition_;
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+  localPosition_ = p;
+  if (RectTransform* rt = LayoutOf(owner_))
+    rt->anchoredPosition = Vector2{p.x, p.y} - rt->AnchorReference();
+  MarkDirty();
 }
 
 void Transform::SetLocalScale(Vector3 s) {

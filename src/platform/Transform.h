@@ -1,5 +1,8 @@
 // Placement of a scene object: local position, scale and rotation about z, composed with the
 // parent's into world values. World values are cached and recomputed when an ancestor moves.
+// Under a canvas the UI layout places the object instead (see RectTransform.h): positions then
+// say where it is drawn, and a UI element's local position is its pivot in the parent's
+// rectangle, read from and written to its anchoredPosition.
 #pragma once
 
 #include <string>
@@ -19,12 +22,8 @@ class Transform {
 
   GameObject* gameObject() const { return owner_; }
 
-  Vector3 localPosition() const { return localPosition_; }
-  // Inline: balls in flight set theirs every frame.
-  void SetLocalPosition(Vector3 p) {
-    localPosition_ = p;
-    if (!dirty_) MarkDirty();
-  }
+  Vector3 localPosition() const;
+  void SetLocalPosition(Vector3 p);
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(Vector3 s);
   float localEulerZ() const { return localEulerZ_; }  // degrees
@@ -65,6 +64,7 @@ class Transform {
     Vector3 scale{1, 1, 1};
   };
   const Affine& World() const;
+  const Affine& LaidOutWorld() const;  // under a canvas: from the layout, not cached
   void MarkDirty();
 
   GameObject* owner_;

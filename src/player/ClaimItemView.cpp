@@ -19,9 +19,4 @@ void ClaimItemView::Show() {
   }
 }
 
-void ClaimItemView::OnCloned(const CloneMap& map) {
-  icon = map.Map(icon);
-  amountText = map.Map(amountText);
-}
-
 }  // namespace rb

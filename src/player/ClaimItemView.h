@@ -22,9 +22,6 @@ class ClaimItemView final : public Component {
   void Show();
   const ItemClaim& Claim() const { return claim_; }
 
- protected:
-  void OnCloned(const CloneMap& map) override;
-
  private:
   ItemClaim claim_;
 };

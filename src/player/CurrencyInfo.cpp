@@ -38,9 +38,4 @@ void CurrencyInfo::OnShopButton() {
   if (shopTarget) shopTarget();
 }
 
-void CurrencyInfo::OnCloned(const CloneMap& map) {
-  coinText = map.Map(coinText);
-  bonusMarker = map.Map(bonusMarker);
-}
-
 }  // namespace rb

@@ -27,7 +27,6 @@ class CurrencyInfo final : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
-  void OnCloned(const CloneMap& map) override;
 
  private:
   void OnInventoryChanged(EventKey::InventoryChanged changed);

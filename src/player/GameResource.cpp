@@ -1,7 +1,7 @@
 // Finding the registry of configuration assets and reading its own content.
 #include "player/GameResource.h"
 
-#include "player/JsonFields.h"
+#include "core/JsonFields.h"
 #include "player/ResourceManager.h"
 
 namespace rb {

@@ -13,8 +13,8 @@
 #include <typeindex>
 #include <utility>
 
+#include "core/DataAsset.h"
 #include "core/TypeName.h"
-#include "player/DataAsset.h"
 #include "player/ModeData.h"
 
 namespace rb {

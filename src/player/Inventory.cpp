@@ -6,10 +6,10 @@
 
 #include "core/EventDispatcher.h"
 #include "core/EventKey.h"
+#include "core/JsonFields.h"
 #include "platform/Debug.h"
 #include "player/ConstantItemID.h"
 #include "player/ItemDatabase.h"
-#include "player/JsonFields.h"
 
 namespace rb {
 

@@ -3,10 +3,10 @@
 
 #include <unordered_set>
 
+#include "core/DataAsset.h"
+#include "core/JsonFields.h"
 #include "core/TypeName.h"
 #include "platform/Debug.h"
-#include "player/DataAsset.h"
-#include "player/JsonFields.h"
 #include "player/ResourceManager.h"
 
 namespace rb {

@@ -3,13 +3,12 @@
 
 #include <algorithm>
 
-#include "game/DataTurnPlayGame.h"
-#include "game/PlayerClassicInfo.h"
 #include "platform/Services.h"
 #include "player/ConstantItemID.h"
+#include "player/DataTurnPlayGame.h"
 #include "player/Inventory.h"
+#include "player/PlayerLinks.h"
 #include "player/ResourceManager.h"
-#include "sort/BrickSortModeData.h"
 
 namespace rb {
 
@@ -43,13 +42,11 @@ ModeSave& PlayerInfo::GetModeSave(GameMode mode) {
 }
 
 int PlayerInfo::GetModeScore(GameMode mode) const {
-  auto* resources = ResourceManager::instance();
-  if (!resources) return 0;
   switch (mode) {
     case GameMode::Sort:
-      return resources->SortModeData().UnlockLevel();
+      return PlayerLinks::Ask(PlayerLinks::sortUnlockedLevel);
     case GameMode::Classic:
-      return resources->ClassicInfo().MaxReachLevel();
+      return PlayerLinks::Ask(PlayerLinks::classicBestLevel);
     default:
       return 0;
   }

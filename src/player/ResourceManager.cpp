@@ -1,17 +1,13 @@
 // Where the run's player data lives, made on first use.
 #include "player/ResourceManager.h"
 
-#include "board/LoadResource.h"
-#include "game/DataTurnPlayGame.h"
-#include "game/PlayerClassicInfo.h"
 #include "platform/World.h"
-#include "player/DataAsset.h"
+#include "player/DataTurnPlayGame.h"
 #include "player/GameResource.h"
 #include "player/Inventory.h"
 #include "player/ItemDatabase.h"
 #include "player/PlayerInfo.h"
-#include "progression/NoteNotify.h"
-#include "sort/BrickSortModeData.h"
+#include "player/PlayerLinks.h"
 
 namespace rb {
 
@@ -56,18 +52,6 @@ void ResourceManager::SetDataTurnPlayGame(std::unique_ptr<rb::DataTurnPlayGame> 
   if (data) dataTurnPlayGame_ = std::move(data);
 }
 
-rb::PlayerClassicInfo& ResourceManager::ClassicInfo() {
-  if (!classicInfo_)
-    classicInfo_ = LoadDataAsset<rb::PlayerClassicInfo>("PlayerClassicInfo", AssetNeed::Optional);
-  return *classicInfo_;
-}
-
-rb::BrickSortModeData& ResourceManager::SortModeData() {
-  if (!sortModeData_)
-    sortModeData_ = LoadDataAsset<rb::BrickSortModeData>("BrickSortModeData", AssetNeed::Optional);
-  return *sortModeData_;
-}
-
 rb::ItemDatabase* ResourceManager::ItemDatabase() {
   return itemDatabase ? itemDatabase.get() : rb::ItemDatabase::Instance();
 }
@@ -77,14 +61,7 @@ rb::GameResource* ResourceManager::GameResource() {
 }
 
 int ResourceManager::LevelMax() const {
-  const rb::LoadResource* levels = loadResource ? loadResource : rb::LoadResource::Instance();
-  return levels ? levels->LevelMax() : 0;
-}
-
-rb::NoteNotify& ResourceManager::NoteNotify() {
-  // Without a badge tree from the scene the root stands alone: the document still round-trips.
-  if (!noteNotify) noteNotify = std::make_shared<rb::NoteNotify>();
-  return *noteNotify;
+  return PlayerLinks::Ask(PlayerLinks::levelCount);
 }
 
 }  // namespace rb

@@ -2,18 +2,14 @@
 // overwritten without a copy: it is kept under a backup key before defaults take its place.
 #include "player/SaveLoad.h"
 
-#include "game/PlayerClassicInfo.h"
+#include <map>
+
+#include "core/JsonFields.h"
 #include "platform/Debug.h"
 #include "platform/Json.h"
 #include "platform/Services.h"
-#include "player/GameResource.h"
 #include "player/Inventory.h"
-#include "player/JsonFields.h"
 #include "player/PlayerInfo.h"
-#include "player/ResourceManager.h"
-#include "progression/NoteNotify.h"
-#include "sort/BrickSortModeData.h"
-#include "tutorial/TutorialSystemData.h"
 
 namespace rb {
 
@@ -21,27 +17,7 @@ namespace {
 
 constexpr const char* kShopDocument = "{}";
 
-// Each document as text, without flushing.
-std::string TutorialText() {
-  return GameResource::Instance()->Tutorial()->SaveToJson();
-}
-std::string InventoryText(ResourceManager& r) {
-  return r.Inventory().SaveToJson();
-}
-std::string PlayerInfoText(ResourceManager& r) {
-  return DumpJson(ToJson(r.PlayerInfo()));
-}
-std::string ClassicText(ResourceManager& r) {
-  return r.ClassicInfo().SaveToJson();
-}
-std::string SortText(ResourceManager& r) {
-  return r.SortModeData().SaveToJson();
-}
-std::string NoteNotifyText(ResourceManager& r) {
-  return r.NoteNotify().SaveToJson();
-}
-
-void Store(const char* key, const std::string& text) {
+void Store(const std::string& key, const std::string& text) {
   Services::Store().SetString(key, text);
 }
 
@@ -61,7 +37,7 @@ std::string BackupKey(const std::string& key, int n) {
 
 // The stored text of `key`: empty when absent; also empty, after the text was kept under a
 // backup key, when it is not a JSON object.
-std::string ReadDocument(const char* key) {
+std::string ReadDocument(const std::string& key) {
   PreferenceStore& store = Services::Store();
   std::string text = store.GetString(key, "");
   if (text.empty()) return text;
@@ -84,14 +60,55 @@ std::string ReadDocument(const char* key) {
     store.SetString(backup, text);
     Commit();
   }
-  Debug::LogError(std::string("[SaveLoad] the stored \"") + key + "\" is not readable (" +
+  Debug::LogError("[SaveLoad] the stored \"" + key + "\" is not readable (" +
                   (parsed.is_discarded() ? "not JSON" : "not a JSON object") +
                   "); starting it from defaults, the old text is kept under \"" + backup + "\"");
   return "";
 }
 
-ResourceManager* Resources() {
-  return ResourceManager::Instance();
+// The documents the player data owns itself, installed before any feature registers its own.
+std::map<std::string, SaveLoad::Document> BuiltInOwners() {
+  std::map<std::string, SaveLoad::Document> owners;
+  owners[SaveLoad::kShopKey] = {[] { return std::string(kShopDocument); },
+                                // The shop keeps no per-player state: the text is only checked.
+                                [](const std::string&) { return false; }};
+  owners[SaveLoad::kInventoryKey] = {
+      [] { return ResourceManager::instance()->Inventory().SaveToJson(); },
+      [](const std::string& text) {
+        ResourceManager::instance()->Inventory().LoadFromJson(text);
+        return false;
+      }};
+  owners[SaveLoad::kPlayerInfoKey] = {
+      [] { return DumpJson(ToJson(ResourceManager::instance()->PlayerInfo())); },
+      [](const std::string& text) {
+        auto info = std::make_unique<PlayerInfo>();
+        if (!text.empty()) FromJson(Json::parse(text), *info, SaveLoad::kPlayerInfoKey);
+        ResourceManager::instance()->SetPlayerInfo(std::move(info));
+        // A first start (or a rescued unreadable profile): the new profile is stored at once.
+        return text.empty();
+      }};
+  return owners;
+}
+
+std::map<std::string, SaveLoad::Document>& Owners() {
+  static std::map<std::string, SaveLoad::Document> owners = BuiltInOwners();
+  return owners;
+}
+
+bool IsDocumentKey(const std::string& key) {
+  for (const auto& k : SaveLoad::DocumentKeys())
+    if (k == key) return true;
+  return false;
+}
+
+// The owner of `key`, or null with an error line: a document nobody registered is neither read
+// nor written, so its stored text stays as it is.
+const SaveLoad::Document* OwnerOf(const std::string& key) {
+  auto it = Owners().find(key);
+  if (it != Owners().end() && it->second.save && it->second.load) return &it->second;
+  Debug::LogError("[SaveLoad] no owner is registered for \"" + key +
+                  "\"; its stored text is left as it is");
+  return nullptr;
 }
 
 }  // namespace
@@ -109,126 +126,42 @@ std::vector<std::string> SaveLoad::BackupKeys(const std::string& key) {
   return keys;
 }
 
+void SaveLoad::Register(const std::string& key, Document owner) {
+  if (!IsDocumentKey(key)) {
+    Debug::LogError("[SaveLoad] \"" + key + "\" is not a player document; not registered");
+    return;
+  }
+  Owners()[key] = std::move(owner);
+}
+
 void SaveLoad::Save() {
-  ResourceManager* r = Resources();
-  if (!r) return;
-  Store(kTutorialKey, TutorialText());
-  Store(kShopKey, kShopDocument);
-  Store(kInventoryKey, InventoryText(*r));
-  Store(kPlayerInfoKey, PlayerInfoText(*r));
-  Store(kClassicKey, ClassicText(*r));
-  Store(kSortKey, SortText(*r));
-  Store(kNoteNotifyKey, NoteNotifyText(*r));
+  if (!ResourceManager::instance()) return;
+  for (const std::string& key : DocumentKeys())
+    if (const Document* owner = OwnerOf(key)) Store(key, owner->save());
   Commit();
 }
 
 void SaveLoad::Load() {
-  LoadTutorialSystemData();
-  LoadShopData();
-  LoadInventory();
-  LoadPlayerInfo();
-  LoadClassicInfo();
-  LoadSortModeData();
-  LoadNoteNotify();
+  for (const std::string& key : DocumentKeys()) LoadDocument(key);
   UpdateAfterLoad();
 }
 
-void SaveLoad::SaveTutorialSystemData() {
-  Store(kTutorialKey, TutorialText());
-  Commit();
-}
-
-void SaveLoad::LoadTutorialSystemData() {
-  GameResource::Instance()->Tutorial()->LoadFromJson(ReadDocument(kTutorialKey));
-}
-
-void SaveLoad::SaveShopData() {
-  Store(kShopKey, kShopDocument);
-  Commit();
-}
-
-void SaveLoad::LoadShopData() {
-  // The shop keeps no per-player state: the text is only checked, then dropped.
-  ReadDocument(kShopKey);
-}
-
-void SaveLoad::SaveInventory() {
-  if (ResourceManager* r = Resources()) {
-    Store(kInventoryKey, InventoryText(*r));
+void SaveLoad::SaveDocument(const std::string& key) {
+  if (!ResourceManager::instance()) return;
+  if (const Document* owner = OwnerOf(key)) {
+    Store(key, owner->save());
     Commit();
   }
 }
 
-void SaveLoad::LoadInventory() {
-  ResourceManager* r = Resources();
-  if (!r) return;
-  r->Inventory().LoadFromJson(ReadDocument(kInventoryKey));
-}
-
-void SaveLoad::SavePlayerInfo() {
-  if (ResourceManager* r = Resources()) {
-    Store(kPlayerInfoKey, PlayerInfoText(*r));
-    Commit();
-  }
-}
-
-void SaveLoad::LoadPlayerInfo() {
-  ResourceManager* r = Resources();
-  if (!r) return;
-  std::string text = ReadDocument(kPlayerInfoKey);
-  auto info = std::make_unique<PlayerInfo>();
-  if (text.empty()) {
-    // A first start (or a rescued unreadable profile): the new profile is stored at once.
-    r->SetPlayerInfo(std::move(info));
-    SavePlayerInfo();
-    return;
-  }
-  FromJson(Json::parse(text), *info, kPlayerInfoKey);
-  r->SetPlayerInfo(std::move(info));
-}
-
-void SaveLoad::SaveClassicInfo() {
-  if (ResourceManager* r = Resources()) {
-    Store(kClassicKey, ClassicText(*r));
-    Commit();
-  }
-}
-
-void SaveLoad::LoadClassicInfo() {
-  ResourceManager* r = Resources();
-  if (!r) return;
-  r->ClassicInfo().LoadFromJson(ReadDocument(kClassicKey));
-}
-
-void SaveLoad::SaveSortModeData() {
-  if (ResourceManager* r = Resources()) {
-    Store(kSortKey, SortText(*r));
-    Commit();
-  }
-}
-
-void SaveLoad::LoadSortModeData() {
-  ResourceManager* r = Resources();
-  if (!r) return;
-  r->SortModeData().LoadFromJson(ReadDocument(kSortKey));
-}
-
-void SaveLoad::SaveNoteNotify() {
-  if (ResourceManager* r = Resources()) {
-    Store(kNoteNotifyKey, NoteNotifyText(*r));
-    Commit();
-  }
-}
-
-void SaveLoad::LoadNoteNotify() {
-  ResourceManager* r = Resources();
-  if (!r) return;
-  // Without a stored tree the content's own state is the first document, stored at once.
-  if (!r->NoteNotify().LoadFromJson(ReadDocument(kNoteNotifyKey))) SaveNoteNotify();
+void SaveLoad::LoadDocument(const std::string& key) {
+  if (!ResourceManager::instance()) return;
+  const Document* owner = OwnerOf(key);
+  if (owner && owner->load(ReadDocument(key))) SaveDocument(key);
 }
 
 void SaveLoad::UpdateAfterLoad() {
-  if (ResourceManager* r = Resources()) r->PlayerInfo().UpdateAfterLoad();
+  if (ResourceManager* r = ResourceManager::instance()) r->PlayerInfo().UpdateAfterLoad();
 }
 
 }  // namespace rb

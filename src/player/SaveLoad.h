@@ -1,10 +1,17 @@
 // The save and load sequence of the player's documents over the preference store. A full save
 // commits all seven documents in one flush, so a crash keeps either the whole new set or the
 // whole old one; a single-document save commits that document at once.
+//
+// The order of the documents is fixed here. The player data owns "sk", "inventory" and
+// "playInfo"; the owners of the others live in features above it and register themselves
+// (scenes/PlayerDocuments.cpp), so this layer names no feature.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "player/ResourceManager.h"
 
 namespace rb {
 
@@ -20,28 +27,53 @@ class SaveLoad {
   static constexpr const char* kNoteNotifyKey = "noteNotify";
   static const std::vector<std::string>& DocumentKeys();
 
+  // How the owner of one document writes and reads it.
+  struct Document {
+    std::function<std::string()> save;  // the document's text now
+    // Takes the stored text (empty when the key is absent or its text was rescued as
+    // unreadable); answers true when the state it set up must be stored at once.
+    std::function<bool(const std::string& text)> load;
+  };
+  // Makes `owner` the owner of `key`, one of DocumentKeys(); a later call replaces it.
+  static void Register(const std::string& key, Document owner);
+  // The owner of a record that ResourceManager keeps by type: T::SaveToJson() and
+  // T::LoadFromJson(text). Owners are only called while a ResourceManager exists.
+  template <class T>
+  static Document DataDocument() {
+    return {[] { return ResourceManager::instance()->Data<T>().SaveToJson(); },
+            [](const std::string& text) {
+              ResourceManager::instance()->Data<T>().LoadFromJson(text);
+              return false;
+            }};
+  }
+
   static void Save();
   static void Load();
 
-  static void SaveTutorialSystemData();
-  static void LoadTutorialSystemData();
-  static void SaveShopData();
-  static void LoadShopData();
-  static void SaveInventory();
-  static void LoadInventory();
-  static void SavePlayerInfo();
-  static void LoadPlayerInfo();
-  static void SaveClassicInfo();
-  static void LoadClassicInfo();
-  static void SaveSortModeData();
-  static void LoadSortModeData();
-  static void SaveNoteNotify();
-  static void LoadNoteNotify();
+  // One document, committed at once (save) or read (load).
+  static void SaveTutorialSystemData() { SaveDocument(kTutorialKey); }
+  static void LoadTutorialSystemData() { LoadDocument(kTutorialKey); }
+  static void SaveShopData() { SaveDocument(kShopKey); }
+  static void LoadShopData() { LoadDocument(kShopKey); }
+  static void SaveInventory() { SaveDocument(kInventoryKey); }
+  static void LoadInventory() { LoadDocument(kInventoryKey); }
+  static void SavePlayerInfo() { SaveDocument(kPlayerInfoKey); }
+  static void LoadPlayerInfo() { LoadDocument(kPlayerInfoKey); }
+  static void SaveClassicInfo() { SaveDocument(kClassicKey); }
+  static void LoadClassicInfo() { LoadDocument(kClassicKey); }
+  static void SaveSortModeData() { SaveDocument(kSortKey); }
+  static void LoadSortModeData() { LoadDocument(kSortKey); }
+  static void SaveNoteNotify() { SaveDocument(kNoteNotifyKey); }
+  static void LoadNoteNotify() { LoadDocument(kNoteNotifyKey); }
 
   static void UpdateAfterLoad();
 
   // Where an unreadable text of `key` was kept: "<key>.unreadable", then ".2", ".3", ...
   static std::vector<std::string> BackupKeys(const std::string& key);
+
+ private:
+  static void SaveDocument(const std::string& key);
+  static void LoadDocument(const std::string& key);
 };
 
 }  // namespace rb

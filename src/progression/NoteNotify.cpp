@@ -2,7 +2,7 @@
 #include "progression/NoteNotify.h"
 
 #include "core/EventDispatcher.h"
-#include "player/JsonFields.h"
+#include "core/JsonFields.h"
 
 namespace rb {
 

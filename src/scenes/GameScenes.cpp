@@ -9,12 +9,23 @@
 #include "platform/SceneManager.h"
 #include "platform/World.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 #include "player/PrefData.h"
 #include "player/ResourceManager.h"
 #include "player/SaveLoadListener.h"
+#include "powerups/CameraShakeManager.h"
+#include "powerups/EffectTemplates.h"
 #include "powerups/GameEffect.h"
+#include "powerups/Laser.h"
+#include "powerups/LaserEffect.h"
+#include "powerups/ScoreEffect.h"
+#include "scenes/InterfaceScene.h"
 #include "scenes/PlayField.h"
 #include "scenes/PlayTurnRelay.h"
+#include "scenes/PlayerDocuments.h"
+#include "scenes/SortBoard.h"
+#include "scenes/SortStandInHud.h"
 
 namespace rb {
 
@@ -41,6 +52,7 @@ void AddSoundManager(GameObject* parent) {
 }  // namespace
 
 void EnsurePlayerServices() {
+  RegisterPlayerDocuments();
   if (World::FindObjectOfType<ResourceManager>(true)) return;
   // Built inactive so every reference is in place before anything wakes.
   GameObject* services = GameObject::Create("Player Services");
@@ -55,14 +67,57 @@ void EnsurePlayerServices() {
 
 void BuildLogoScene() {
   EnsurePlayerServices();
+  EnsureInterface();
   GameObject::Create("Logo");
 }
+
+namespace {
+
+// The shakes of the four types: none, a nudge, a knock and the bomb's blast.
+void SetShakes(CameraShakeManager& shakes) {
+  using T = CameraShakeType;
+  shakes.typeInfors[0] = {T::None, 0, 0, 10, 90, false, true, Ease::Linear, false};
+  shakes.typeInfors[1] = {T::Weak, 0.15f, 0.06f, 18, 90, false, true, Ease::Linear, true};
+  shakes.typeInfors[2] = {T::Normal, 0.25f, 0.14f, 16, 90, false, true, Ease::Linear, true};
+  shakes.typeInfors[3] = {T::Strong, 0.45f, 0.3f, 14, 90, false, true, Ease::OutQuad, true};
+}
+
+// The effects hub's scene objects: score texts, the laser line flash, the beams, the warning,
+// the win confetti, and the camera shake.
+void BuildPlayEffects(GameEffect& effects, const PlayField& field, GameObject* game) {
+  auto* templates = dynamic_cast<EffectTemplates*>(TemplateCached::Instance()->Effects.get());
+  if (!templates) return;
+  auto* score = GameObject::Create("Score Texts", field.root)->AddComponent<ScoreEffect>();
+  score->textTemplate = templates->scoreText;
+  effects.scoreEffect = score;
+  auto* lines = GameObject::Create("Laser Lines", field.root)->AddComponent<LaserEffect>();
+  lines->horizontal = templates->laserLineHorizontal;
+  lines->vertical = templates->laserLineVertical;
+  effects.lazerEffect = lines;
+  auto* beams = GameObject::Create("Laser Beams", field.root)->AddComponent<Laser>();
+  beams->left = templates->beamLeft;
+  beams->right = templates->beamRight;
+  beams->up = templates->beamUp;
+  beams->down = templates->beamDown;
+  effects.laserEffect = beams;
+  effects.warning = EffectTemplates::BuildWarning(field.root);
+  effects.winEffect = EffectTemplates::BuildWinEffect(field.root);
+
+  auto* shakes = game->AddComponent<CameraShakeManager>();
+  shakes->currentCamera = field.cameraRig;
+  shakes->camera = field.camera;
+  shakes->cameraUI = field.uiCamera;
+  SetShakes(*shakes);
+}
+
+}  // namespace
 
 void BuildPlayRules(const PlayField& field) {
   GameObject* game = GameObject::Create("Game", field.root ? field.root->parent() : nullptr);
   auto* loader = game->AddComponent<GameLoader>();
   ConfigureBoardLoader(*loader, field);
   auto* effects = game->AddComponent<GameEffect>();
+  BuildPlayEffects(*effects, field, game);
   auto* system = game->AddComponent<GamesSystem>();
   system->gameLoader = loader;
   system->gameEffect = effects;
@@ -72,18 +127,28 @@ void BuildPlayRules(const PlayField& field) {
 
 void BuildMainScene() {
   EnsurePlayerServices();
+  EnsureInterface();
   GameObject* root = GameObject::Create("Main");
   root->SetActive(false);
-  BrickTemplates::Build(root);
+  BrickTemplateSet bricks = BrickTemplates::Build(root);
+  std::shared_ptr<EffectTemplates> effects = EffectTemplates::Build(root);
+  effects->EquipBricks(bricks);
+  effects->Preload();
   PlayField field = BuildPlayField(root);
   BuildPlayRules(field);
   root->AddComponent<TemplatePools>();
+  BuildPlaySettingsButton(root);
   root->SetActive(true);
 }
 
 void BuildSortScene() {
   EnsurePlayerServices();
-  GameObject::Create("Sort");
+  EnsureInterface();
+  GameObject* root = GameObject::Create("Sort");
+  root->SetActive(false);
+  SortBoard board = BuildSortBoard(root);
+  SortStandInHud::Build(root, board.controller);  // until the sort screens arrive
+  root->SetActive(true);
 }
 
 }  // namespace rb

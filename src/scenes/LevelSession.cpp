@@ -6,11 +6,14 @@
 #include "core/EventDispatcher.h"
 #include "core/EventKey.h"
 #include "game/BasicController.h"
+#include "game/ClassicController.h"
 #include "game/GamesSystem.h"
 #include "game/IngameData.h"
+#include "game/PlayerClassicInfo.h"
 #include "platform/World.h"
 #include "platform/tween/Tweens.h"
 #include "player/PlayerInfo.h"
+#include "player/PrefData.h"
 #include "player/ResourceManager.h"
 #include "scenes/PlayTurnRelay.h"
 #include "shooting/Gun.h"
@@ -87,9 +90,17 @@ GameLoader* LevelSession::loader() const {
   return l ? l : World::FindObjectOfType<GameLoader>();
 }
 
-BasicController* LevelSession::rules() const {
+GameController* LevelSession::controller() const {
   GamesSystem* s = system();
-  return s ? dynamic_cast<BasicController*>(s->gameController()) : nullptr;
+  return s ? s->gameController() : nullptr;
+}
+
+BasicController* LevelSession::rules() const {
+  return dynamic_cast<BasicController*>(controller());
+}
+
+ClassicController* LevelSession::classic() const {
+  return dynamic_cast<ClassicController*>(controller());
 }
 
 bool LevelSession::Start(int level, std::string* error) {
@@ -120,6 +131,24 @@ bool LevelSession::Start(int level, std::string* error) {
   return true;
 }
 
+bool LevelSession::StartClassic(std::string* error) {
+  auto fail = [error](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  GamesSystem* games = system();
+  if (!ResourceManager::instance() || !games || !loader() || !gun())
+    return fail("the main scene is not loaded");
+  if (!ClassicController::CanOpen(error)) return false;
+  won_ = lost_ = false;
+  turns_ = 0;
+  if (PrefData* pref = PrefData::Instance()) pref->SetReviveCount(0);
+  IngameData::currentGameMode = GameMode::Classic;
+  games->ChangeGameMode();
+  if (!classic() || loader()->LengthBlock() == 0) return fail("the classic board was not built");
+  return true;
+}
+
 bool LevelSession::Fire(Vector2 direction) {
   Gun* g = gun();
   if (!g || !g->ShootTowards(direction)) return false;
@@ -141,7 +170,7 @@ void LevelSession::Undo() {
   if (PlayTurnRelay* relay = World::FindObjectOfType<PlayTurnRelay>()) relay->ResetTurn();
   Gun* g = gun();
   if (g) g->Undo(-1);
-  if (BasicController* r = rules()) r->OnUndo();
+  if (GameController* r = controller()) r->OnUndo();
   if (!g) return;
   Handle<Gun> armed = g;
   Tweens::DelayedCall(kUndoReArm, [armed] {
@@ -158,8 +187,14 @@ LevelOutcome LevelSession::Outcome() const {
 }
 
 int LevelSession::Score() const {
+  if (ClassicController* c = classic()) return c->CLevel();
   BasicController* r = rules();
   return r ? r->CurrentScore() : 0;
+}
+
+int LevelSession::Best() const {
+  ResourceManager* resources = ResourceManager::instance();
+  return resources ? resources->ClassicInfo().MaxReachLevel() : 0;
 }
 
 int LevelSession::Stars() const {
@@ -173,7 +208,7 @@ int LevelSession::NextVolley() const {
 }
 
 int LevelSession::ShownCountedBricks() const {
-  BasicController* r = rules();
+  GameController* r = controller();
   if (!r) return 0;
   int count = 0;
   const BlockMatrix& matrix = r->MatrixBoard();
@@ -185,7 +220,7 @@ int LevelSession::ShownCountedBricks() const {
 }
 
 bool LevelSession::Warning() const {
-  BasicController* r = rules();
+  GameController* r = controller();
   return r && r->CheckLosable() == 2;
 }
 

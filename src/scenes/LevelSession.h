@@ -1,6 +1,7 @@
-// Drives one level of the main scene from code, as a player would through the start popup and
-// the gun: start the level, fire a volley along a direction, wait for the turn to end, read the
-// outcome. The headless tools, the whole-turn tests and the turn benchmark share it.
+// Drives one play of the main scene from code, as a player would through the start popup (or
+// the mode list) and the gun: start a level or a classic game, fire a volley along a direction,
+// wait for the turn to end, read the outcome. The headless tools, the whole-turn tests and the
+// turn benchmark share it.
 #pragma once
 
 #include <functional>
@@ -13,6 +14,8 @@
 namespace rb {
 
 class BasicController;
+class ClassicController;
+class GameController;
 class GameLoader;
 class GamesSystem;
 class Gun;
@@ -34,6 +37,10 @@ class LevelSession {
   // profile's current one, the board is built, play starts and the gun is armed. False, with
   // the reason in `error`, when the scene lacks a part or the level is refused.
   bool Start(int level, std::string* error = nullptr);
+  // What the mode list does for the classic mode (and the result popup before it, which gives
+  // the play its revive back): the generated board is built and the gun armed. False, with the
+  // reason in `error`, when the scene lacks a part or the classic stages are refused.
+  bool StartClassic(std::string* error = nullptr);
 
   // Aims along `direction` (world, from the gun) and releases, as a finger would. False when the
   // gun would fire nothing: not armed, balls still out, or the aim's first contact lies on or
@@ -50,7 +57,10 @@ class LevelSession {
   void Undo();
 
   LevelOutcome Outcome() const;
+  // The level score, or in the classic mode the turns completed.
   int Score() const;
+  // The classic best score.
+  int Best() const;
   int Stars() const;  // the stars of a win; 0 otherwise
   int NextVolley() const;
   int ShownCountedBricks() const;
@@ -61,7 +71,10 @@ class LevelSession {
   Gun* gun() const;
   GamesSystem* system() const;
   GameLoader* loader() const;
+  // The current rules; the level mode's and the classic mode's, null in the other mode.
+  GameController* controller() const;
   BasicController* rules() const;
+  ClassicController* classic() const;
 
  private:
   // Found once and kept: searching the scene every frame would cost more than the turn.

@@ -82,11 +82,15 @@ PlayField BuildPlayField(GameObject* parent) {
   PlayField field;
   field.root = Child("Play Field", parent);
 
-  GameObject* cameraObject = Child("Main Camera", field.root, Vector3(0, 0, -10));
+  field.cameraRig = Child("Camera Rig", field.root);
+  GameObject* cameraObject = Child("Main Camera", field.cameraRig, Vector3(0, 0, -10));
   cameraObject->tag = "MainCamera";
   field.camera = cameraObject->AddComponent<Camera>();
   field.camera->orthographicSize = L::CameraSize;
   field.camera->backgroundColor = Color::FromRGBA(0x151A2EFF);
+  GameObject* uiCameraObject = Child("UI Camera", field.cameraRig, Vector3(0, 0, -10));
+  field.uiCamera = uiCameraObject->AddComponent<Camera>();
+  field.uiCamera->orthographicSize = L::CameraSize;
 
   // The side walls cover the corners of the top and bottom walls, so no cast slips between two.
   const float t = L::WallThickness;

@@ -44,7 +44,10 @@ struct PlayFieldLayout {
 
 struct PlayField {
   GameObject* root = nullptr;
+  // What a camera shake moves: the rig holding the world camera and the UI camera.
+  GameObject* cameraRig = nullptr;
   Camera* camera = nullptr;
+  Camera* uiCamera = nullptr;  // draws the popup canvas; renders no world
   GameObject* boardContainer = nullptr;
   GameObject* wallBottom = nullptr;
   std::vector<GameObject*> walls;  // left, right, top

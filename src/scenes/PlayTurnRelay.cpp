@@ -33,7 +33,7 @@ void PlayTurnRelay::OnEnable() {
   bus.AddListener(EventKey::OnStartPlayGame, this, kStartPlay,
                   std::function<void()>([this] { OnStartPlayGame(); }));
   bus.AddListener<EventKey::OnSquareDisableParam>(this, &PlayTurnRelay::OnSquareDisable);
-  ShootingLinks::panel = this;
+  ShootingLinks::panel.Fill(this, this);
 }
 
 void PlayTurnRelay::OnDisable() {
@@ -42,7 +42,7 @@ void PlayTurnRelay::OnDisable() {
   bus.RemoveListener(EventKey::OnBoardChanged, this, kBoardChanged);
   bus.RemoveListener(EventKey::OnStartPlayGame, this, kStartPlay);
   bus.RemoveListener<EventKey::OnSquareDisableParam>(this, &PlayTurnRelay::OnSquareDisable);
-  if (ShootingLinks::panel == this) ShootingLinks::panel = nullptr;
+  ShootingLinks::panel.Clear(this);
 }
 
 void PlayTurnRelay::OnShoot() {

@@ -67,14 +67,14 @@ PlayerInfo* Profile() {
 }  // namespace
 
 void Gun::OnAwake() {
-  PlayLinks::gun = this;
+  PlayLinks::gun.Fill(this, this);
   EventDispatcher::Instance().AddListener(EventKey::OnStartPlayGame, this, kStartPlayGameTag,
                                           std::function<void()>([this] { OnStartGame(); }));
 }
 
 void Gun::OnDestroy() {
   EventDispatcher::Instance().RemoveListener(EventKey::OnStartPlayGame, this, kStartPlayGameTag);
-  if (PlayLinks::gun == this) PlayLinks::gun = nullptr;
+  PlayLinks::gun.Clear(this);
   handTween_.Kill();
   revokeReload_.Kill();
 }
@@ -282,7 +282,7 @@ void Gun::SetupBeforeShoot() {
   checkNextTarget = false;
   UseMoreBall = false;
   if (Text* text = txtShootCount.get()) text->gameObject()->SetActive(false);
-  if (ShootingLinks::panel) ShootingLinks::panel->CountdownSpeedup();
+  ShootingLinks::panel.Call(&IGunPanel::CountdownSpeedup);
 }
 
 Routine Gun::ShootRoutine() {
@@ -345,8 +345,8 @@ void Gun::SetShootCountText() {
 
 void Gun::NotifyBallFinishedMove() {
   numberBallFinishedMove += 1;
-  if (numberBallFinishedMove >= totalBall && ShootingLinks::panel)
-    ShootingLinks::panel->ShowSpeedup(false);
+  if (numberBallFinishedMove >= totalBall)
+    ShootingLinks::panel.Call(&IGunPanel::ShowSpeedup, false);
 }
 
 void Gun::ReloadShootCount(bool hasPowerup) {

@@ -1,8 +1,10 @@
-// What the gun calls in later layers: the combat panel's fast-forward. The panel registers itself
-// here when it is created; until then the calls do nothing. Sounds go through RulesLinks.
+// What the gun calls in later layers: the combat panel's fast-forward. The panel fills the slot
+// when it is created; until then the calls do nothing. Sounds go through RulesLinks.
 #pragma once
 
 #include "core/SharedTypes.h"
+
+#include "core/Slot.h"
 
 namespace rb {
 
@@ -22,9 +24,8 @@ struct ShootingSounds {
   static constexpr AudioClipDefine Bonus1Ball = AudioClipDefine::Bonus1Ball;
 };
 
-// Not owned; each registrant clears its slot when it is destroyed.
 struct ShootingLinks {
-  static inline IGunPanel* panel = nullptr;
+  static inline Slot<IGunPanel> panel{"ShootingLinks.panel"};
 };
 
 }  // namespace rb

@@ -1,7 +1,7 @@
 // The saved form of tutorial progress.
 #include "tutorial/TutorialSystemData.h"
 
-#include "player/JsonFields.h"
+#include "core/JsonFields.h"
 
 namespace rb {
 

@@ -20,6 +20,7 @@
 #include "board/TemplateCached.h"
 #include "core/EventDispatcher.h"
 #include "core/LogCapture.h"
+#include "core/Slot.h"
 #include "game/IngameData.h"
 #include "platform/Time.h"
 #include "platform/World.h"
@@ -60,6 +61,8 @@ inline std::pair<std::string, std::string> Encode(const Rows& rows) {
 
 class BoardTest : public ::testing::Test {
  protected:
+  // The play runs without the screens that later layers put above it.
+  SlotScope emptySlots_ = Slots::AllowEmpty();
   void SetUp() override {
     World::Reset();
     IngameData::currentGameMode = GameMode::Normal;

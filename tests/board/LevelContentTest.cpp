@@ -6,8 +6,8 @@
 #include <set>
 
 #include "board/BoardFixture.h"
+#include "core/DataAsset.h"
 #include "platform/Assets.h"
-#include "player/DataAsset.h"
 
 namespace rb::test {
 namespace {

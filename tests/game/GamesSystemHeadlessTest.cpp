@@ -6,6 +6,7 @@
 
 #include "core/EventDispatcher.h"
 #include "core/EventKey.h"
+#include "core/Slot.h"
 #include "game/GameController.h"
 #include "game/GamesSystem.h"
 #include "game/IngameData.h"
@@ -55,6 +56,7 @@ TEST(GamesSystemHeadlessTest, WalksLevelAndClassicPlaysThroughEveryState) {
   GamesSystem::RegisterController<QuietLevelRules>(GameMode::Normal);
   GamesSystem::RegisterController<QuietClassicRules>(GameMode::Classic);
   Journal journal;
+  const SlotScope emptySlots = Slots::AllowEmpty();  // no screens above the rules here
   EventDispatcher::Instance().AddListener<EventKey::GameStateChanged>(&journal, &Journal::OnState);
   {
     HeadlessConfig config;

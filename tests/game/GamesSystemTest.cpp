@@ -69,7 +69,8 @@ class GamesSystemTest : public ::testing::Test {
     calls.clear();
     GamesSystem::RegisterController<FakeLevelController>(GameMode::Normal);
     GamesSystem::RegisterController<FakeClassicController>(GameMode::Classic);
-    PlayLinks::revivePopup = &popup;
+    reviveLink = PlayLinks::revivePopup.Scoped(&popup);
+    emptyLinks = Slots::AllowEmpty();
     EventDispatcher::Instance().AddListener<EventKey::GameStateChanged>(
         this, &GamesSystemTest::OnStateChanged);
     sink = Debug::AddSink(
@@ -85,7 +86,8 @@ class GamesSystemTest : public ::testing::Test {
     EventDispatcher::Instance().RemoveListener<EventKey::GameStateChanged>(
         this, &GamesSystemTest::OnStateChanged);
     Debug::RemoveSink(sink);
-    PlayLinks::revivePopup = nullptr;
+    reviveLink.Reset();
+    emptyLinks.Reset();
     World::Reset();
     GamesSystem::ResetControllerFactories();
     Services::SetStore(nullptr);
@@ -100,6 +102,7 @@ class GamesSystemTest : public ::testing::Test {
 
   MemoryStore store;
   RecordingRevivePopup popup;
+  SlotScope reviveLink, emptyLinks;
   GamesSystem* system = nullptr;
   std::vector<GameState> announced;
   std::vector<std::string> logLines;

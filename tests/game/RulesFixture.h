@@ -26,10 +26,14 @@ class FakeRulesWorld : public IRulesEffects,
                        public IGunControl,
                        public IGunPanel {
  public:
-  void ShowWarning(bool status) override { warning.push_back(status); }
-  void PlayHorizontalBeam(Vector3) override { effects.push_back("horizontal"); }
-  void PlayVerticalBeam(Vector3) override { effects.push_back("vertical"); }
-  void PlayAreaExplosion(Vector3) override { effects.push_back("explosion"); }
+  void Preload() override {}
+  void PlayWinEffect() override { effects.push_back("win"); }
+  void PlayWarningEffect(bool status) override { warning.push_back(status); }
+  void PlayLaserEffect(LaserDirection direction, BlockTarget*) override {
+    if (direction != LaserDirection::Vertical) effects.push_back("horizontal");
+    if (direction != LaserDirection::Horzirontal) effects.push_back("vertical");
+  }
+  void PlayBrick9Effect(Vector3) override { effects.push_back("explosion"); }
   void PlaySound(AudioClipDefine clip) override { sounds.push_back(clip); }
   void ShowResult(bool isWin) override { results.push_back(isWin); }
   void SetUserInput(bool enabled) override { input.push_back(enabled); }
@@ -54,12 +58,12 @@ class RulesTest : public BoardTest {
   void SetUp() override {
     BoardTest::SetUp();
     Services::SetStore(&store);
-    RulesLinks::effects = &fakes;
-    RulesLinks::sound = &fakes;
-    RulesLinks::resultPopup = &fakes;
-    RulesLinks::userInput = &fakes;
-    PlayLinks::gun = &fakes;
-    ShootingLinks::panel = &fakes;
+    links.push_back(RulesLinks::effects.Scoped(&fakes));
+    links.push_back(RulesLinks::sound.Scoped(&fakes));
+    links.push_back(RulesLinks::resultPopup.Scoped(&fakes));
+    links.push_back(RulesLinks::userInput.Scoped(&fakes));
+    links.push_back(PlayLinks::gun.Scoped(&fakes));
+    links.push_back(ShootingLinks::panel.Scoped(&fakes));
     GameObject* root = GameObject::Create("Game Scene");
     root->SetActive(false);
     GameObject::Create("PrefData", root)->AddComponent<PrefData>();
@@ -79,16 +83,12 @@ class RulesTest : public BoardTest {
 
   void TearDown() override {
     EventDispatcher::Instance().RemoveListener<EventKey::OnSquareDisableParam>(this, 1);
-    RulesLinks::effects = nullptr;
-    RulesLinks::sound = nullptr;
-    RulesLinks::resultPopup = nullptr;
-    RulesLinks::userInput = nullptr;
-    RulesLinks::featureIntroduction = nullptr;
-    PlayLinks::gun = nullptr;
-    ShootingLinks::panel = nullptr;
+    links.clear();
     BoardTest::TearDown();
     Services::SetStore(nullptr);
   }
+
+  std::vector<SlotScope> links;
 
   // Moves a brick to local y, as if the board had come down that far.
   static void PlaceAt(BlockTarget* b, float y) {

@@ -248,7 +248,7 @@ TEST_F(TurnRulesTest, StartOfALevelAnnouncesPlayAndRunsTheIntroductionFirst) {
     int shownFor = -1;
     std::function<void()> pending;
   } introduction;
-  RulesLinks::featureIntroduction = &introduction;
+  links.push_back(RulesLinks::featureIntroduction.Scoped(&introduction));
   int started = 0, closed = 0;
   EventDispatcher::Instance().AddListener(EventKey::OnStartPlayGame, this, 6,
                                           std::function<void()>([&] { ++started; }));

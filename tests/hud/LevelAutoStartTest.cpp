@@ -1,3 +1,4 @@
+#include "core/Slot.h"
 #include "hud/LevelAutoStart.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,8 @@ std::shared_ptr<LoadResource> Level(int rows, int life, const std::string& patte
 
 class LevelAutoStartTest : public ::testing::Test {
  protected:
+  // The play runs without the screens that later layers put above it.
+  SlotScope emptySlots_ = Slots::AllowEmpty();
   void Boot(std::shared_ptr<LoadResource> level) {
     LoadResource::SetInstance(std::move(level));
     HeadlessConfig config;

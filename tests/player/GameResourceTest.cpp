@@ -5,8 +5,8 @@
 
 #include <fstream>
 
-#include "platform/store/TempDir.h"
 #include "player/PlayerFixture.h"
+#include "support/TempDir.h"
 #include "tutorial/TutorialSystemData.h"
 
 namespace rb::test {

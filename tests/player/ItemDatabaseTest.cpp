@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/store/TempDir.h"
 #include "player/ConstantItemID.h"
 #include "player/ItemClaim.h"
 #include "player/ItemStack.h"
 #include "player/PlayerFixture.h"
+#include "support/TempDir.h"
 
 namespace rb::test {
 namespace {

@@ -18,6 +18,7 @@
 #include "player/GameResource.h"
 #include "player/ItemDatabase.h"
 #include "player/ResourceManager.h"
+#include "scenes/PlayerDocuments.h"
 
 namespace rb::test {
 
@@ -44,6 +45,7 @@ class PlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset();
+    RegisterPlayerDocuments();  // as the start-up scene does
     clock.Set(FixedNow());
     Services::SetStore(&store);
     Services::SetClock(&clock);

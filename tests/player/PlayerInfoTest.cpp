@@ -6,11 +6,11 @@
 
 #include <limits>
 
-#include "game/DataTurnPlayGame.h"
+#include "core/JsonFields.h"
 #include "game/PlayerClassicInfo.h"
 #include "player/ConstantItemID.h"
+#include "player/DataTurnPlayGame.h"
 #include "player/Inventory.h"
-#include "player/JsonFields.h"
 #include "player/PlayerFixture.h"
 #include "sort/BrickSortModeData.h"
 

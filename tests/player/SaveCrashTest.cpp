@@ -9,7 +9,6 @@
 #include <random>
 
 #include "game/PlayerClassicInfo.h"
-#include "platform/store/TempDir.h"
 #include "player/Inventory.h"
 #include "player/PlayerFixture.h"
 #include "player/PlayerInfo.h"
@@ -17,6 +16,7 @@
 #include "progression/NoteNotify.h"
 #include "sort/BrickSortModeData.h"
 #include "sqlite/SqliteStore.h"
+#include "support/TempDir.h"
 #include "tutorial/TutorialSystemData.h"
 
 namespace rb::test {

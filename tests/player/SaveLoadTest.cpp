@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
+#include "core/JsonFields.h"
 #include "game/PlayerClassicInfo.h"
 #include "player/Inventory.h"
-#include "player/JsonFields.h"
 #include "player/PlayerFixture.h"
 #include "player/PlayerInfo.h"
 #include "progression/NoteNotify.h"
@@ -73,6 +74,57 @@ TEST_F(SaveLoadTest, FirstStartOnAnEmptyStore) {
                    {"smk", "{\"lu\":0}"},
                    {"noteNotify", "{\"HasNotify\":false,\"lstNoteSaveChild\":[]}"}}));
   EXPECT_TRUE(logs.lines.empty()) << logs.Messages().front();
+}
+
+// Records the order in which the documents are read and written.
+class OrderStore final : public BufferedStore {
+ public:
+  std::string GetString(const std::string& key, const std::string& value) const override {
+    if (IsDocument(key)) reads.push_back(key);
+    return BufferedStore::GetString(key, value);
+  }
+  void SetString(const std::string& key, const std::string& value) override {
+    if (IsDocument(key)) writes.push_back(key);
+    BufferedStore::SetString(key, value);
+  }
+  mutable std::vector<std::string> reads;
+  std::vector<std::string> writes;
+
+ protected:
+  bool Commit(const PrefChanges&) override { return true; }
+
+ private:
+  static bool IsDocument(const std::string& key) {
+    const auto& keys = SaveLoad::DocumentKeys();
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+  }
+};
+
+TEST_F(SaveLoadTest, DocumentsAreReadAndWrittenInTheirFixedOrder) {
+  const std::vector<std::string> order = {"tutk", "sk",  "inventory", "playInfo",
+                                          "cik",  "smk", "noteNotify"};
+  EXPECT_EQ(SaveLoad::DocumentKeys(), order);
+  OrderStore ordered;
+  Services::SetStore(&ordered);
+  Resources();
+  SaveLoad::Load();
+  EXPECT_EQ(ordered.reads, order);
+  ordered.writes.clear();
+  SaveLoad::Save();
+  EXPECT_EQ(ordered.writes, order);
+
+  // A document whose owner is missing is neither read nor written over, and says so.
+  SaveLoad::Register("smk", {});
+  ordered.SetString("smk", "{\"lu\":4}");
+  ordered.writes.clear();
+  SaveLoad::Save();
+  RegisterPlayerDocuments();
+  EXPECT_EQ(ordered.GetString("smk", ""), "{\"lu\":4}");
+  EXPECT_EQ(std::count(ordered.writes.begin(), ordered.writes.end(), "smk"), 0);
+  EXPECT_EQ(
+      logs.Count("[SaveLoad] no owner is registered for \"smk\"; its stored text is left as it is"),
+      1);
+  Services::SetStore(&store);
 }
 
 TEST_F(SaveLoadTest, EveryDocumentReadsBackToTheSameText) {

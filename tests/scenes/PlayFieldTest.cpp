@@ -7,6 +7,7 @@
 #include "board/BlockTarget.h"
 #include "board/GameLoader.h"
 #include "board/LoadResource.h"
+#include "core/Slot.h"
 #include "game/BasicController.h"
 #include "game/GamesSystem.h"
 #include "platform/HeadlessRunner.h"
@@ -29,6 +30,8 @@ using L = PlayFieldLayout;
 
 class PlayFieldTest : public ::testing::Test {
  protected:
+  // The play runs without the screens that later layers put above it.
+  SlotScope emptySlots_ = Slots::AllowEmpty();
   void SetUp() override {
     HeadlessConfig config;
     config.bootScene = GameSceneIndex::Main;

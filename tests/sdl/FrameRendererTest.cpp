@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/LogCapture.h"
+#include "platform/ui/FontMetrics.h"
 
 namespace rb::sdl {
 namespace {
@@ -113,6 +114,85 @@ TEST_F(FrameRendererTest, UnknownSpritesDrawAsTintedPanelsAndMissingFontsFallBac
     for (int x = 0; x < kW; ++x) white += At(x, y).r == 255 && At(x, y).g == 255;
   EXPECT_GT(white, 50);
   EXPECT_EQ(logs.lines.size(), 1u);
+}
+
+TEST_F(FrameRendererTest, AdditiveItemsAddTheirLightWhateverTheirShape) {
+  FrameRenderer r(renderer_, {});
+  RenderFrame f = Frame();  // blue background
+  f.items.push_back(Rect(0, 0, 1080, 2160, Color{0.5f, 0, 0, 1}));
+  // Half-strength green: blended it would halve the red; added it leaves the red alone.
+  DrawItem plain = Rect(0, 0, 540, 2160, Color{0, 1, 0, 0.5f});
+  DrawItem glow = Rect(540, 0, 540, 2160, Color{0, 1, 0, 0.5f});
+  glow.material.style = Material::Additive;
+  f.items.push_back(plain);
+  f.items.push_back(glow);
+  // A textured additive particle in the same frame keeps its own blending.
+  DrawItem spark;
+  spark.kind = DrawKind::Particles;
+  spark.material.style = Material::Additive;
+  spark.particles.push_back({{810, 540}, 200, Color{0, 0, 1, 1}});
+  f.items.push_back(spark);
+  r.Draw(f, Letterbox::Fit(kW, kH));
+  SDL_RenderPresent(renderer_);
+  const SDL_Color blended = At(50, 100), added = At(150, 100), sparked = At(150, 300);
+  EXPECT_NEAR(blended.r, 64, 2);
+  EXPECT_NEAR(blended.g, 128, 2);
+  EXPECT_NEAR(added.r, 128, 2);
+  EXPECT_NEAR(added.g, 128, 2);
+  EXPECT_NEAR(sparked.r, 128, 2);  // red, plus blue light
+  EXPECT_GT(sparked.b, 200);
+}
+
+TEST_F(FrameRendererTest, MasksClipItemsAndThePainterLendsTheEngineItsFontMetrics) {
+  {
+    FrameRenderer fr(renderer_, FrameRenderer::Fonts{});
+    // Two red squares, the second masked to the left half of the frame: only its left part shows.
+    RenderFrame f = Frame();
+    DrawItem masked = Rect(0, 1000, 1080, 200, Color{1, 0, 0, 1});
+    masked.clipped = true;
+    masked.clip = {0, 0, 540, 2160};
+    f.items.push_back(masked);
+    fr.Draw(f, Letterbox::Fit(kW, kH));
+    EXPECT_EQ(At(50, 190).r, 255);
+    EXPECT_EQ(At(150, 190).r, 0);
+
+    // The engine measures with the drawn faces while the painter lives, and the headless
+    // metrics agree with them.
+    if (fr.text().HasFonts()) {
+      FixedFontMetrics fixed;
+      for (const char* s : {"LEVEL 12", "Watch a video", "2400", "No ads available at this time"})
+        for (bool bold : {false, true}) {
+          float real = FontMetrics::Current().Width(s, 48, bold);
+          EXPECT_NEAR(fixed.Width(s, 48, bold), real, real * 0.03f + 2) << s;
+        }
+    }
+  }
+  EXPECT_NEAR(FontMetrics::Current().Width("0", 1000, false), 636, 1e-3f);  // fixed again
+}
+
+TEST_F(FrameRendererTest, RichTextTagsDrawTheirColours) {
+  FrameRenderer fr(renderer_, FrameRenderer::Fonts{});
+  RenderFrame f = Frame();
+  f.background = Color::black();
+  DrawItem text;
+  text.kind = DrawKind::Text;
+  text.ui = true;
+  text.color = Color::white();
+  text.text = "<color=#FF0000>MMMM</color><b>MMMM</b>";
+  text.fontSize = 200;
+  text.alignment = TextAnchor::MiddleLeft;
+  text.quad = {Vector2{0, 0}, Vector2{0, 2160}, Vector2{1080, 2160}, Vector2{1080, 0}};
+  f.items.push_back(text);
+  fr.Draw(f, Letterbox::Fit(kW, kH));
+  int red = 0, white = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      SDL_Color c = At(x, y);
+      if (c.r > 200 && c.g < 60 && c.b < 60) red += x < kW / 2;
+      if (c.r > 200 && c.g > 200 && c.b > 200) white += x >= kW / 2;
+    }
+  EXPECT_GT(red, 50);    // the tagged half in red
+  EXPECT_GT(white, 50);  // the rest in the text's own colour
 }
 
 }  // namespace

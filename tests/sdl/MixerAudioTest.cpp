@@ -1,5 +1,10 @@
 #include "sdl/MixerAudio.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -9,6 +14,7 @@
 #include "core/LogCapture.h"
 #include "platform/audio/AudioClip.h"
 #include "sdl/SoundSynth.h"
+#include "support/TempDir.h"
 
 namespace rb::sdl {
 namespace {
@@ -49,6 +55,36 @@ TEST(MixerAudioTest, WithoutADeviceItLogsOnceAndStaysSilent) {
   EXPECT_EQ(logs.lines.size(), 1u);
   unsetenv("SDL_AUDIODRIVER");
   AudioClip::ClearRegistry();
+}
+
+TEST(MixerAudioTest, AMissingSoundCardGivesOneLineNotTheDriversPages) {
+  // ALSA without a card prints its configuration errors on standard error by itself.
+  TempDir dir;
+  const std::string errFile = dir.File("stderr.txt");
+  test::LogCapture logs;
+  SDL_setenv("SDL_AUDIODRIVER", "alsa", 1);
+  SDL_setenv("AUDIODEV", "hw:97", 1);  // a card no machine has
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  FILE* capture = std::freopen(errFile.c_str(), "w", stderr);
+  bool started = false;
+  {
+    MixerAudio audio;
+    started = audio.Start(true);
+  }
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  (void)capture;
+  unsetenv("SDL_AUDIODRIVER");
+  unsetenv("AUDIODEV");
+  AudioClip::ClearRegistry();
+  if (started) GTEST_SKIP() << "this machine opened the card";
+  std::ifstream in(errFile);
+  std::string printed((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(printed, "");
+  ASSERT_EQ(logs.lines.size(), 1u);
+  EXPECT_NE(logs.lines[0].message.find("sound is off"), std::string::npos);
 }
 
 TEST(MixerAudioTest, ADummyDevicePlaysEveryClip) {

@@ -14,6 +14,8 @@
 
 #include "platform/Json.h"
 #include "sdl/PngReader.h"
+#include "sqlite/SqliteStore.h"
+#include "support/TempDir.h"
 
 namespace rb {
 namespace {
@@ -74,19 +76,12 @@ void ExpectNotBlank(const test::PngImage& img, const std::string& name) {
 
 class OffscreenSmokeTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) /
-           ("rebound-smoke-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   std::string Write(const std::string& name, const std::string& text) {
     std::ofstream(dir_ / name) << text;
     return (dir_ / name).string();
   }
-  fs::path dir_;
+  TempDir temp_;
+  const fs::path& dir_ = temp_.path();
 };
 
 TEST_F(OffscreenSmokeTest, ThreeVolleysOnLevelOneScoreAndMoveTheBoardDown) {
@@ -133,6 +128,31 @@ TEST_F(OffscreenSmokeTest, ThreeVolleysOnLevelOneScoreAndMoveTheBoardDown) {
   EXPECT_GT(changed, a.rgba.size() / 4 / 50);
 }
 
+TEST_F(OffscreenSmokeTest, AScriptOpensTheSettingsByNameSwitchesSoundAndGoesBack) {
+  const std::string script = Write("settings.txt",
+                                   "30 click btnSetting\n70 click btnSliderSound\n"
+                                   "100 key back\n110 click btnNowhere\n");
+  const std::string data = (dir_ / "data").string();
+  RunResult r = RunGame("--offscreen --seed 7 --frames 140 --report --input '" + script +
+                            "' --data-dir '" + data + "'",
+                        dir_);
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<Json> frames = JsonLines(r.out, "frame");
+  ASSERT_EQ(frames.size(), 2u) << r.out;
+  EXPECT_EQ(frames[0]["name"], "SettingPopup");
+  EXPECT_EQ(frames[0]["shown"], true);
+  EXPECT_EQ(frames[0]["buttons"][0]["name"], "btnClose");
+  EXPECT_EQ(frames[0]["buttons"][0]["rect"].size(), 4u);
+  EXPECT_EQ(frames[1]["shown"], false);
+  EXPECT_EQ(frames[1]["frame"], 100);
+  EXPECT_NE(r.err.find("input script line 4: click btnNowhere: no visible button"),
+            std::string::npos);
+  std::string error;
+  auto store = SqliteStore::Open(data + "/prefs.sqlite", &error);
+  ASSERT_TRUE(store) << error;
+  EXPECT_EQ(store->GetInt("SoundEffectEnable"), 1);  // switched and saved
+}
+
 TEST_F(OffscreenSmokeTest, ABadScriptLineIsRefusedWithItsNumber) {
   const std::string script = Write("bad.txt", "# fine\n10 down 500 1500\n12 wiggle 500 900\n");
   RunResult r = RunGame("--offscreen --frames 5 --input '" + script + "' --data-dir '" +
@@ -151,6 +171,14 @@ TEST_F(OffscreenSmokeTest, AStoreThatCannotOpenLeavesTheGameRunningWithoutSaving
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.err.find("progress will not be kept"), std::string::npos) << r.err;
   EXPECT_EQ(JsonLines(r.out, "exit").size(), 1u);
+}
+
+TEST_F(OffscreenSmokeTest, HelpPrintsTheUsageAndExitsZero) {
+  for (const char* flag : {"--help", "-h", "--offscreen --help"}) {
+    RunResult r = RunGame(flag, dir_);
+    EXPECT_EQ(r.status, 0) << flag;
+    EXPECT_EQ(r.out.rfind("usage: rebound", 0), 0u) << r.out;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/LogCapture.h"
 #include "sdl/PngReader.h"
+#include "support/TempDir.h"
 
 namespace rb::sdl {
 namespace {
@@ -36,13 +37,13 @@ TEST(PngWriterTest, PixelsSurviveTheRoundTripAtSeveralShapes) {
 }
 
 TEST(PngWriterTest, WritesAFileAndRefusesWhatItCannotWrite) {
-  const std::string path = ::testing::TempDir() + "png_writer_test.png";
+  TempDir dir;
+  const std::string path = dir.File("png_writer_test.png");
   const std::vector<uint8_t> rgba = Pattern(5, 4);
   ASSERT_TRUE(WritePng(path, 5, 4, rgba));
   test::PngImage img = test::ReadPng(path);
   EXPECT_EQ(img.error, "");
   EXPECT_EQ(img.rgba, rgba);
-  std::remove(path.c_str());
 
   test::LogCapture logs;
   EXPECT_FALSE(WritePng("/no/such/folder/x.png", 5, 4, rgba));

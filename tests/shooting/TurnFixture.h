@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/LoadResource.h"
+#include "core/Slot.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Math.h"
 #include "scenes/LevelSession.h"
@@ -48,6 +49,8 @@ class TurnFixture : public ::testing::Test {
   // The first level start shows the aiming hand, whose sweep draws the guide line; tests put
   // it away unless they are about it.
   bool keepHand = false;
+  // The play runs without the screens that later layers put above it.
+  SlotScope emptySlots_ = Slots::AllowEmpty();
   std::unique_ptr<HeadlessRunner> runner;
   std::unique_ptr<LevelSession> session;
 };

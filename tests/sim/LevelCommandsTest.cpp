@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/Json.h"
-#include "platform/store/TempDir.h"
+#include "support/TempDir.h"
 
 namespace rb::test {
 namespace {
@@ -44,11 +44,13 @@ std::string LevelFile(const std::vector<std::string>& rows, const std::vector<st
 
 class LevelCommandsTest : public ::testing::Test {
  protected:
-  SimRun Sim(const std::string& args) {
+  // `jsonLines`: every line printed must be JSON.
+  SimRun Sim(const std::string& args, bool jsonLines = true) {
     std::string out = dir.File("out.txt"), err = dir.File("err.txt");
     std::string command = std::string(REBOUND_SIM_PATH) + " " + args + " >" + out + " 2>" + err;
     int raw = std::system(command.c_str());
     SimRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err), {}};
+    if (!jsonLines) return run;
     std::istringstream lines(run.out);
     for (std::string line; std::getline(lines, line);) {
       auto json = Json::parse(line, nullptr, false);
@@ -206,6 +208,17 @@ TEST_F(LevelCommandsTest, BadArgumentsAndBadLevelDataExitTwoWithOneLine) {
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
     EXPECT_NE(run.err.find(c.mentions), std::string::npos) << run.err;
   }
+}
+
+TEST_F(LevelCommandsTest, EveryCommandPrintsItsUsageOnHelp) {
+  for (const char* command : {"boot", "info", "play"})
+    for (const char* flag : {"--help", "-h"}) {
+      SCOPED_TRACE(std::string(command) + " " + flag);
+      SimRun run = Sim(std::string(command) + " --level 3 " + flag, false);
+      EXPECT_EQ(run.status, 0);
+      EXPECT_EQ(run.out.rfind(std::string("usage: rebound-sim ") + command, 0), 0u) << run.out;
+      EXPECT_TRUE(run.err.empty()) << run.err;
+    }
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ struct InputState {
   Vector2 delta;
   std::vector<KeyCode> keysDown;
   int extraTouches = 0;
+  Vector2 queuedScroll, scroll, queuedScrollAt, scrollAt;
 };
 
 InputState& S() {
@@ -94,6 +95,10 @@ void Input::EnsureInstalled() {
   World::AddHook(FramePhase::BeginFrame, [] {
     ApplyPointerEvents();
     ApplyKeyEvents();
+    InputState& st = S();
+    st.scroll = st.queuedScroll;
+    st.scrollAt = st.queuedScrollAt;
+    st.queuedScroll = {};
   });
   World::AddHook(FramePhase::Reset, [] { ClearState(); });
 }
@@ -142,6 +147,25 @@ Touch Input::GetTouch(int index) {
   int extra = PointerTouching() ? index : index + 1;
   Vector2 centre{Screen::width() / 2.f, Screen::height() / 2.f};
   return {extra, centre, {}, TouchPhase::Stationary};
+}
+
+Vector2 Input::mouseScrollDelta() {
+  EnsureInstalled();
+  return S().scroll;
+}
+
+Vector2 Input::scrollPosition() {
+  EnsureInstalled();
+  return S().scrollAt;
+}
+
+void Input::QueueScroll(Vector2 delta, Vector2 screenPosition) {
+  EnsureInstalled();
+  if (!std::isfinite(delta.x) || !std::isfinite(delta.y) || !std::isfinite(screenPosition.x) ||
+      !std::isfinite(screenPosition.y))
+    return;
+  S().queuedScroll = S().queuedScroll + delta;
+  S().queuedScrollAt = screenPosition;
 }
 
 bool Input::GetKeyDown(KeyCode key) {

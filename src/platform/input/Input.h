@@ -58,11 +58,18 @@ class Input {
   // cancelled touch with finger id -1.
   static Touch GetTouch(int index);
 
+  // Wheel turns in this frame (y > 0: away from the user, the content moves down), at
+  // scrollPosition; (0, 0) in frames without any.
+  static Vector2 mouseScrollDelta();
+  static Vector2 scrollPosition();
+
   static bool GetKeyDown(KeyCode key);  // pressed in this frame
   static bool GetKey(KeyCode key);      // held in this frame
 
   // Feeding side.
   static void QueuePointer(PointerEventKind kind, Vector2 screenPosition);
+  // Wheel turns at a screen position; the turns of one frame add up.
+  static void QueueScroll(Vector2 delta, Vector2 screenPosition);
   // A press of `key`: down for one frame. Two presses of one key in a frame take two frames.
   static void QueueKey(KeyCode key);
   // Stationary fingers beside the pointer (finger ids 1..n, at the screen centre), counted by

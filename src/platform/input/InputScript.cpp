@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/Debug.h"
 #include "platform/Screen.h"
 
 namespace rb {
@@ -44,6 +45,29 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     std::vector<std::string> tokens;
     for (std::string t; fields >> t;) tokens.push_back(t);
     if (tokens.empty()) continue;
+    if (tokens.size() >= 2 && (tokens[1] == "key" || tokens[1] == "click")) {
+      ScriptedPointer e;
+      e.line = lineNumber;
+      if (!ParseFrame(tokens[0], e.frame))
+        return refuse("frame '" + tokens[0] + "' is not a whole number of 0 or more");
+      if (e.frame < lastFrame)
+        return refuse("frame " + tokens[0] + " comes after frame " + std::to_string(lastFrame) +
+                      "; frames must not decrease");
+      if (tokens.size() != 3)
+        return refuse("expected 'FRAME key back' or 'FRAME click NAME' in '" + line + "'");
+      if (tokens[1] == "click") {
+        e.action = ScriptedPointer::Action::Click;
+        e.target = tokens[2];
+      } else if (tokens[2] == "back" || tokens[2] == "escape") {
+        e.action = ScriptedPointer::Action::Key;
+        e.key = KeyCode::Escape;
+      } else {
+        return refuse("unknown key '" + tokens[2] + "' (use back)");
+      }
+      lastFrame = e.frame;
+      script.events_.push_back(e);
+      continue;
+    }
     if (tokens.size() != 4)
       return refuse("expected 'FRAME down|move|up X Y', found " + std::to_string(tokens.size()) +
                     " fields in '" + line + "'");
@@ -89,6 +113,15 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
   return script;
 }
 
+InputScript::Resolver& InputScript::ClickResolver() {
+  static Resolver resolver;
+  return resolver;
+}
+
+void InputScript::SetClickResolver(Resolver resolver) {
+  ClickResolver() = std::move(resolver);
+}
+
 Vector2 InputScript::ReferenceToScreen(Vector2 reference) {
   float sx = float(Screen::width()) / Screen::kReferenceWidth;
   float sy = float(Screen::height()) / Screen::kReferenceHeight;
@@ -96,9 +129,39 @@ Vector2 InputScript::ReferenceToScreen(Vector2 reference) {
 }
 
 void InputScript::QueueUpTo(uint64_t frame) {
+  DeliverUpTo(frame, [](const ScriptedPointer& e) {
+    Input::QueuePointer(e.kind, ReferenceToScreen(e.reference));
+  });
+}
+
+void InputScript::DeliverUpTo(uint64_t frame,
+                              const std::function<void(const ScriptedPointer&)>& deliver) {
   while (next_ < events_.size() && events_[next_].frame <= frame) {
     const ScriptedPointer& e = events_[next_++];
-    Input::QueuePointer(e.kind, ReferenceToScreen(e.reference));
+    switch (e.action) {
+      case ScriptedPointer::Action::Pointer:
+        deliver(e);
+        break;
+      case ScriptedPointer::Action::Key:
+        Input::QueueKey(e.key);
+        break;
+      case ScriptedPointer::Action::Click: {
+        std::optional<Vector2> at = ClickResolver() ? ClickResolver()(e.target) : std::nullopt;
+        if (!at) {
+          Debug::LogWarning("input script line " + std::to_string(e.line) + ": click " + e.target +
+                            ": no visible button of that name; the script goes on");
+          break;
+        }
+        ScriptedPointer press = e;
+        press.action = ScriptedPointer::Action::Pointer;
+        press.reference = *at;
+        press.kind = PointerEventKind::Down;
+        deliver(press);
+        press.kind = PointerEventKind::Up;
+        deliver(press);
+        break;
+      }
+    }
   }
 }
 

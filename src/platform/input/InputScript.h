@@ -1,4 +1,8 @@
 // Scripted pointer input, one event a line:  FRAME down|move|up X Y
+// or a key or a click on a button by name:    FRAME key back  /  FRAME click NAME
+// (a click presses and releases at the centre of the visible button whose node is NAME, found
+// by the resolver the interface layer installs; a name that matches nothing is logged in one
+// line and the script goes on).
 // FRAME counts frames from 0 (the first frame stepped after boot) and never decreases; an event
 // of frame F is queued just before frame F runs. X and Y are reference pixels of 1080 × 2160
 // with y measured from the TOP of the screen, as in the desktop window, so a script means the
@@ -7,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +26,10 @@ struct ScriptedPointer {
   PointerEventKind kind = PointerEventKind::Move;
   Vector2 reference;  // reference pixels, y from the top
   int line = 0;       // 1-based line of the script text
+  enum class Action { Pointer, Key, Click };
+  Action action = Action::Pointer;
+  KeyCode key = KeyCode::None;  // Key
+  std::string target;           // Click: the button's name
 };
 
 class InputScript {
@@ -42,10 +51,21 @@ class InputScript {
   // Queues on Input every event not queued yet whose frame is at most `frame`. Call it with
   // the index of the frame about to run.
   void QueueUpTo(uint64_t frame);
+  // The same events handed to `deliver` instead, for a front end that routes them like its
+  // real pointer (the desktop game's console takes its presses first). A click by name is
+  // delivered as its press and release; keys are queued on Input directly.
+  void DeliverUpTo(uint64_t frame, const std::function<void(const ScriptedPointer&)>& deliver);
+
+  // Finds where "click NAME" presses: reference pixels (y from the top), or nullopt.
+  using Resolver = std::function<std::optional<Vector2>(const std::string& name)>;
+  static void SetClickResolver(Resolver resolver);
+
   // Starts the replay over.
   void Rewind() { next_ = 0; }
 
  private:
+  static Resolver& ClickResolver();
+
   std::vector<ScriptedPointer> events_;
   size_t next_ = 0;
 };

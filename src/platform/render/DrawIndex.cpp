@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 
 namespace rb {
@@ -33,7 +34,8 @@ void Erase(std::vector<T*>& list, T* item) {
 }
 
 bool Empty(const DrawIndex::Entry& e) {
-  return e.renderers.empty() && e.graphics.empty() && e.groups.empty() && !e.canvas && !e.rect;
+  return e.renderers.empty() && e.graphics.empty() && e.groups.empty() && !e.canvas && !e.rect &&
+         !e.mask;
 }
 
 template <class F>
@@ -85,6 +87,16 @@ void DrawIndex::Add(RectTransform* r) {
 void DrawIndex::Remove(RectTransform* r) {
   Change(r, [r](Entry& e) {
     if (e.rect == r) e.rect = nullptr;
+  });
+}
+
+void DrawIndex::Add(Mask* m) {
+  Entry& e = At(m);
+  if (!e.mask) e.mask = m;
+}
+void DrawIndex::Remove(Mask* m) {
+  Change(m, [m](Entry& e) {
+    if (e.mask == m) e.mask = nullptr;
   });
 }
 

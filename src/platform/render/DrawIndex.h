@@ -12,6 +12,7 @@ class CanvasGroup;
 class Component;
 class GameObject;
 class Graphic;
+class Mask;
 class RectTransform;
 class Renderer;
 
@@ -23,6 +24,7 @@ class DrawIndex {
     std::vector<CanvasGroup*> groups;
     Canvas* canvas = nullptr;
     RectTransform* rect = nullptr;
+    Mask* mask = nullptr;
   };
 
   // Null when the object holds none of them (or has not woken yet).
@@ -38,6 +40,8 @@ class DrawIndex {
   static void Remove(Canvas* c);
   static void Add(RectTransform* r);
   static void Remove(RectTransform* r);
+  static void Add(Mask* m);
+  static void Remove(Mask* m);
 };
 
 }  // namespace rb

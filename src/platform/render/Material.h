@@ -15,6 +15,9 @@ class Material {
   Material() = default;
   explicit Material(std::string style) : style(std::move(style)) {}
 
+  // The style of pictures and particles that add their light to what lies below them.
+  static constexpr const char* Additive = "additive";
+
   std::string style;    // empty: the backend's plain style
   std::string texture;  // empty: the renderer's own picture
 
@@ -24,6 +27,7 @@ class Material {
     auto it = floats_.find(name);
     return it == floats_.end() ? fallback : it->second;
   }
+  bool IsAdditive() const { return style == Additive; }
   bool HasFloat(const std::string& name) const { return floats_.count(name) > 0; }
   void SetColor(const std::string& name, Color value) { colors_[name] = value; }
   Color GetColor(const std::string& name, Color fallback = Color::white()) const {

@@ -2,6 +2,8 @@
 // rate and burst emission from a circle, cone or box, gravity, colour and size over lifetime.
 // It runs at the end of each frame in game time (or real time when asked) and draws from its
 // own seeded random source, never the game's, so effects cannot change a replay's outcome.
+// Inside a canvas a system draws with the UI, in hierarchy order, and its local space is that of
+// its place in the layout: shapes, speeds and sizes are then canvas units (reference pixels).
 #pragma once
 
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 
 namespace rb {
@@ -81,6 +84,7 @@ class ParticleSystem final : public Renderer {
   float sizeTo = 0;
 
   std::string sprite;  // the particle picture; empty: a round dot
+  Material material;   // style "additive": the particles add their light to what lies below
 
   // Play, Stop and Clear also act on the particle systems of the children.
   void Play(bool withChildren = true);

@@ -14,6 +14,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
 
 namespace rb {
 namespace {
@@ -49,7 +50,7 @@ void Walk(GameObject* g, SceneWalk& w, Inherited in) {
     if (!e->groups.empty()) in.group = CanvasGroup::ApplyGroups(e->groups, in.group);
     if (!w.forPointer)
       for (Renderer* r : e->renderers)
-        if (r->IsActiveAndEnabled())
+        if (r->IsActiveAndEnabled() && !(in.rootCanvas && dynamic_cast<ParticleSystem*>(r)))
           w.world.push_back({r, SortingLayer::GetLayerValueFromName(r->sortingLayerName),
                              r->sortingOrder, index});
     if (Canvas* cv = e->canvas) {
@@ -74,12 +75,35 @@ void Walk(GameObject* g, SceneWalk& w, Inherited in) {
   for (auto& child : g->children()) Walk(child.get(), w, in);
 }
 
+struct Clip {
+  bool on = false;
+  Rect box;
+};
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
 void CollectElements(GameObject* g, const RectFrame& frame, CanvasGroup::State group,
-                     bool forPointer, std::vector<UiElementDraw>& out) {
-  if (const DrawIndex::Entry* e = DrawIndex::Find(g))
+                     bool forPointer, Clip clip, std::vector<UiElementDraw>& out) {
+  const DrawIndex::Entry* e = DrawIndex::Find(g);
+  Mask* mask = e && e->mask && e->mask->IsActiveAndEnabled() ? e->mask : nullptr;
+  if (e) {
     for (Graphic* gr : e->graphics)
-      if (gr->IsActiveAndEnabled() && (!forPointer || (gr->raycastTarget && group.blocksRaycasts)))
-        out.push_back({gr, frame, group});
+      if (gr->IsActiveAndEnabled() &&
+          (forPointer ? gr->raycastTarget && group.blocksRaycasts : !mask || mask->showMaskGraphic))
+        out.push_back({gr, nullptr, frame, group, clip.on, clip.box});
+    if (!forPointer)
+      for (Renderer* r : e->renderers)
+        if (r->IsActiveAndEnabled() && dynamic_cast<ParticleSystem*>(r))
+          out.push_back({nullptr, r, frame, group, clip.on, clip.box});
+  }
+  if (mask) {
+    Rect box = RectTransform::Bounds(RectTransform::Corners(frame.rect, frame.toScreen));
+    clip = {true, clip.on ? Intersect(clip.box, box) : box};
+  }
   for (auto& childPtr : g->children()) {
     GameObject* child = childPtr.get();
     if (!child->activeSelf()) continue;
@@ -90,7 +114,7 @@ void CollectElements(GameObject* g, const RectFrame& frame, CanvasGroup::State g
         ce && !ce->groups.empty() ? CanvasGroup::ApplyGroups(ce->groups, group) : group;
     CollectElements(child,
                     RectTransform::ChildFrame(frame, ce ? ce->rect : nullptr, child->transform()),
-                    childGroup, forPointer, out);
+                    childGroup, forPointer, clip, out);
   }
 }
 
@@ -98,7 +122,7 @@ void FillCanvas(CanvasDraw& d, bool forPointer) {
   GameObject* g = d.canvas->gameObject();
   RectFrame frame = d.root ? d.canvas->RootFrame() : RectTransform::FrameOf(g);
   if (!frame.valid) return;  // a world-space canvas that no camera shows
-  CollectElements(g, frame, d.group, forPointer, d.elements);
+  CollectElements(g, frame, d.group, forPointer, Clip{}, d.elements);
 }
 
 auto WorldKey(const WorldEntry& e) {
@@ -140,6 +164,7 @@ void EmitSprite(SpriteRenderer& sr, const Matrix2D& toScreen, RenderFrame& out) 
   item.source = &sr;
   item.color = sr.color;
   item.sprite = sr.sprite;
+  item.material = sr.material;
   item.quad = RectTransform::Corners(sr.localRect(), m);
   if (sr.flipX) std::swap(item.uvMin.x, item.uvMax.x);
   if (sr.flipY) std::swap(item.uvMin.y, item.uvMax.y);
@@ -170,17 +195,19 @@ void EmitLine(LineRenderer& lr, const Matrix2D& toScreen, float pixelsPerUnit, R
   out.items.push_back(std::move(item));
 }
 
+// `placed`: `toScreen` already maps the system's local space (UI particles).
 void EmitParticles(ParticleSystem& ps, const Matrix2D& toScreen, float pixelsPerUnit,
-                   RenderFrame& out) {
+                   RenderFrame& out, bool placed = false) {
   if (ps.particleCount() == 0) return;
   bool local = ps.simulationSpace == ParticleSystem::SimulationSpace::Local;
-  Matrix2D m = local ? toScreen * Matrix2D::FromTransform(ps.transform()) : toScreen;
+  Matrix2D m = local && !placed ? toScreen * Matrix2D::FromTransform(ps.transform()) : toScreen;
   float sizeScale = local ? m.ScaleX() : pixelsPerUnit;
   DrawItem item;
   item.kind = DrawKind::Particles;
   item.source = &ps;
   item.color = ps.startColor;
   item.sprite = ps.sprite;
+  item.material = ps.material;
   item.particles.reserve(ps.particles().size());
   for (auto& p : ps.particles())
     item.particles.push_back(
@@ -273,6 +300,7 @@ void EmitText(Text& t, const UiElementDraw& e, RenderFrame& out) {
   item.bestFit = t.resizeTextForBestFit;
   item.minFontSize = t.resizeTextMinSize * k;
   item.maxFontSize = t.resizeTextMaxSize * k;
+  item.richText = t.richText;
   item.outline = t.outline;
   item.outlineColor = WithAlpha(t.outlineColor, e.group.alpha * t.color.a);
   item.shadow = t.shadow;
@@ -281,13 +309,36 @@ void EmitText(Text& t, const UiElementDraw& e, RenderFrame& out) {
   out.items.push_back(std::move(item));
 }
 
+// A particle system in a canvas: local particles in the units of its place in the layout,
+// world ones in the world of UI elements.
+void EmitCanvasParticles(ParticleSystem& ps, const UiElementDraw& e, const Canvas* canvas,
+                         RenderFrame& out) {
+  Matrix2D worldToScreen;
+  RectTransform::ScreenToWorldMatrix(canvas).Invert(worldToScreen);
+  bool local = ps.simulationSpace == ParticleSystem::SimulationSpace::Local;
+  size_t before = out.items.size();
+  EmitParticles(ps, local ? e.frame.toScreen : worldToScreen,
+                local ? e.frame.toScreen.ScaleX() : worldToScreen.ScaleX(), out, local);
+  if (out.items.size() == before) return;
+  DrawItem& item = out.items.back();
+  item.ui = true;
+  for (auto& p : item.particles) p.color.a *= e.group.alpha;
+}
+
 void EmitCanvas(const CanvasDraw& d, RenderFrame& out) {
   for (const UiElementDraw& e : d.elements) {
     if (e.group.alpha <= 0) continue;
+    size_t before = out.items.size();
     if (auto* img = dynamic_cast<Image*>(e.graphic))
       EmitImage(*img, e, out);
     else if (auto* txt = dynamic_cast<Text*>(e.graphic))
       EmitText(*txt, e, out);
+    else if (auto* ps = dynamic_cast<ParticleSystem*>(e.renderer))
+      EmitCanvasParticles(*ps, e, d.canvas, out);
+    if (e.clipped && out.items.size() > before) {
+      out.items.back().clipped = true;
+      out.items.back().clip = e.clip;
+    }
   }
 }
 

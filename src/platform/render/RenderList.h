@@ -2,7 +2,9 @@
 // backend draws. World renderers (sprites, lines, particles) sort by sorting layer, order, then
 // place in the hierarchy; camera and world-space canvases sort among them the same way; overlay
 // canvases follow by sorting order, then hierarchy. Inside a canvas, elements draw in hierarchy
-// order with canvas-group alpha applied. Renderers inside a UI hierarchy still draw in the world.
+// order with canvas-group alpha applied, clipped by the masks above them. Particle systems inside
+// a canvas draw with its elements, in hierarchy order; other renderers there still draw in the
+// world.
 #pragma once
 
 #include <array>
@@ -22,6 +24,7 @@ namespace rb {
 class Canvas;
 class Component;
 class Graphic;
+class Renderer;
 
 enum class DrawKind { Sprite, Image, Text, Line, Particles };
 
@@ -41,8 +44,10 @@ struct DrawItem {
   DrawKind kind = DrawKind::Sprite;
   Handle<Component> source;  // the component it shows, for tests and debug views
   bool ui = false;           // from a canvas
-  Color color;               // final tint, canvas-group alpha included
-  std::string sprite;        // empty: a plain rectangle (images) or a round dot (particles)
+  bool clipped = false;      // draw only inside `clip` (screen pixels): a mask above it
+  Rect clip;
+  Color color;         // final tint, canvas-group alpha included
+  std::string sprite;  // empty: a plain rectangle (images) or a round dot (particles)
   Material material;
 
   // Sprites, images, texts: the drawn rectangle's corners, bottom-left, top-left, top-right,
@@ -69,6 +74,7 @@ struct DrawItem {
   float lineSpacing = 1;
   bool bestFit = false;
   float minFontSize = 0, maxFontSize = 0;
+  bool richText = true;
   bool outline = false;
   Color outlineColor;
   bool shadow = false;
@@ -86,11 +92,15 @@ struct RenderFrame {
   std::vector<DrawItem> items;  // back to front
 };
 
-// One graphic of a canvas as laid out for this frame.
+// One graphic (or particle system) of a canvas as laid out for this frame.
 struct UiElementDraw {
   Graphic* graphic = nullptr;
+  Renderer* renderer = nullptr;  // a particle system drawn in the canvas, when graphic is null
   RectFrame frame;
   CanvasGroup::State group;
+  bool clipped = false;  // a mask above: only the part inside `clip` (screen pixels) shows
+  Rect clip;
+  bool Shows(Vector2 screenPoint) const { return !clipped || clip.Contains(screenPoint); }
 };
 
 // A canvas with its own sorting (a root, or a nested one that overrides sorting).

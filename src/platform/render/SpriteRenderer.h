@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Math.h"
+#include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 
@@ -22,6 +23,7 @@ class SpriteRenderer final : public Renderer {
   bool flipY = false;
   SpriteDrawMode drawMode = SpriteDrawMode::Simple;
   Vector2 size{1, 1};  // world units; used by Sliced (Simple uses the sprite's own size)
+  Material material;   // style "additive": the picture adds its light to what lies below
 
   // The drawn rectangle in the object's local space, placed by the sprite's pivot.
   Rect localRect() const;

@@ -60,6 +60,7 @@ RectFrame Canvas::RootFrame() const {
     float s = scaleFactor();
     f.rect = {0, 0, Screen::width() / s, Screen::height() / s};
     f.toScreen = Matrix2D::Scale({s, s});
+    f.toWorld = RectTransform::ScreenToWorldMatrix(this) * f.toScreen;
     f.valid = true;
     return f;
   }
@@ -69,8 +70,8 @@ RectFrame Canvas::RootFrame() const {
   Vector2 pivot = rt ? rt->pivot : Vector2{0.5f, 0.5f};
   f.rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
   Camera* cam = camera();
-  f.toScreen =
-      (cam ? cam->WorldToScreenMatrix() : Matrix2D{}) * Matrix2D::FromTransform(transform());
+  f.toWorld = Matrix2D::FromTransform(transform());
+  f.toScreen = (cam ? cam->WorldToScreenMatrix() : Matrix2D{}) * f.toWorld;
   f.valid = cam != nullptr;
   return f;
 }

@@ -24,6 +24,7 @@ struct PointerEventData {
   Handle<GameObject> rawPointerPress;  // the object hit by the press
   Handle<GameObject> pointerDrag;      // the object being dragged
   Handle<GameObject> pointerCurrentRaycast;  // the topmost object under the pointer
+  Vector2 scrollDelta;                       // wheel turns of this frame (scroll events)
 };
 
 class IPointerDownHandler {
@@ -80,6 +81,13 @@ class IEndDragHandler {
  public:
   virtual ~IEndDragHandler() = default;
   virtual void OnEndDrag(PointerEventData& eventData) = 0;
+};
+
+// Wheel turns over the object (scroll views).
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& eventData) = 0;
 };
 
 }  // namespace rb

@@ -71,8 +71,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) const
   for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
     if (!c->canvas->receivesPointer) continue;
     for (auto e = c->elements.rbegin(); e != c->elements.rend(); ++e) {
-      if (!e->graphic->raycastTarget || !e->group.blocksRaycasts) continue;
-      if (Inside(*e, screenPosition))
+      if (!e->graphic || !e->graphic->raycastTarget || !e->group.blocksRaycasts) continue;
+      if (e->Shows(screenPosition) && Inside(*e, screenPosition))
         hits.push_back({e->graphic->gameObject(), e->graphic, screenPosition});
     }
   }
@@ -109,6 +109,17 @@ void EventSystem::Process() {
     Hover(nullptr);
   } else if (!down && rt_.pressed) {
     Hover(target);
+  }
+  if (Vector2 turns = Input::mouseScrollDelta(); turns.x != 0 || turns.y != 0) {
+    auto hits = RaycastAll(Input::scrollPosition());
+    GameObject* over = hits.empty() ? nullptr : hits.front().gameObject.get();
+    if (over && CanvasGroup::Resolve(over).interactable)
+      if (GameObject* h = ExecuteEvents::GetEventHandler<IScrollHandler>(over)) {
+        PointerEventData wheel = data_;
+        wheel.position = Input::scrollPosition();
+        wheel.scrollDelta = turns;
+        ExecuteEvents::Scroll(h, wheel);
+      }
   }
 }
 

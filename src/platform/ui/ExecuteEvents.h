@@ -74,6 +74,9 @@ class ExecuteEvents {
   static void Drag(GameObject* o, PointerEventData& e) {
     Execute<IDragHandler>(o, [&](IDragHandler& h) { h.OnDrag(e); });
   }
+  static void Scroll(GameObject* o, PointerEventData& e) {
+    Execute<IScrollHandler>(o, [&](IScrollHandler& h) { h.OnScroll(e); });
+  }
   static void EndDrag(GameObject* o, PointerEventData& e) {
     Execute<IEndDragHandler>(o, [&](IEndDragHandler& h) { h.OnEndDrag(e); });
   }

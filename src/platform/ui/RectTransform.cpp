@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/render/Camera.h"
 #include "platform/render/DrawIndex.h"
 #include "platform/ui/Canvas.h"
 
@@ -30,24 +31,89 @@ RectTransform* RectTransform::Place(Vector2 anchor, Vector2 position, Vector2 si
   return this;
 }
 
+namespace {
+
+Vector2 AnchorReferenceIn(const Rect& p, const RectTransform& rt) {
+  float ax0 = p.x + p.width * rt.anchorMin.x, ax1 = p.x + p.width * rt.anchorMax.x;
+  float ay0 = p.y + p.height * rt.anchorMin.y, ay1 = p.y + p.height * rt.anchorMax.y;
+  return {ax0 + (ax1 - ax0) * rt.pivot.x, ay0 + (ay1 - ay0) * rt.pivot.y};
+}
+
+}  // namespace
+
 RectFrame RectTransform::ChildFrame(const RectFrame& parent, const RectTransform* rt,
                                     const Transform& transform) {
-  if (!rt) return parent;
-  const Rect& p = parent.rect;
-  float ax0 = p.x + p.width * rt->anchorMin.x, ax1 = p.x + p.width * rt->anchorMax.x;
-  float ay0 = p.y + p.height * rt->anchorMin.y, ay1 = p.y + p.height * rt->anchorMax.y;
-  Vector2 size{ax1 - ax0 + rt->sizeDelta.x, ay1 - ay0 + rt->sizeDelta.y};
-  Vector2 pivotAt{ax0 + (ax1 - ax0) * rt->pivot.x + rt->anchoredPosition.x,
-                  ay0 + (ay1 - ay0) * rt->pivot.y + rt->anchoredPosition.y};
   Vector3 scale = transform.localScale();
-  Matrix2D local = Matrix2D::Translate(pivotAt) * Matrix2D::Rotate(transform.localEulerZ()) *
-                   Matrix2D::Scale({scale.x, scale.y});
+  float turn = transform.localEulerZ();
+  if (!rt) {
+    // A plain object: the parent's rectangle, carried by the object's own placement.
+    Vector3 at = transform.localPosition();
+    if (at.x == 0 && at.y == 0 && turn == 0 && scale.x == 1 && scale.y == 1) return parent;
+    Matrix2D local = Matrix2D::Translate({at.x, at.y}) * Matrix2D::Rotate(turn) *
+                     Matrix2D::Scale({scale.x, scale.y});
+    RectFrame out = parent;
+    out.toScreen = parent.toScreen * local;
+    out.toCanvas = parent.toCanvas * local;
+    out.toWorld = parent.toWorld * local;
+    return out;
+  }
+  const Rect& p = parent.rect;
+  Vector2 size{p.width * (rt->anchorMax.x - rt->anchorMin.x) + rt->sizeDelta.x,
+               p.height * (rt->anchorMax.y - rt->anchorMin.y) + rt->sizeDelta.y};
+  Vector2 pivotAt = AnchorReferenceIn(p, *rt) + rt->anchoredPosition;
+  Matrix2D local =
+      Matrix2D::Translate(pivotAt) * Matrix2D::Rotate(turn) * Matrix2D::Scale({scale.x, scale.y});
   RectFrame out;
   out.rect = {-rt->pivot.x * size.x, -rt->pivot.y * size.y, size.x, size.y};
   out.toScreen = parent.toScreen * local;
   out.toCanvas = parent.toCanvas * local;
+  out.toWorld = parent.toWorld * local;
   out.valid = parent.valid;
   return out;
+}
+
+Vector2 RectTransform::AnchorReference() const {
+  const GameObject* parent = gameObject() ? gameObject()->parent() : nullptr;
+  return AnchorReferenceIn(parent ? FrameOf(parent).rect : Rect{}, *this);
+}
+
+Vector2 RectTransform::AnchoredPositionAt(Vector2 screenPoint) const {
+  const GameObject* parent = gameObject() ? gameObject()->parent() : nullptr;
+  if (!parent) return anchoredPosition;
+  RectFrame pf = FrameOf(parent);
+  Matrix2D inverse;
+  if (!pf.toScreen.Invert(inverse)) return anchoredPosition;
+  return inverse.Apply(screenPoint) - AnchorReferenceIn(pf.rect, *this);
+}
+
+Vector2 RectTransform::AnchoredPositionAtWorld(Vector3 worldPoint) const {
+  const GameObject* parent = gameObject() ? gameObject()->parent() : nullptr;
+  if (!parent) return anchoredPosition;
+  RectFrame pf = FrameOf(parent);
+  Matrix2D inverse;
+  if (!pf.toWorld.Invert(inverse)) return anchoredPosition;
+  return inverse.Apply(worldPoint) - AnchorReferenceIn(pf.rect, *this);
+}
+
+void RectTransform::SetScreenPosition(Vector2 screenPoint) {
+  anchoredPosition = AnchoredPositionAt(screenPoint);
+}
+
+Matrix2D RectTransform::ScreenToWorldMatrix(const Canvas* canvas) {
+  Camera* cam = canvas ? canvas->camera() : nullptr;
+  if (!cam) cam = Camera::main();
+  Matrix2D inverse;
+  if (!cam || !cam->WorldToScreenMatrix().Invert(inverse)) return {};
+  return inverse;
+}
+
+Vector2 RectTransform::ScreenPointOf(const GameObject* object) {
+  if (!object) return {};
+  RectFrame f = FrameOf(object);
+  if (f.valid) return f.toScreen.Apply({0, 0});
+  Matrix2D toWorld = ScreenToWorldMatrix(), toScreen;
+  if (!toWorld.Invert(toScreen)) return {};
+  return toScreen.Apply(object->transform().position());
 }
 
 RectFrame RectTransform::frame() const {

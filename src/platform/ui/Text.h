@@ -1,25 +1,15 @@
 // A UI label: the string, font size in canvas units, colour, alignment in its rectangle, bold,
-// outline and shadow, and best fit (the backend shrinks the size between the bounds until the
-// text fits).
+// outline and shadow, best fit (the size shrinks between the bounds until the text fits) and
+// rich-text tags (<b>, <color=#rrggbb>, <size=N>). The engine lays it out (TextGenerator) with
+// the backend's font metrics, so game code can measure and size what the backend draws.
 #pragma once
 
 #include <string>
 
 #include "platform/ui/Graphic.h"
+#include "platform/ui/TextGenerator.h"
 
 namespace rb {
-
-enum class TextAnchor {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight,
-};
 
 class Text final : public Graphic {
   REBOUND_COMPONENT(Text)
@@ -42,6 +32,15 @@ class Text final : public Graphic {
   bool shadow = false;
   Color shadowColor{0, 0, 0, 0.5f};
   Vector2 effectDistance{1, -1};  // canvas units, of the outline and the shadow
+  bool richText = true;
+
+  TextSettings settings() const;
+  // Laid out in the own rectangle, in canvas units (lines from the rectangle's top, y down).
+  TextBlock Layout() const;
+  // The size the text needs at fontSize: unwrapped, or wrapped at `maxWidth` when it is > 0.
+  Vector2 PreferredSize(float maxWidth = 0) const;
+  // The size best fit picks in the own rectangle (fontSize without best fit).
+  float FittedFontSize() const { return Layout().fontSize; }
 };
 
 }  // namespace rb

@@ -1,8 +1,12 @@
 // Parsing scripted pointer input, refusing bad lines by number, and mapping it to the screen.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "platform/Screen.h"
 #include "platform/World.h"
+#include "platform/input/InputRecorder.h"
 #include "platform/input/InputScript.h"
 
 namespace rb {
@@ -47,6 +51,9 @@ TEST(InputScriptTest, RefusesTheFirstBadLineWithItsNumber) {
       {"0 move nan 5\n", "input script line 1: coordinates"},
       {"0 move 1081 5\n", "input script line 1: point (1081, 5) lies outside"},
       {"0 move 5 -2\n", "input script line 1: point (5, -2) lies outside"},
+      {"0 key home\n", "input script line 1: unknown key 'home' (use back)"},
+      {"0 click\n", "input script line 1: expected 'FRAME key back' or 'FRAME click NAME'"},
+      {"3 key back\n2 click ok\n", "input script line 2: frame 2 comes after frame 3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -54,6 +61,57 @@ TEST(InputScriptTest, RefusesTheFirstBadLineWithItsNumber) {
     EXPECT_FALSE(InputScript::Parse(c.text, &error));
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
   }
+}
+
+TEST(InputScriptTest, KeysAndClicksByNameAreQueuedWhereTheResolverPoints) {
+  auto script = InputScript::Parse("0 key back\n1 click okButton\n1 click missing\n");
+  ASSERT_TRUE(script);
+  ASSERT_EQ(script->events().size(), 3u);
+  EXPECT_EQ(script->events()[0].action, ScriptedPointer::Action::Key);
+  EXPECT_EQ(script->events()[1].target, "okButton");
+  World::Reset();
+  Input::Reset();
+  Screen::SetResolution(1080, 2160);
+  InputScript::SetClickResolver([](const std::string& name) -> std::optional<Vector2> {
+    if (name == "okButton") return Vector2{100, 160};
+    return std::nullopt;
+  });
+  script->QueueUpTo(0);
+  World::Step(1.f / 60);
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+  script->QueueUpTo(1);  // the missing name is logged and skipped
+  World::Step(1.f / 60);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Input::mousePosition().x, 100);
+  EXPECT_EQ(Input::mousePosition().y, 2000);
+  World::Step(1.f / 60);
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  InputScript::SetClickResolver({});
+  Input::Reset();
+}
+
+TEST(InputScriptTest, ARecordedPlayReadsBackAsTheSameScript) {
+  const std::string path =
+      ::testing::TempDir() + "/rebound-record-" + std::to_string(::getpid()) + ".input";
+  std::string error;
+  {
+    InputRecorder recorder;
+    ASSERT_TRUE(recorder.Open(path, 42, "", error)) << error;
+    recorder.Pointer(3, PointerEventKind::Down, {540.04f, 1400.26f});
+    recorder.Pointer(4, PointerEventKind::Move, {500, 1380});
+    recorder.Back(9);
+    recorder.Pointer(9, PointerEventKind::Up, {500, 1380});
+  }
+  auto script = InputScript::Load(path, &error);
+  std::remove(path.c_str());
+  ASSERT_TRUE(script) << error;
+  ASSERT_EQ(script->events().size(), 4u);
+  EXPECT_EQ(script->events()[0].reference, InputRecorder::Rounded({540.04f, 1400.26f}));
+  EXPECT_EQ(script->events()[0].reference, Vector2(540, 1400.3f));
+  EXPECT_EQ(script->events()[2].action, ScriptedPointer::Action::Key);
+  EXPECT_EQ(script->events()[3].kind, PointerEventKind::Up);
+  EXPECT_EQ(script->lastFrame(), 9u);
+  EXPECT_FALSE(InputRecorder().Open("/nonexistent/dir/play.input", 1, "", error));
 }
 
 TEST(InputScriptTest, MissingFileIsReported) {

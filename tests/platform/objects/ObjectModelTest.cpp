@@ -28,7 +28,6 @@ class Probe : public Component {
   void OnDestroy() override { journal.push_back(id + ":OnDestroy"); }
   void OnApplicationPause(bool p) override { journal.push_back(id + (p ? ":Pause" : ":Resume")); }
   void OnApplicationQuit() override { journal.push_back(id + ":Quit"); }
-  void OnCloned(const CloneMap& map) override { buddy = map.Map(buddy); }
 };
 
 class ObjectModelTest : public ::testing::Test {

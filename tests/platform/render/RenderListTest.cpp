@@ -299,3 +299,42 @@ TEST_F(RenderListTest, MissingCameraAndUnknownSpritesAreReportedOnce) {
 
 }  // namespace
 }  // namespace rb
+
+namespace rb {
+namespace {
+
+TEST_F(RenderListTest, ParticlesInACanvasDrawWithItInSiblingOrderAtTheirPlace) {
+  MakeCamera();
+  MakeSprite("world", "Default", 100);  // in front of everything else in the world
+  GameObject* canvas = GameObject::Create("Popup Canvas");
+  canvas->AddComponent<Canvas>()->sortingOrder = 5;
+  auto element = [&](const char* name, Vector2 at) {
+    auto* rt = GameObject::Create(name, canvas)->AddComponent<RectTransform>();
+    rt->Place({0, 0}, at, {100, 100});
+    return rt;
+  };
+  element("back", {100, 100})->gameObject()->AddComponent<Image>();
+  RectTransform* star = element("star", {540, 1080});
+  auto* ps = star->gameObject()->AddComponent<ParticleSystem>();
+  ps->emissionEnabled = false;
+  ps->startSpeed = 0;
+  ps->startSize = 40;  // canvas units
+  ps->shape = ParticleSystem::ShapeType::Box;
+  ps->boxSize = {0, 0};
+  ps->Emit(3);
+  element("front", {900, 900})->gameObject()->AddComponent<Image>();
+
+  RenderFrame frame = RenderList::Build();
+  std::vector<std::string> order;
+  for (const DrawItem& item : frame.items) order.push_back(item.source->name());
+  EXPECT_EQ(order, (std::vector<std::string>{"world", "back", "star", "front"}));
+  const DrawItem& particles = frame.items[2];
+  EXPECT_TRUE(particles.ui);
+  ASSERT_EQ(particles.particles.size(), 3u);
+  EXPECT_NEAR(particles.particles[0].position.x, 540, 1e-3f);
+  EXPECT_NEAR(particles.particles[0].position.y, 1080, 1e-3f);
+  EXPECT_NEAR(particles.particles[0].size, 40, 1e-3f);
+}
+
+}  // namespace
+}  // namespace rb

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "platform/store/LogCapture.h"
-#include "platform/store/TempDir.h"
+#include "support/TempDir.h"
 
 namespace rb {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "platform/MemoryStore.h"
 #include "platform/store/LogCapture.h"
-#include "platform/store/TempDir.h"
 #include "sqlite/SqliteStore.h"
+#include "support/TempDir.h"
 
 namespace rb {
 namespace {

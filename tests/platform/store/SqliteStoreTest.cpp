@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "platform/store/LogCapture.h"
-#include "platform/store/TempDir.h"
+#include "support/TempDir.h"
 
 namespace rb {
 namespace {

@@ -1,5 +1,5 @@
 // Draining the home-screen action queue.
-#include "game/DataTurnPlayGame.h"
+#include "player/DataTurnPlayGame.h"
 
 namespace rb {
 

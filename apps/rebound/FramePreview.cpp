@@ -1,0 +1,23 @@
+#include "FramePreview.h"
+
+#include "audio/SettingPopup.h"
+#include "platform/Debug.h"
+#include "player/ConstantItemID.h"
+#include "ui/PopupHUD.h"
+
+namespace rb::app {
+
+void ShowFramePreview(const std::string& frameName) {
+  PopupHUD* hud = PopupHUD::Instance();
+  if (!hud) return;
+  if (frameName == "ConfirmPopup") {
+    hud->ShowConfirm([] { Debug::Log("[Preview] confirmed"); }, "QUIT",
+                     "Do you want to quit the game?", "Yes", "No", true, true, true);
+  } else if (frameName == "RewardPopup") {
+    hud->ShowRevivePopup({{ConstantItemID::CoinId, 100}, {ConstantItemID::GemId, 5}, {64, 1}});
+  } else if (frameName == "SettingPopup") {
+    hud->Show<SettingPopup>();
+  }
+}
+
+}  // namespace rb::app

@@ -1,0 +1,100 @@
+#include "scenes/InterfaceScene.h"
+
+#include "audio/AudioComponents.h"
+#include "audio/SettingPopup.h"
+#include "audio/SettingsButton.h"
+#include "platform/World.h"
+#include "platform/data/ComponentRegistry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/PlayNoticeLink.h"
+#include "ui/CommonHUD.h"
+#include "ui/ConfirmPopup.h"
+#include "ui/FrameReport.h"
+#include "ui/HUDManager.h"
+#include "ui/NotificationText.h"
+#include "ui/PopupHUD.h"
+#include "ui/RewardPopup.h"
+#include "ui/layout/LayoutBuilder.h"
+
+namespace rb {
+namespace {
+
+// Sorting orders of the interface's canvases: over the play field and its labels.
+constexpr int kPlayButtonsOrder = 200;
+constexpr int kPopupOrder = 300;
+constexpr int kCommonOrder = 500;  // full-screen frames over everything (the video frame)
+
+GameObject* MakeCanvas(const char* name, int order, GameObject* parent = nullptr) {
+  GameObject* g = GameObject::Create(name, parent);
+  g->SetActive(false);
+  auto* canvas = g->AddComponent<Canvas>();
+  canvas->sortingOrder = order;
+  g->AddComponent<CanvasScaler>()->matchWidthOrHeight = 0.5f;
+  g->AddComponent<RectTransform>();
+  return g;
+}
+
+template <class F>
+void AddTemplate(PopupHUD& hud, const char* layout) {
+  if (F* frame = LayoutBuilder::BuildFrame<F>(layout, hud.gameObject())) {
+    if (auto* rt = frame->template GetComponent<RectTransform>()) rt->Stretch();
+    hud.frames.push_back(frame);
+  }
+}
+
+}  // namespace
+
+void RegisterInterfaceComponents() {
+  RegisterAudioComponents();
+  ComponentRegistry::Register<SettingsButton>();
+}
+
+void EnsureInterface() {
+  RegisterInterfaceComponents();
+  FrameReport::InstallScriptClicks();
+  if (!World::FindObjectOfType<EventSystem>(true)) {
+    GameObject* events = GameObject::Create("EventSystem");
+    events->AddComponent<EventSystem>();
+    GameObject::DontDestroyOnLoad(events);
+  }
+  if (!World::FindObjectOfType<HUDManager>(true))
+    GameObject::Create("HUDManager")->AddComponent<HUDManager>();  // kept alive by its kind
+  if (!World::FindObjectOfType<PopupHUD>(true)) {
+    GameObject* layer = MakeCanvas("PopupHUD", kPopupOrder);
+    auto* hud = layer->AddComponent<PopupHUD>();
+    hud->order = 100;
+    AddTemplate<SettingPopup>(*hud, "SettingPopup");
+    AddTemplate<ConfirmPopup>(*hud, "ConfirmPopup");
+    AddTemplate<RewardPopup>(*hud, "RewardPopup");
+    GameObject* over = GameObject::Create("Over Popups", layer);
+    over->AddComponent<RectTransform>()->Stretch();
+    hud->parent = over;
+    layer->SetActive(true);
+  }
+  if (!World::FindObjectOfType<CommonHUD>(true)) {
+    GameObject* layer = MakeCanvas("CommonHUD", kCommonOrder);
+    layer->AddComponent<CommonHUD>()->order = 200;
+    GameObject::DontDestroyOnLoad(layer);
+    layer->SetActive(true);
+  }
+  if (!World::FindObjectOfType<NotificationText>(true)) {
+    // Its own canvas (order 400, over the popups): the notice keeps itself across scene loads.
+    LayoutBuilder::Result notice = LayoutBuilder::Build("NotificationText", nullptr);
+    if (notice.root) {
+      notice.root->AddComponent<PlayNoticeLink>();
+      notice.root->SetActive(true);
+    }
+  }
+}
+
+void BuildPlaySettingsButton(GameObject* parent) {
+  GameObject* layer = MakeCanvas("Play Buttons", kPlayButtonsOrder, parent);
+  LayoutBuilder::Result bar = LayoutBuilder::Build("PlaySettingsButton", layer);
+  if (bar.root) bar.root->SetActive(true);
+  layer->SetActive(true);
+}
+
+}  // namespace rb

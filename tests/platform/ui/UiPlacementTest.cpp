@@ -1,0 +1,122 @@
+// UI elements moved by their transform: positions agree with where the layout draws them, tweens
+// of local or world position move them on screen, and points convert between world, screen and
+// anchored positions (tab slides, a pointer at its target, rewards flying to a counter).
+#include <gtest/gtest.h>
+
+#include "platform/Screen.h"
+#include "platform/World.h"
+#include "platform/render/Camera.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
+
+namespace rb {
+namespace {
+
+void ExpectNear(Vector2 got, Vector2 want, float eps = 1e-2f) {
+  EXPECT_NEAR(got.x, want.x, eps);
+  EXPECT_NEAR(got.y, want.y, eps);
+}
+
+class UiPlacementTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    World::Reset();
+    Screen::SetResolution(540, 1080);  // half the reference: the scaler halves canvas units
+    canvas_ = GameObject::Create("Canvas");
+    canvas_->AddComponent<Canvas>();
+    canvas_->AddComponent<CanvasScaler>()->matchWidthOrHeight = 0.5f;
+  }
+  void TearDown() override {
+    World::Reset();
+    Screen::Reset();
+  }
+  RectTransform* Element(const char* name, GameObject* parent, Vector2 anchor, Vector2 pos,
+                         Vector2 size = {100, 100}) {
+    auto* rt = GameObject::Create(name, parent ? parent : canvas_)->AddComponent<RectTransform>();
+    rt->Place(anchor, pos, size);
+    return rt;
+  }
+  Camera* AddCamera(Vector3 at) {
+    GameObject* go = GameObject::Create("Main Camera");
+    go->tag = "MainCamera";
+    go->transform().SetPosition(at);
+    auto* cam = go->AddComponent<Camera>();
+    cam->orthographicSize = 10;  // 54 screen pixels per world unit at 1080 high
+    return cam;
+  }
+  GameObject* canvas_ = nullptr;
+};
+
+TEST_F(UiPlacementTest, LocalPositionIsThePivotInTheParentAndMovesTheAnchoredPosition) {
+  // The canvas rectangle (1080 x 2160 units) has its origin at the bottom-left corner.
+  RectTransform* tab = Element("tab", nullptr, {0.5f, 0.5f}, {0, 0});
+  RectTransform* corner = Element("corner", nullptr, {0, 0}, {30, 40});
+  EXPECT_EQ(Vector2(tab->transform().localPosition()), Vector2(540, 1080));
+  EXPECT_EQ(Vector2(corner->transform().localPosition()), Vector2(30, 40));
+
+  tab->transform().SetLocalPosition({540 - 1080, 1080, 0});  // one page to the left
+  EXPECT_EQ(tab->anchoredPosition, Vector2(-1080, 0));
+  ExpectNear(tab->screenPosition(), {270 - 540, 540});
+}
+
+TEST_F(UiPlacementTest, LocalAndWorldMoveTweensMoveTheElementWhereItIsDrawn) {
+  RectTransform* tab = Element("tab", nullptr, {0.5f, 0.5f}, {0, 0});
+  RectTransform* coin = Element("coin", nullptr, {1, 1}, {-100, -100}, {60, 60});
+  RectTransform* reward = Element("reward", nullptr, {0.5f, 0.5f}, {0, -300}, {60, 60});
+  Tweens::LocalMoveX(tab->transform(), 540 + 1080, 0.5f);
+  Tweens::Move(reward->transform(), coin->transform().position(), 0.5f);
+  for (int i = 0; i < 40; ++i) World::Step(1.f / 60);
+  EXPECT_NEAR(tab->anchoredPosition.x, 1080, 1e-3f);
+  ExpectNear(tab->screenPosition(), {270 + 540, 540});
+  ExpectNear(reward->screenPosition(), coin->screenPosition());
+}
+
+TEST_F(UiPlacementTest, WorldPositionsMeetWorldObjectsThroughTheCamera) {
+  AddCamera({2, 3, -10});
+  GameObject* brick = GameObject::Create("brick");
+  brick->transform().SetPosition({4, 1, 0});
+  RectTransform* pointer = Element("pointer", nullptr, {0.5f, 0.5f}, {0, 0});
+
+  // The centre of the screen shows the camera's position.
+  ExpectNear(pointer->transform().position(), {2, 3});
+  pointer->transform().SetPosition(brick->transform().position());
+  ExpectNear(pointer->screenPosition(), RectTransform::ScreenPointOf(brick), 1e-2f);
+  // 2 world units right, 2 down, at 54 px per unit from the centre (270, 540).
+  ExpectNear(pointer->screenPosition(), {270 + 108, 540 - 108});
+  ExpectNear(pointer->anchoredPosition, pointer->AnchoredPositionAtWorld({4, 1, 0}), 1e-2f);
+}
+
+TEST_F(UiPlacementTest, ScreenPointsConvertToAnchoredPositionsInAnyParent) {
+  RectTransform* panel = Element("panel", nullptr, {1, 0}, {-200, 300}, {400, 600});
+  panel->pivot = {1, 0};
+  panel->transform().SetLocalScale({2, 2, 1});
+  RectTransform* icon = Element("icon", panel->gameObject(), {0, 1}, {0, 0});
+  for (Vector2 screen : {Vector2{10, 20}, Vector2{270, 540}, Vector2{500, 1000}}) {
+    icon->SetScreenPosition(screen);
+    ExpectNear(icon->screenPosition(), screen);
+  }
+  // Without a camera world points are screen pixels.
+  ExpectNear(icon->transform().position(), icon->screenPosition());
+}
+
+TEST_F(UiPlacementTest, PlainObjectsMoveTheirChildrenAndReparentingKeepsTheDrawnPlace) {
+  RectTransform* panel = Element("panel", nullptr, {0.5f, 0.5f}, {0, 0}, {400, 400});
+  GameObject* group = GameObject::Create("group", panel->gameObject());
+  RectTransform* child = Element("child", group, {0.5f, 0.5f}, {0, 0});
+  Vector2 before = child->screenPosition();
+  group->transform().SetLocalPosition({100, 0, 0});  // canvas units: 50 screen pixels
+  ExpectNear(child->screenPosition(), before + Vector2{50, 0});
+
+  // Into another canvas of another scale: the element stays where it was drawn.
+  GameObject* other = GameObject::Create("Other Canvas");
+  other->AddComponent<Canvas>();
+  RectTransform* slot = Element("slot", other, {0, 0}, {0, 0}, {10, 10});
+  Vector2 drawn = child->screenPosition();
+  child->transform().SetParent(&slot->transform());
+  ExpectNear(child->screenPosition(), drawn);
+}
+
+}  // namespace
+}  // namespace rb
