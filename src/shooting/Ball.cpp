@@ -118,7 +118,10 @@ void Ball::MoveInDirection(Vector2 directFly, bool defaultShot) {
   SetHit(hit);
   StopTween();
   const float duration = moveSpeed > 0 ? hit.distance / moveSpeed : 0.f;
-  BallFlight::Start(*this, Vector3(hit.point.x, hit.point.y, transform().position().z), duration);
+  // A ball lands resting on the line, not sunk half below it; every other leg ends at the
+  // contact point.
+  const Vector2 end = HasTag(hit.collider, BallTags::WallBottom) ? hit.centroid : hit.point;
+  BallFlight::Start(*this, Vector3(end.x, end.y, transform().position().z), duration);
 }
 
 void Ball::OnDoMoveComplete() {
@@ -133,7 +136,8 @@ void Ball::OnDoMoveComplete() {
     SolveCollisionBlock();
     return;
   }
-  if (Gun* gun = controllor.get()) gun->SetNextTarget(transform().position());
+  // Where it touched the line: the ball itself rests a radius above it.
+  if (Gun* gun = controllor.get()) gun->SetNextTarget(m_raycastHit.point);
   FinishFly();
 }
 
