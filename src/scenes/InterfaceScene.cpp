@@ -1,5 +1,6 @@
 #include "scenes/InterfaceScene.h"
 
+#include "ads/VideoFrame.h"
 #include "audio/AudioComponents.h"
 #include "audio/SettingPopup.h"
 #include "audio/SettingsButton.h"
@@ -50,6 +51,7 @@ void AddTemplate(PopupHUD& hud, const char* layout) {
 void RegisterInterfaceComponents() {
   RegisterAudioComponents();
   ComponentRegistry::Register<SettingsButton>();
+  VideoFramePresenter::RegisterComponents();
 }
 
 void EnsureInterface() {
@@ -77,6 +79,7 @@ void EnsureInterface() {
   if (!World::FindObjectOfType<CommonHUD>(true)) {
     GameObject* layer = MakeCanvas("CommonHUD", kCommonOrder);
     layer->AddComponent<CommonHUD>()->order = 200;
+    VideoFramePresenter::AddTo(*layer);
     GameObject::DontDestroyOnLoad(layer);
     layer->SetActive(true);
   }
