@@ -141,19 +141,48 @@ function pictureFigures(png) {
   return { colours: counts.size, drawn: 1 - top / (w * h) };
 }
 
-// Reference-screen pixels (1080 x 2160, y from the top) to page pixels: the page is exactly the
-// reference's shape at half its size, so the letterbox has no bars.
-const toPage = (x, y) => [x * width / 1080, y * height / 2160];
-async function drag(from, to) {
+// Reference-screen pixels (1080 x 2160, y from the top) to page pixels: the game letterboxes its
+// portrait screen in whatever shape the page has.
+function toPage(x, y) {
+  const { width: w, height: h } = page.viewport();
+  const s = Math.min(w / 1080, h / 2160);
+  return [(w - 1080 * s) / 2 + x * s, (h - 2160 * s) / 2 + y * s];
+}
+const pause = (ms) => new Promise((ok) => setTimeout(ok, ms));
+// The one pointer, driven as a mouse or as a finger (page pixels).
+function mouse() {
+  return { down: async (x, y) => { await page.mouse.move(x, y); await page.mouse.down(); },
+           move: (x, y) => page.mouse.move(x, y), up: () => page.mouse.up() };
+}
+async function finger() {
+  const touch = await page.target().createCDPSession();
+  const send = (type, points) => touch.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  return { down: (x, y) => send('touchStart', [{ x, y }]), move: (x, y) => send('touchMove', [{ x, y }]),
+           up: () => send('touchEnd', []) };
+}
+async function drag(pointer, from, to) {  // reference pixels
   const [x0, y0] = toPage(...from), [x1, y1] = toPage(...to);
-  await page.mouse.move(x0, y0);
-  await page.mouse.down();
+  await pointer.down(x0, y0);
   for (let i = 1; i <= 8; ++i) {
-    await page.mouse.move(x0 + (x1 - x0) * i / 8, y0 + (y1 - y0) * i / 8);
-    await new Promise((ok) => setTimeout(ok, 16));
+    await pointer.move(x0 + (x1 - x0) * i / 8, y0 + (y1 - y0) * i / 8);
+    await pause(16);
   }
-  await new Promise((ok) => setTimeout(ok, 200));
-  await page.mouse.up();
+  await pause(200);
+  await pointer.up();
+}
+async function tap(pointer, at) {  // reference pixels
+  const [x, y] = toPage(...at);
+  await pointer.down(x, y);
+  await pause(60);
+  await pointer.up();
+}
+// The first line since `from` that shows a frame with the button `name`; its centre.
+async function shownButton(from, name, ms) {
+  const line = await waitForLine(from, (l) => l.startsWith('{"event":"frame"') && l.includes('"shown":true') &&
+                                 l.includes(`"name":"${name}"`), ms, `a frame with ${name}`);
+  const frame = JSON.parse(line);
+  const [x, y, w, h] = frame.buttons.find((b) => b.name === name).rect;
+  return { frame: frame.name, at: [x + w / 2, y + h / 2] };
 }
 async function pressKey(key) {
   await page.keyboard.down(key);
