@@ -3,6 +3,8 @@
 #include "audio/SettingPopup.h"
 #include "platform/Debug.h"
 #include "player/ConstantItemID.h"
+#include "progression/BallFrame.h"
+#include "progression/ShopFrame.h"
 #include "ui/PopupHUD.h"
 
 namespace rb::app {
@@ -17,6 +19,10 @@ void ShowFramePreview(const std::string& frameName) {
     hud->ShowRevivePopup({{ConstantItemID::CoinId, 100}, {ConstantItemID::GemId, 5}, {64, 1}});
   } else if (frameName == "SettingPopup") {
     hud->Show<SettingPopup>();
+  } else if (frameName == "BallFrame") {
+    hud->Show<BallFrame>();
+  } else if (frameName == "ShopFrame") {
+    hud->Show<ShopFrame>();
   }
 }
 

@@ -29,6 +29,7 @@ struct Options {
   std::string record;          // write the play's input as a script to this file
   std::string showFrame;       // open this popup at start (ConfirmPopup, RewardPopup, SettingPopup)
   bool classic = false;        // --mode classic: start classic games instead of the level
+  bool modeGiven = false;      // --mode was given: open straight into that play
   std::vector<int> bombAt;     // developer option: frames at which the bomb goes off
   int level = 0;  // developer option: the first level to play (1-based); 0: the profile's
 };

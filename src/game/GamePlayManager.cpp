@@ -9,7 +9,8 @@ namespace rb {
 void GamePlayManager::Start() {
   ResourceManager* resources = ResourceManager::Instance();
   int levelUnlock = resources ? resources->PlayerInfo().LevelUnLock() : 0;
-  if (levelUnlock > 0) {
+  // Until the level flow brings the start popup there is nothing to show a new player but home.
+  if (levelUnlock > 0 || !PlayLinks::startPopup.IsFilled()) {
     ActiveCanvas(true);
     return;
   }

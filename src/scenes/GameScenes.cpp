@@ -20,6 +20,7 @@
 #include "powerups/Laser.h"
 #include "powerups/LaserEffect.h"
 #include "powerups/ScoreEffect.h"
+#include "scenes/HomeScene.h"
 #include "scenes/InterfaceScene.h"
 #include "scenes/PlayField.h"
 #include "scenes/PlayTurnRelay.h"
@@ -68,7 +69,7 @@ void EnsurePlayerServices() {
 void BuildLogoScene() {
   EnsurePlayerServices();
   EnsureInterface();
-  GameObject::Create("Logo");
+  BuildLogo();
 }
 
 namespace {
@@ -136,7 +137,12 @@ void BuildMainScene() {
   effects->Preload();
   PlayField field = BuildPlayField(root);
   BuildPlayRules(field);
-  BuildPlaySettingsButton(root);
+  GameObject* playButtons = BuildPlaySettingsButton(root);
+  GameObject* home = BuildHomeScreen(root);
+  if (auto* canvases = World::FindObjectOfType<GamePlayManager>(true)) {
+    canvases->ingameCanvas = playButtons;
+    canvases->homeCanvas = home;
+  }
   root->SetActive(true);
 }
 
@@ -147,6 +153,7 @@ void BuildSortScene() {
   root->SetActive(false);
   SortBoard board = BuildSortBoard(root);
   SortStandInHud::Build(root, board.controller);  // until the sort screens arrive
+  BuildSortHomeButton(root);
   root->SetActive(true);
 }
 
