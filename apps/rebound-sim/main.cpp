@@ -15,14 +15,24 @@ const std::vector<Command>& AllCommands() {
        &InfoCommand},
       {"play",
        "play (--level N | --mode classic) [--data DIR] [--seed S] [--store FILE] "
-       "[--revive accept|decline|stop] [--recall-after SECONDS] --aim X,Y [--aim X,Y ...]",
+       "[--revive accept|decline|stop] [--recall-after SECONDS] [--ads MODE] --aim X,Y "
+       "[--aim X,Y ...]",
        &PlayCommand},
+      {"bot", "bot --level N [--data DIR] [--seed S] [--jobs J]", &BotCommand},
+      {"verify-levels", "verify-levels [--data DIR] [--from A] [--to B] [--jobs J] [--out FILE]",
+       &VerifyCommand},
+      {"generate-levels",
+       "generate-levels --out DIR [--seed S] [--count N] [--keep FILE] [--jobs J] [--trace on]",
+       &GenerateCommand},
       {"sort",
        "sort --level N [--store FILE] [--extra-tube coins|video] --move A,B [--move A,B ...]",
        &SortCommand},
       {"sort-verify", "sort-verify [--data DIR] [--from A] [--to B]", &SortVerifyCommand},
       {"sort-generate", "sort-generate [--seed S] [--count N] [--out FILE]", &SortGenerateCommand},
       {"script", "script --input FILE [--frames N] [--seed S] [--store FILE]", &ScriptCommand},
+      {"video",
+       "video [--ads ready|none|backup|skip|offline] [--watch N] [--placement NAME] [--seed S]",
+       &VideoCommand},
   };
   return commands;
 }

@@ -45,13 +45,18 @@ std::string UsageText() {
          "                          (every frame then steps 1/60 s, so it replays exactly)\n"
          "  --show-frame NAME       open a popup at start, over the home screen, with sample\n"
          "                          content, to look at its layout (ConfirmPopup, RewardPopup,\n"
-         "                          SettingPopup, BallFrame, ShopFrame)\n"
+         "                          SettingPopup, BallFrame, ShopFrame), or play a rewarded\n"
+         "                          video as soon as one is loaded (VideoFrame)\n"
          "  --mode level|classic    developer option: skip the logo and the home screen and\n"
          "                          play at once, starting again after each play\n"
          "  --level N               developer option: the same, playing level N first (as the\n"
          "                          level list would start it), then going on from there\n"
          "  --bomb-at N             developer option: the bomb powerup goes off at frame N, free\n"
          "                          (repeatable; B does the same in the window)\n"
+         "  --ads MODE              rewarded videos, from local simulated providers: ready\n"
+         "                          (default: always a video), none (no video ever loads),\n"
+         "                          backup (only the backup provider serves), skip (every\n"
+         "                          video is closed before its end), offline (no connection)\n"
          "\n"
          "In the window: drag with the mouse to aim, release to fire; Escape is the back key;\n"
          "B sets off a free bomb (a developer key until the powerup bar exists);\n"
@@ -127,6 +132,14 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
         return false;
       }
       o.bombAt.push_back(frame);
+    } else if (a == "--ads") {
+      if (!value(v)) return false;
+      auto mode = ParseAdsMode(v);
+      if (!mode) {
+        error = "--ads takes one of " + AdsModeList() + ", not '" + v + "'";
+        return false;
+      }
+      o.ads = *mode;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return false;
     } else if (a == "--record") {
@@ -134,8 +147,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
     } else if (a == "--show-frame") {
       if (!value(o.showFrame)) return false;
       if (o.showFrame != "ConfirmPopup" && o.showFrame != "RewardPopup" &&
-          o.showFrame != "SettingPopup") {
-        error = "--show-frame takes ConfirmPopup, RewardPopup or SettingPopup, not '" +
+          o.showFrame != "SettingPopup" && o.showFrame != "VideoFrame") {
+        error = "--show-frame takes ConfirmPopup, RewardPopup, SettingPopup or VideoFrame, not '" +
                 o.showFrame + "'";
         return false;
       }

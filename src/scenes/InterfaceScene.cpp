@@ -1,5 +1,6 @@
 #include "scenes/InterfaceScene.h"
 
+#include "ads/VideoFrame.h"
 #include "audio/AudioComponents.h"
 #include "audio/SettingPopup.h"
 #include "audio/SettingsButton.h"
@@ -78,6 +79,7 @@ void RegisterInterfaceComponents() {
   RegisterHomeComponents();
   RegisterShopComponents();
   ComponentRegistry::Register<SettingsButton>();
+  VideoFramePresenter::RegisterComponents();
 }
 
 void EnsureInterface() {
@@ -108,6 +110,7 @@ void EnsureInterface() {
   if (!World::FindObjectOfType<CommonHUD>(true)) {
     GameObject* layer = MakeCanvas("CommonHUD", kCommonOrder);
     layer->AddComponent<CommonHUD>()->order = 200;
+    VideoFramePresenter::AddTo(*layer);
     GameObject::DontDestroyOnLoad(layer);
     layer->SetActive(true);
   }
