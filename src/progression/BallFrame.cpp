@@ -56,14 +56,7 @@ std::vector<std::shared_ptr<const ItemBall>> BallFrame::ConvertListLogic() {
   }
   // Skins given by a level the player has passed are handed out now, without a popup.
   bool granted = false;
-  for (const auto& ball : balls) {
-    const Price& price = ball->Price();
-    if (inventory.GetItem(ball->Id()).Amount() <= 0 && price.type == PriceType::Level &&
-        price.amount <= profile.LevelUnLock()) {
-      inventory.Add(ball->Id(), 1);
-      granted = true;
-    }
-  }
+  for (const auto& ball : balls) granted |= ViewItemBall::GrantByLevel(*ball);
   if (granted) ShopPurchase::Save();
   auto byRarity = [](auto& a, auto& b) { return a->rarityType < b->rarityType; };
   std::vector<std::shared_ptr<const ItemBall>> forSale, owned;

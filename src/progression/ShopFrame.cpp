@@ -5,7 +5,6 @@
 #include "player/GameResource.h"
 #include "player/Inventory.h"
 #include "player/ResourceManager.h"
-#include "progression/ShopLinks.h"
 #include "ui/HomeHUD.h"
 
 namespace rb {
@@ -70,8 +69,6 @@ void ShopFrame::GenderShop() {
   for (const PackItem& pack : data->lstPack) {
     const bool golden = pack.packItemID == PackItemID::Golden_Anim;
     if (golden && hasGoldenAim) continue;
-    // A video price needs the video service.
-    if (pack.price.type == PriceType::Rewards_Video && !ShopLinks::HasVideo()) continue;
     if (golden)
       Place(pack, templateMedium.get(), viewsMedium, medium, rebuild);
     else if (pack.NumberItemClaim() == 1)

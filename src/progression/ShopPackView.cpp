@@ -98,7 +98,7 @@ void ShopPackView::ButtonBuy() {
     if (ShopPackView* v = self.get(); v && v->buyComplete) v->buyComplete();
   };
   if (pack.price.type == PriceType::Rewards_Video) {
-    ShopPurchase::PlayVideo(granted);
+    ShopPurchase::PlayVideo(granted, "shop" + PackItemName(pack.packItemID));
     return;
   }
   const Price price = pack.price;

@@ -3,11 +3,11 @@
 #include <cctype>
 #include <memory>
 
+#include "ads/AdsLogicManager.h"
 #include "platform/ui/TextGenerator.h"
 #include "player/ItemDatabase.h"
 #include "player/ResourceManager.h"
 #include "player/SaveLoad.h"
-#include "progression/ShopLinks.h"
 #include "ui/NotificationText.h"
 
 namespace rb {
@@ -31,9 +31,8 @@ void ShopPurchase::Notice(const std::string& text) {
   if (NotificationText::Initialized()) NotificationText::Instance()->Show(text, NoticeType::Info);
 }
 
-void ShopPurchase::PlayVideo(std::function<void()> onSuccess) {
-  if (IRewardVideo* video = ShopLinks::rewardedVideo.get())
-    video->ShowRewardVideo(std::move(onSuccess), {});
+void ShopPurchase::PlayVideo(std::function<void()> onSuccess, const std::string& placement) {
+  AdsLogicManager::Instance()->ShowRewardVideo(std::move(onSuccess), {}, placement);
 }
 
 std::string ShopPurchase::PriceIcon(const Price& price) {

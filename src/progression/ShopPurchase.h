@@ -19,8 +19,9 @@ struct ShopPurchase {
   // "Not enough coins" for a price paid with item 1, and so on.
   static std::string ShortOf(const Price& price);
   static void Notice(const std::string& text);
-  // A video price: the video plays and `onSuccess` runs once it was watched to the end.
-  static void PlayVideo(std::function<void()> onSuccess);
+  // A video price: the video plays and `onSuccess` runs once it was watched to the end; when no
+  // video can be shown the player is told so. `placement` names the offer in the video's report.
+  static void PlayVideo(std::function<void()> onSuccess, const std::string& placement);
   // The sprite shown beside an item price (the coin, the gem...), or "" for other prices.
   static std::string PriceIcon(const Price& price);
   // The price as the buttons show it: the number for item prices (their icon sits beside it).

@@ -6,7 +6,6 @@
 #include "player/Inventory.h"
 #include "player/PlayerInfo.h"
 #include "player/ResourceManager.h"
-#include "progression/ShopLinks.h"
 #include "progression/ShopPurchase.h"
 #include "ui/PopupHUD.h"
 
@@ -55,6 +54,18 @@ void ViewItemBall::Init(std::shared_ptr<const Item> value, SelectCallback onSele
   }
 }
 
+bool ViewItemBall::GrantByLevel(const ItemBall& ball) {
+  ResourceManager* resources = ResourceManager::instance();
+  if (!resources) return false;
+  const Price& price = ball.Price();
+  Inventory& inventory = resources->Inventory();
+  if (price.type != PriceType::Level || inventory.GetItem(ball.Id()).Amount() > 0 ||
+      price.amount > resources->PlayerInfo().LevelUnLock())
+    return false;
+  inventory.Add(ball.Id(), 1);
+  return true;
+}
+
 ViewItemBall::Status ViewItemBall::CurrentStatus() const {
   ResourceManager* resources = ResourceManager::instance();
   if (!item || !resources) return ForSale;
@@ -72,11 +83,13 @@ void ViewItemBall::Show() {
     if (ObjectsDisplay* dot = sizes[i].get())
       dot->SetIndexSelect(static_cast<int>(i) <= size ? 0 : 1);
 
+  // A skin in use is not always held (the first ball); once another is used it is handed out
+  // like any skin whose level was passed.
+  if (CurrentStatus() == ForSale && GrantByLevel(*ball)) ShopPurchase::Save();
   status_ = CurrentStatus();
   if (status_ == InUse && callBack) callBack(this);
   if (ObjectsDisplay* bg = background.get()) bg->SetIndexSelect(status_ == InUse ? 1 : 0);
-  if (ButtonBase* t = btnTry.get())
-    t->gameObject()->SetActive(status_ == ForSale && ShopLinks::HasVideo());
+  if (ButtonBase* t = btnTry.get()) t->gameObject()->SetActive(status_ == ForSale);
 
   const Price& price = ball->Price();
   const bool levelText =
@@ -104,8 +117,7 @@ void ViewItemBall::Show() {
       action->SetBackGround(0);
       action->SetText(ShopPurchase::PriceText(price));
       priceSprite = ShopPurchase::PriceIcon(price);
-      // A video price needs the video service.
-      action->SetState(price.type != PriceType::Rewards_Video || ShopLinks::HasVideo());
+      action->SetState(true);
       break;
   }
   if (Image* pi = priceIcon.get()) {
@@ -137,7 +149,7 @@ void ViewItemBall::BuyBall() {
   };
   const Price& price = ball->Price();
   if (price.type == PriceType::Rewards_Video) {
-    ShopPurchase::PlayVideo(granted);
+    ShopPurchase::PlayVideo(granted, kVideoBuyPlacement);
     return;
   }
   price.Buy(resources->Inventory(), granted,
@@ -161,16 +173,18 @@ void ViewItemBall::TryBall() {
   if (!ball || CurrentStatus() != ForSale) return;
   const int id = ball->Id();
   Handle<ViewItemBall> self = this;
-  ShopPurchase::PlayVideo([self, id] {
-    ResourceManager* r = ResourceManager::instance();
-    if (!r) return;
-    r->DataTurnPlayGame().IDBallTry = id;
-    if (ViewItemBall* v = self.get()) {
-      v->Show();
-      if (v->callBack) v->callBack(v);
-    }
-    EventDispatcher::Instance().Dispatch(EventKey::OnUseBall);
-  });
+  ShopPurchase::PlayVideo(
+      [self, id] {
+        ResourceManager* r = ResourceManager::instance();
+        if (!r) return;
+        r->DataTurnPlayGame().IDBallTry = id;
+        if (ViewItemBall* v = self.get()) {
+          v->Show();
+          if (v->callBack) v->callBack(v);
+        }
+        EventDispatcher::Instance().Dispatch(EventKey::OnUseBall);
+      },
+      kTryPlacement);
 }
 
 }  // namespace rb

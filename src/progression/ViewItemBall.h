@@ -19,6 +19,9 @@ class ViewItemBall : public ViewItem {
 
  public:
   enum Status { ForSale = 0, Owned = 1, InUse = 2 };
+  // The video report's placements of a trial and of a skin priced by a video.
+  static constexpr const char* kTryPlacement = "ballTry";
+  static constexpr const char* kVideoBuyPlacement = "ballVideo";
 
   std::vector<Handle<ObjectsDisplay>> sizes;  // three dots: look 0 up to the size, 1 beyond
   Handle<ObjectsDisplay> background;          // look 1 while in use
@@ -36,6 +39,9 @@ class ViewItemBall : public ViewItem {
   void TryBall();
 
   const ItemBall* Ball() const { return dynamic_cast<const ItemBall*>(item.get()); }
+  // Hands `ball` out (no popup) when it is priced by a level the player has passed and is not
+  // held yet; true when it did.
+  static bool GrantByLevel(const ItemBall& ball);
   Status CurrentStatus() const;
 
   void BindFields(NodeBinder& b) override;

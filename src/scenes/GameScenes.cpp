@@ -6,6 +6,7 @@
 #include "board/BrickTemplates.h"
 #include "board/GameLoader.h"
 #include "board/TemplateCached.h"
+#include "core/GameReport.h"
 #include "game/GamePlayManager.h"
 #include "game/GamesSystem.h"
 #include "platform/SceneManager.h"
@@ -52,6 +53,15 @@ void AddSoundManager(GameObject* parent) {
   manager->soundEffect = effects;
 }
 
+// {"event":"scene","name":..} on --report as each scene is built.
+void ReportScene(const char* name) {
+  if (!GameReport::IsOn()) return;
+  Json event = Json::object();
+  event["event"] = "scene";
+  event["name"] = name;
+  GameReport::Emit(event);
+}
+
 }  // namespace
 
 void EnsurePlayerServices() {
@@ -72,6 +82,7 @@ void EnsurePlayerServices() {
 }
 
 void BuildLogoScene() {
+  ReportScene("Logo");
   EnsurePlayerServices();
   EnsureInterface();
   BuildLogo();
@@ -132,6 +143,7 @@ void BuildPlayRules(const PlayField& field) {
 }
 
 void BuildMainScene() {
+  ReportScene("Main");
   EnsurePlayerServices();
   EnsureInterface();
   GameObject* root = GameObject::Create("Main");
@@ -152,6 +164,7 @@ void BuildMainScene() {
 }
 
 void BuildSortScene() {
+  ReportScene("Sort");
   EnsurePlayerServices();
   EnsureInterface();
   GameObject* root = GameObject::Create("Sort");
