@@ -27,7 +27,8 @@ void HomeFrame::BindFields(NodeBinder& b) {
       .Bind("dailyReward", dailyReward)
       .Bind("dailyMission", dailyMission)
       .Optional("txtResult", txtResult)
-      .Optional("ballIcon", ballIcon);
+      .Optional("ballIcon", ballIcon)
+      .Optional("txtBall", txtBall);
 }
 
 void HomeFrame::OnInitialize(HUDBase* owner) {
@@ -72,9 +73,10 @@ void HomeFrame::UpdateUI() {
     t->text = lastResult_;
     t->gameObject()->SetActive(!lastResult_.empty());
   }
-  if (Image* icon = ballIcon.get()) {
-    std::shared_ptr<const Item> ball;
-    if (ItemDatabase::TryGetItem(profile.BallID(), ball)) icon->sprite = ball->Icon();
+  std::shared_ptr<const Item> ball;
+  if (ItemDatabase::TryGetItem(profile.BallID(), ball)) {
+    if (Image* icon = ballIcon.get()) icon->sprite = ball->Icon();
+    if (Text* t = txtBall.get()) t->text = ball->Name();
   }
 }
 

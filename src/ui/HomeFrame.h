@@ -31,6 +31,7 @@ class HomeFrame : public TweenFrame {
   Handle<ButtonBase> dailyMission;
   Handle<Text> txtResult;  // the last play's result
   Handle<Image> ballIcon;  // the ball in use
+  Handle<Text> txtBall;    // its name
 
   void PlayGame();
   void ShowDailyReward();

@@ -14,7 +14,8 @@ void ViewLevel::BindFields(NodeBinder& b) {
   b.Bind("lockDisplay", lockDisplay)
       .Bind("btnBase", btnBase)
       .Bind("bgUnLock", bgUnLock)
-      .Bind("txtLevel", txtLevel);
+      .Bind("txtLevel", txtLevel)
+      .Optional("txtLocked", txtLocked);
   starts.assign(3, {});
   b.Bind("star0", starts[0]).Bind("star1", starts[1]).Bind("star2", starts[2]);
 }
@@ -52,6 +53,8 @@ void ViewLevel::Show() {
     // Scripts click a level by its number: "FRAME click level12".
     button->gameObject()->name = "level" + std::to_string(level + 1);
   }
+  if (look == Locked)
+    if (Text* t = txtLocked.get()) t->text = std::to_string(level + 1);
   if (look != Unlocked) return;
   if (ObjectsDisplay* bg = bgUnLock.get()) bg->SetIndexSelect(level == unlocked ? 1 : 0);
   if (Text* t = txtLevel.get()) t->text = std::to_string(level + 1);
