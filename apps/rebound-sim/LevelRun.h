@@ -30,6 +30,7 @@ struct LevelRun {
   int level = 0;
   bool classic = false;              // --mode classic
   AdsMode adsMode = AdsMode::Ready;  // --ads
+  int64_t nowTicks = 0;              // --now; the run's fixed local time unless set
   // The first error the game logged while booting, to explain a refused level.
   std::string firstError;
 
@@ -54,8 +55,10 @@ struct LevelRun {
 // A world coordinate for output: floats carry noise past the fourth decimal.
 double Rounded(float value);
 
-// --data DIR, when given: the level data comes from DIR. False with `error` when DIR is no folder.
-bool UseDataOption(const Options& options, std::string& error);
+// --data DIR, when given: the data comes from DIR, which must hold a readable `asset` file
+// ("mapdata" gives mapdata.json). False with `error` otherwise.
+bool UseDataOption(const Options& options, std::string& error,
+                   const std::string& asset = "mapdata");
 
 // The option names every level command takes.
 std::vector<std::string> LevelOptionNames();

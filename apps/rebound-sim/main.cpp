@@ -5,18 +5,19 @@
 #include <vector>
 
 #include "Commands.h"
+#include "core/Format.h"
 
 namespace rb::sim {
 
 const std::vector<Command>& AllCommands() {
   static const std::vector<Command> commands = {
-      {"boot", "boot --store FILE [--now YYYY-MM-DDTHH:MM:SS] [--seed S]", &BootCommand},
+      {"boot", "boot --store FILE [--now YYYY-MM-DD[THH:MM[:SS]]] [--seed S]", &BootCommand},
       {"info", "info --level N [--data DIR] | info --mode classic [--seed S] [--data DIR]",
        &InfoCommand},
       {"play",
        "play (--level N | --mode classic) [--data DIR] [--seed S] [--store FILE] "
-       "[--revive accept|decline|stop] [--recall-after SECONDS] [--ads MODE] --aim X,Y "
-       "[--aim X,Y ...]",
+       "[--now YYYY-MM-DDTHH:MM:SS] [--revive accept|decline|stop] [--recall-after SECONDS] "
+       "[--ads MODE] --aim X,Y [--aim X,Y ...]",
        &PlayCommand},
       {"bot", "bot --level N [--data DIR] [--seed S] [--jobs J]", &BotCommand},
       {"verify-levels", "verify-levels [--data DIR] [--from A] [--to B] [--jobs J] [--out FILE]",
@@ -29,6 +30,8 @@ const std::vector<Command>& AllCommands() {
        &SortCommand},
       {"sort-verify", "sort-verify [--data DIR] [--from A] [--to B]", &SortVerifyCommand},
       {"sort-generate", "sort-generate [--seed S] [--count N] [--out FILE]", &SortGenerateCommand},
+      {"progress", "progress --store FILE [--now YYYY-MM-DDTHH:MM:SS] [--seed S] [--unlock N]",
+       &ProgressCommand},
       {"script", "script --input FILE [--frames N] [--seed S] [--store FILE]", &ScriptCommand},
       {"video",
        "video [--ads ready|none|backup|skip|offline] [--watch N] [--placement NAME] [--seed S]",
@@ -37,9 +40,9 @@ const std::vector<Command>& AllCommands() {
   return commands;
 }
 
-int Fail(const std::string& command, const std::string& message) {
-  std::fprintf(stderr, "rebound-sim %s: %s\n", command.c_str(), message.c_str());
-  return 2;
+int Fail(const std::string& command, const std::string& message, int status) {
+  std::fprintf(stderr, "rebound-sim %s: %s\n", command.c_str(), rb::Printable(message).c_str());
+  return status;
 }
 
 }  // namespace rb::sim
@@ -73,6 +76,6 @@ int main(int argc, char** argv) {
       }
     return command.run(args);
   }
-  std::fprintf(stderr, "rebound-sim: unknown command '%s'\n", name.c_str());
+  std::fprintf(stderr, "rebound-sim: unknown command '%s'\n", rb::Printable(name).c_str());
   return 2;
 }

@@ -6,7 +6,12 @@
 #include "platform/Time.h"
 #include "player/ConstantItemID.h"
 #include "progression/BallFrame.h"
+#include "progression/DailyMissionPopup.h"
+#include "progression/DailyRewardPopup.h"
+#include "progression/RateUsPopup.h"
+#include "progression/RoyalPassPopup.h"
 #include "progression/ShopFrame.h"
+#include "progression/SpecialOfferPopup.h"
 #include "ui/PopupHUD.h"
 
 namespace rb::app {
@@ -33,6 +38,26 @@ class VideoPreview final : public Component {
 
 }  // namespace
 
+namespace {
+
+const char* const kFrames[] = {"ConfirmPopup",     "RewardPopup",       "SettingPopup",
+                               "VideoFrame",       "RoyalPassPopup",    "DailyMissionPopup",
+                               "DailyRewardPopup", "SpecialOfferPopup", "RateUsPopup"};
+
+}  // namespace
+
+bool IsPreviewFrame(const std::string& frameName) {
+  for (const char* name : kFrames)
+    if (frameName == name) return true;
+  return false;
+}
+
+std::string PreviewFrameNames() {
+  std::string names;
+  for (const char* name : kFrames) names += (names.empty() ? "" : ", ") + std::string(name);
+  return names;
+}
+
 void ShowFramePreview(const std::string& frameName) {
   PopupHUD* hud = PopupHUD::Instance();
   if (!hud) return;
@@ -47,6 +72,16 @@ void ShowFramePreview(const std::string& frameName) {
     hud->Show<BallFrame>();
   } else if (frameName == "ShopFrame") {
     hud->Show<ShopFrame>();
+  } else if (frameName == "RoyalPassPopup") {
+    hud->Show<RoyalPassPopup>();
+  } else if (frameName == "DailyMissionPopup") {
+    hud->Show<DailyMissionPopup>();
+  } else if (frameName == "DailyRewardPopup") {
+    hud->Show<DailyRewardPopup>();
+  } else if (frameName == "SpecialOfferPopup") {
+    hud->Show<SpecialOfferPopup>();
+  } else if (frameName == "RateUsPopup") {
+    hud->Show<RateUsPopup>();
   } else if (frameName == "VideoFrame") {
     GameObject::Create("Video Preview")->AddComponent<VideoPreview>();
   }

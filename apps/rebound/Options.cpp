@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "FramePreview.h"
+#include "platform/Clock.h"
+
 namespace rb::app {
 namespace {
 
@@ -45,8 +48,13 @@ std::string UsageText() {
          "                          (every frame then steps 1/60 s, so it replays exactly)\n"
          "  --show-frame NAME       open a popup at start, over the home screen, with sample\n"
          "                          content, to look at its layout (ConfirmPopup, RewardPopup,\n"
-         "                          SettingPopup, BallFrame, ShopFrame), or play a rewarded\n"
-         "                          video as soon as one is loaded (VideoFrame)\n"
+         "                          SettingPopup, BallFrame, ShopFrame, RoyalPassPopup,\n"
+         "                          DailyMissionPopup, DailyRewardPopup, SpecialOfferPopup,\n"
+         "                          RateUsPopup), or play a rewarded video as soon as one is\n"
+         "                          loaded (VideoFrame)\n"
+         "  --now YYYY-MM-DDTHH:MM:SS\n"
+         "                          start the local clock there; it runs on with the game\n"
+         "                          (the daily gifts, missions and the royal pass follow it)\n"
          "  --mode level|classic    developer option: skip the logo and the home screen and\n"
          "                          play at once, starting again after each play\n"
          "  --level N               developer option: the same, playing level N first (as the\n"
@@ -146,12 +154,18 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
       if (!value(o.record)) return false;
     } else if (a == "--show-frame") {
       if (!value(o.showFrame)) return false;
-      if (o.showFrame != "ConfirmPopup" && o.showFrame != "RewardPopup" &&
-          o.showFrame != "SettingPopup" && o.showFrame != "VideoFrame") {
-        error = "--show-frame takes ConfirmPopup, RewardPopup, SettingPopup or VideoFrame, not '" +
-                o.showFrame + "'";
+      if (!IsPreviewFrame(o.showFrame)) {
+        error = "--show-frame takes " + PreviewFrameNames() + ", not '" + o.showFrame + "'";
         return false;
       }
+    } else if (a == "--now") {
+      int64_t ticks = 0;
+      if (!value(v)) return false;
+      if (!Ticks::Parse(v, ticks)) {
+        error = "--now takes a local time YYYY-MM-DDTHH:MM:SS, not '" + v + "'";
+        return false;
+      }
+      o.now = ticks;
     } else if (a == "--input") {
       if (!value(o.inputScript)) return false;
     } else if (a == "--seed") {

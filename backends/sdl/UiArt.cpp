@@ -247,6 +247,8 @@ UiIcon IconOf(const std::string& name) {
   if (name == "icon_plus") return UiIcon::Plus;
   if (name == "icon_video") return UiIcon::Video;
   if (name == "icon_play") return UiIcon::Play;
+  if (name == "icon_gift") return UiIcon::Gift;
+  if (name == "icon_mission") return UiIcon::Mission;
   return UiIcon::None;
 }
 
@@ -331,6 +333,20 @@ Pixmap Icon(UiIcon icon, int size) {
                      {s * 0.80f, s * 0.76f},
                      {s * 0.20f, s * 0.76f}},
                     kWhite);
+      break;
+    case UiIcon::Gift:
+      p.FillRoundedRect(s * 0.16f, s * 0.44f, s * 0.68f, s * 0.42f, s * 0.05f, kWhite);
+      p.FillRoundedRect(s * 0.10f, s * 0.30f, s * 0.80f, s * 0.16f, s * 0.04f, kWhite);
+      p.FillRect(s * 0.45f, s * 0.30f, s * 0.10f, s * 0.56f, {0, 0, 0, 70});  // the ribbon
+      p.FillPolygon(Bar({c, s * 0.30f}, {s * 0.30f, s * 0.14f}, s * 0.09f), kWhite);
+      p.FillPolygon(Bar({c, s * 0.30f}, {s * 0.70f, s * 0.14f}, s * 0.09f), kWhite);
+      break;
+    case UiIcon::Mission:
+      p.StrokeRoundedRect(s * 0.18f, s * 0.14f, s * 0.64f, s * 0.74f, s * 0.07f, s * 0.07f, kWhite);
+      for (float y : {0.34f, 0.52f, 0.70f}) {
+        p.FillCircle(s * 0.33f, s * y, s * 0.045f, kWhite);
+        p.FillRect(s * 0.43f, s * (y - 0.03f), s * 0.28f, s * 0.06f, kWhite);
+      }
       break;
     default:
       HomeGlyph(p, icon, s);

@@ -1,9 +1,9 @@
 // The interface's pictures, drawn in code at the size their sprite record gives: rounded panels
 // and pills, the switch knob, white icons that the layouts tint (close, gear, sound on and off,
-// vibration, language, rate, check, crown, the home tabs, lock, plus, video, play), and badges
-// in their own colours for items and modes (the powerups, the golden aim, the two modes, the
-// game's logo). The unknown-sprite placeholder is a striped panel, so a mistake in a layout is
-// plain to see.
+// vibration, language, rate, check, crown, the home tabs, lock, plus, video, play, gift, mission
+// list), and badges in their own colours for items and modes (the powerups, the golden aim, the
+// two modes, the game's logo). The unknown-sprite placeholder is a striped panel, so a mistake in
+// a layout is plain to see.
 #pragma once
 
 #include <string>
@@ -34,6 +34,9 @@ enum class UiIcon {
   Plus,
   Video,
   Play,
+  // The progression: the gift box and the mission list.
+  Gift,
+  Mission,
   // Glyphs of the badges.
   Bomb,
   MoreBalls,

@@ -4,21 +4,24 @@
 #include "core/JsonFields.h"
 #include "platform/Debug.h"
 #include "player/ItemDatabase.h"
+#include "progression/RewardCheck.h"
 
 namespace rb {
 namespace {
 
-// Why a pack cannot be offered, or "" when it can.
+// Why a pack cannot be offered, or "" when it can. Its bad claims were left out before.
 std::string Refusal(const Json& entry, const PackItem& pack) {
-  for (const char* field : {"packItemID", "lstItemClaim", "price"})
+  for (const char* field : {"packItemID", "lstItemClaim"})
     if (!entry.contains(field)) return std::string("no \"") + field + "\"";
   // A member of the wrong kind would be read as its default: a price of one coin, say.
   if (!entry["packItemID"].is_number_integer()) return "packItemID is not a whole number";
-  const Json& price = entry["price"];
-  if (!price.is_object()) return "price is not an object";
-  for (const char* field : {"type", "idItem", "amount"})
-    if (price.contains(field) && !price[field].is_number_integer())
-      return std::string("price.") + field + " is not a whole number";
+  if (entry.contains("price")) {
+    const Json& price = entry["price"];
+    if (!price.is_object()) return "price is not an object";
+    for (const char* field : {"type", "idItem", "amount"})
+      if (price.contains(field) && !price[field].is_number_integer())
+        return std::string("price.") + field + " is not a whole number";
+  }
   const Json& claims = entry["lstItemClaim"];
   if (!claims.is_array()) return "lstItemClaim is not a list";
   for (size_t c = 0; c < claims.size(); ++c)
@@ -35,15 +38,6 @@ std::string Refusal(const Json& entry, const PackItem& pack) {
       return "price.type " + std::to_string(static_cast<int>(pack.price.type)) + " is unknown";
   }
   if (pack.lstItemClaim.empty()) return "the pack holds nothing";
-  for (size_t c = 0; c < pack.lstItemClaim.size(); ++c) {
-    const ItemClaim& claim = pack.lstItemClaim[c];
-    if (!ItemDatabase::Constains(claim.id))
-      return "lstItemClaim[" + std::to_string(c) + "]: item " + std::to_string(claim.id) +
-             " is not in the catalogue";
-    if (claim.amount < 1)
-      return "lstItemClaim[" + std::to_string(c) + "]: amount " + std::to_string(claim.amount) +
-             " is below 1";
-  }
   if (pack.price.amount < 0)
     return "price.amount " + std::to_string(pack.price.amount) + " is negative";
   if (pack.price.type == PriceType::Item && !ItemDatabase::Constains(pack.price.idItem))
@@ -116,6 +110,7 @@ void ShopData::LoadAsset(const Json& json, const std::string& source) {
       Debug::LogError(where + ": expected an object; pack left out");
       continue;
     }
+    pack.lstItemClaim = KeepGrantableClaims(pack.lstItemClaim, where + ".lstItemClaim");
     if (std::string why = Refusal(entry, pack); !why.empty()) {
       Debug::LogError(where + ": " + why + "; pack left out");
       continue;

@@ -66,9 +66,10 @@ class ShopData {
   // The first pack with that id, or null.
   const PackItem* GetPackByItemPack(rb::PackItemID id) const;
 
-  // A pack that lacks its id, its contents or its price, holds a claim naming no catalogue item
-  // or an amount below 1, or costs a negative amount (or an item outside the catalogue) is left
-  // out with one located error line; the other packs are kept.
+  // A claim naming no catalogue item or with an amount below 1 is left out of its pack, one
+  // located error line each. A pack that lacks its id or its contents, holds nothing after that,
+  // or costs a negative amount (or an item outside the catalogue) is left out whole, one line
+  // too; the other packs are kept. A pack without a price costs the default (handed-out gifts).
   void LoadAsset(const Json& json, const std::string& source);
 };
 

@@ -23,6 +23,8 @@
 #include "powerups/Laser.h"
 #include "powerups/LaserEffect.h"
 #include "powerups/ScoreEffect.h"
+#include "progression/ActionManager.h"
+#include "progression/NoteNotify.h"
 #include "scenes/HomeScene.h"
 #include "scenes/InterfaceScene.h"
 #include "scenes/PlayField.h"
@@ -70,9 +72,11 @@ void EnsurePlayerServices() {
   // Built inactive so every reference is in place before anything wakes.
   GameObject* services = GameObject::Create("Player Services");
   services->SetActive(false);
-  services->AddComponent<ResourceManager>();
+  auto* resources = services->AddComponent<ResourceManager>();
+  resources->noteNotify = LoadDataAsset<NoteNotify>("NoteNotify", AssetNeed::Optional);
   services->AddComponent<PrefData>();
   services->AddComponent<SaveLoadListener>();
+  services->AddComponent<ActionManager>();
   AddSoundManager(services);
   services->AddComponent<AdsLogicManager>();
   GameObject::DontDestroyOnLoad(services);
@@ -154,6 +158,7 @@ void BuildMainScene() {
   effects->Preload();
   PlayField field = BuildPlayField(root);
   BuildPlayRules(field);
+  root->AddComponent<TemplatePools>();
   GameObject* playButtons = BuildPlaySettingsButton(root);
   GameObject* home = BuildHomeScreen(root);
   if (auto* canvases = World::FindObjectOfType<GamePlayManager>(true)) {

@@ -12,6 +12,8 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/BallFrame.h"
+#include "progression/ProgressionComponents.h"
+#include "progression/ProgressionScreens.h"
 #include "progression/ShopComponents.h"
 #include "progression/ShopFrame.h"
 #include "scenes/PlayNoticeLink.h"
@@ -78,6 +80,7 @@ void RegisterInterfaceComponents() {
   RegisterAudioComponents();
   RegisterHomeComponents();
   RegisterShopComponents();
+  RegisterProgressionComponents();
   ComponentRegistry::Register<SettingsButton>();
   VideoFramePresenter::RegisterComponents();
 }
@@ -102,6 +105,8 @@ void EnsureInterface() {
     // Play opens the ball and shop screens as popups.
     AddTemplate<BallFrame>(*hud, "BallFrame");
     AddTemplate<ShopFrame>(*hud, "ShopFrame");
+    ProgressionScreens::AddTemplates(*hud);
+    layer->AddComponent<ProgressionScreens>();
     GameObject* over = GameObject::Create("Over Popups", layer);
     over->AddComponent<RectTransform>()->Stretch();
     hud->parent = over;

@@ -2,30 +2,21 @@
 
 #include "game/GamesSystem.h"
 #include "game/IngameData.h"
-#include "platform/tween/Tweens.h"
 #include "player/ItemDatabase.h"
 #include "player/LevelSave.h"
 #include "player/PlayerInfo.h"
 #include "player/ResourceManager.h"
 #include "ui/HomeLinks.h"
+#include "ui/UiLinks.h"
 
 namespace rb {
-namespace {
-
-void ShowIf(ButtonBase* button, bool show) {
-  if (button) button->gameObject()->SetActive(show);
-}
-
-}  // namespace
 
 void HomeFrame::BindFields(NodeBinder& b) {
   TweenFrame::BindFields(b);
   b.Bind("btnPlay", btnPlay)
       .Bind("cLevelText", cLevelText)
       .Optional("blackFrame", blackFrame)
-      .Bind("homeRoyalPass", homeRoyalPass)
-      .Bind("dailyReward", dailyReward)
-      .Bind("dailyMission", dailyMission)
+      .Bind("features", features)
       .Optional("txtResult", txtResult)
       .Optional("ballIcon", ballIcon)
       .Optional("txtBall", txtBall);
@@ -34,18 +25,17 @@ void HomeFrame::BindFields(NodeBinder& b) {
 void HomeFrame::OnInitialize(HUDBase* owner) {
   TweenFrame::OnInitialize(owner);
   if (ButtonStatus* play = btnPlay.get()) play->AddListener(this, &HomeFrame::PlayGame, true);
-  if (ButtonBase* b = dailyReward.get()) b->AddListener(this, &HomeFrame::ShowDailyReward, true);
-  if (ButtonBase* b = dailyMission.get()) b->AddListener(this, &HomeFrame::ShowDailyMission, true);
-  if (ButtonBase* b = homeRoyalPass.get()) b->AddListener(this, &HomeFrame::ShowRoyalPass, true);
 }
 
 void HomeFrame::OnShow(Callback onCompleted, bool instant) {
   TweenFrame::OnShow(std::move(onCompleted), instant);
+  if (!featuresBuilt_)
+    if (IHomeFeatures* home = UiLinks::homeFeatures.get(); home && features.get()) {
+      home->AddHomeButtons(features.get());
+      featuresBuilt_ = true;
+    }
   UpdateUI();
-  Handle<HomeFrame> self = this;
-  Tweens::DelayedCall(kActionDelay, [self] {
-    if (HomeFrame* f = self.get(); f && f->Showed()) f->ActionFrame();
-  }).SetTarget(this);
+  ActionFrame();
 }
 
 void HomeFrame::UpdateUI() {
@@ -54,14 +44,7 @@ void HomeFrame::UpdateUI() {
   PlayerInfo& profile = resources->PlayerInfo();
   const int unlocked = profile.LevelUnLock();
 
-  const IHomeFeature* gift = HomeLinks::dailyReward.get();
-  ShowIf(dailyReward.get(), unlocked > kDailyRewardAfter && gift && gift->Available());
-  IHomeFeature* pass = HomeLinks::royalPass.get();
-  const bool passShown = unlocked > kRoyalPassAfter && pass && pass->Available();
-  ShowIf(homeRoyalPass.get(), passShown);
-  if (passShown) pass->Refresh();
-  const IHomeFeature* missions = HomeLinks::dailyMission.get();
-  ShowIf(dailyMission.get(), unlocked > kDailyMissionAfter && missions && missions->Available());
+  if (IHomeFeatures* home = UiLinks::homeFeatures.get(); home && featuresBuilt_) home->UpdateHome();
 
   if (ButtonStatus* play = btnPlay.get()) play->SetText("Level " + std::to_string(unlocked + 1));
   if (Text* t = cLevelText.get()) {
@@ -90,20 +73,12 @@ void HomeFrame::PlayGame() {
   HomeLinks::OpenLevelStart();
 }
 
-void HomeFrame::ShowDailyReward() {
-  if (IHomeFeature* f = HomeLinks::dailyReward.get()) f->Open();
-}
-
-void HomeFrame::ShowDailyMission() {
-  if (IHomeFeature* f = HomeLinks::dailyMission.get()) f->Open();
-}
-
-void HomeFrame::ShowRoyalPass() {
-  if (IHomeFeature* f = HomeLinks::royalPass.get()) f->Open();
-}
-
+// The queued milestones, the gift calendar, the member reward and the offer, 0.1 s later. A
+// player who has not won a level yet is on the way to the first one: no visit.
 void HomeFrame::ActionFrame() {
-  if (IStartOfVisit* visit = HomeLinks::startOfVisit.get()) visit->ActionFrame();
+  ResourceManager* resources = ResourceManager::instance();
+  if (!resources || resources->PlayerInfo().LevelUnLock() <= 0) return;
+  if (IHomeFeatures* home = UiLinks::homeFeatures.get()) home->ActionFrame();
 }
 
 }  // namespace rb

@@ -1,6 +1,7 @@
-// The home tab: the play button with the newest unlocked level, the feature buttons (daily gift,
-// daily missions, royal pass; each shows once the player is far enough and its feature has
-// registered, see HomeLinks), the result of the last play, and the start-of-visit actions.
+// The home tab: the play button with the newest unlocked level, the progression's widgets (the
+// royal pass, the daily gifts and missions: built into `features` by the feature layer through
+// UiLinks::homeFeatures, which also shows each by its rule), the result of the last play, and
+// the start-of-visit actions each time the tab shows.
 #pragma once
 
 #include <string>
@@ -17,26 +18,15 @@ class HomeFrame : public TweenFrame {
   REBOUND_COMPONENT(HomeFrame)
 
  public:
-  // Levels the player must have unlocked before a feature button shows (0-based, exclusive).
-  static constexpr int kDailyRewardAfter = 6;
-  static constexpr int kRoyalPassAfter = 11;
-  static constexpr int kDailyMissionAfter = 34;
-  static constexpr float kActionDelay = 0.1f;  // real seconds from the show to the actions
-
   Handle<ButtonStatus> btnPlay;
   Handle<Text> cLevelText;
   Handle<GameObject> blackFrame;
-  Handle<ButtonBase> homeRoyalPass;
-  Handle<ButtonBase> dailyReward;
-  Handle<ButtonBase> dailyMission;
-  Handle<Text> txtResult;  // the last play's result
-  Handle<Image> ballIcon;  // the ball in use
-  Handle<Text> txtBall;    // its name
+  Handle<GameObject> features;  // where the progression's widgets go
+  Handle<Text> txtResult;       // the last play's result
+  Handle<Image> ballIcon;       // the ball in use
+  Handle<Text> txtBall;         // its name
 
   void PlayGame();
-  void ShowDailyReward();
-  void ShowDailyMission();
-  void ShowRoyalPass();
   void UpdateUI();
   void ActionFrame();
 
@@ -50,6 +40,8 @@ class HomeFrame : public TweenFrame {
   Frame* OnBack() override { return this; }
 
  private:
+  // The widgets are built once, into the working copy (the template is never shown).
+  bool featuresBuilt_ = false;
   static inline std::string lastResult_;
 };
 

@@ -24,6 +24,7 @@
 #include "ui/FrameReport.h"
 #include "ui/HomeHUD.h"
 #include "ui/HomeLinks.h"
+#include "ui/PopupHUD.h"
 
 namespace rb::test {
 
@@ -79,6 +80,15 @@ class HomeFixture : public ::testing::Test {
   void PressBack() {
     Input::QueueKey(KeyCode::Escape);
     runner->Step();
+  }
+  // The start-of-visit screens over the home tab (gifts, member reward, offer), answered by
+  // closing each.
+  void CloseVisit() {
+    Wait(0.3f);
+    while (PopupHUD::Instance()->GetFrameOnTop()) {
+      PopupHUD::Instance()->Hide();
+      Wait(0.6f);
+    }
   }
   // Selects tab `index` and waits for its slide to end.
   void OpenTab(int index) {

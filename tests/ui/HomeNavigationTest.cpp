@@ -1,6 +1,6 @@
 // The home screen as a player meets it: the five tabs and how their frames slide in, the back
-// key on a tab, the top bar following the inventory, the play button, the feature buttons that
-// show only once their features exist, and the mode list.
+// key on a tab, the top bar following the inventory, the play button, the progression's widgets
+// and the missions' way to their tab, and the mode list.
 #include "core/EventDispatcher.h"
 #include "game/IngameData.h"
 #include "platform/SceneManager.h"
@@ -8,6 +8,9 @@
 #include "platform/ui/RectTransform.h"
 #include "player/ConstantItemID.h"
 #include "progression/BallFrame.h"
+#include "progression/DailyMissionPopup.h"
+#include "progression/DailyMissions.h"
+#include "progression/HomeFeatures.h"
 #include "progression/ShopFrame.h"
 #include "ui/HomeFixture.h"
 #include "ui/HomeFrame.h"
@@ -117,54 +120,50 @@ TEST_F(HomeNavigationTest, ThePlayButtonStartsTheNewestUnlockedLevel) {
   EXPECT_EQ(IngameData::currentGameMode, GameMode::Normal);
 }
 
-// A home feature registered by its layer.
-struct FakeFeature : IHomeFeature {
-  int opened = 0, refreshed = 0;
-  bool available = true;
-  void Open() override { ++opened; }
-  void Refresh() override { ++refreshed; }
-  bool Available() const override { return available; }
-};
-
-TEST_F(HomeNavigationTest, FeatureButtonsShowOnceTheirFeatureIsRegisteredAndThePlayerFarEnough) {
-  struct Case {
-    int unlocked;
-    bool gift, pass, missions;
-  };
-  const Case cases[] = {{6, false, false, false},
-                        {7, true, false, false},
-                        {12, true, true, false},
-                        {35, true, true, true}};
-  Boot();
+// The progression builds its widgets into the home tab; a mission's GO takes the player to the
+// tab where it is played.
+TEST_F(HomeNavigationTest, TheProgressionWidgetsSitInTheHomeTabAndAMissionsGoOpensItsTab) {
+  Boot({{"playInfo", "{\"levelUnlock\":40}"}});
+  PopupHUD& popups = *PopupHUD::Instance();
+  CloseVisit();
   HomeFrame* frame = Home()->GetFrameOnTop<HomeFrame>();
   ASSERT_NE(frame, nullptr);
-  auto shown = [](const Handle<ButtonBase>& b) { return b->gameObject()->activeSelf(); };
-  Profile().levelUnlock = 40;
-  frame->UpdateUI();
-  EXPECT_FALSE(shown(frame->dailyReward) || shown(frame->homeRoyalPass) ||
-               shown(frame->dailyMission));  // no feature has registered
+  HomeFeatures* widgets = frame->features->GetComponentInChildren<HomeFeatures>(true);
+  ASSERT_NE(widgets, nullptr);
+  EXPECT_EQ(World::FindObjectsOfType<HomeFeatures>().size(), 1u);  // built once
+  EXPECT_TRUE(widgets->dailyMission->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(widgets->homeRoyalPass->gameObject()->activeInHierarchy());
 
-  FakeFeature gift, pass, missions;
-  auto g = HomeLinks::dailyReward.Scoped(&gift);
-  auto p = HomeLinks::royalPass.Scoped(&pass);
-  auto m = HomeLinks::dailyMission.Scoped(&missions);
+  struct Case {
+    TypeMission kind;
+    int tab;
+  };
+  const Case cases[] = {
+      {TypeMission::PlayMode, 4}, {TypeMission::PassLevels, 3}, {TypeMission::OnlineMinutes, 2}};
+  // The day's missions (the fixed clock of the run draws none): one slot set per case.
+  std::vector<MisOfDailySave>& slots = Profile().dailyMissionSave.lstMission;
+  slots.assign(DailyMissions::kSlots, MisOfDailySave{});
+  for (MisOfDailySave& m : slots) m.Amount = 5;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.unlocked);
-    Profile().levelUnlock = c.unlocked;
-    frame->UpdateUI();
-    EXPECT_EQ(shown(frame->dailyReward), c.gift);
-    EXPECT_EQ(shown(frame->homeRoyalPass), c.pass);
-    EXPECT_EQ(shown(frame->dailyMission), c.missions);
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    slots[0].TypeMision = c.kind;
+    ASSERT_TRUE(Click("dailyMission"));
+    Wait(0.5f);
+    auto* missions = popups.GetFrame<DailyMissionPopup>();
+    ASSERT_TRUE(missions && popups.IsFrameOnTop(missions));
+    ASSERT_EQ(missions->viewDailyMissions[0]->btnHandler->txtDisplay->text, "GO");
+    missions->viewDailyMissions[0]->btnHandler->onClick.Invoke();
+    Wait(HomeHUD::kSlideTime + 0.1f);
+    EXPECT_FALSE(popups.IsFrameOnTop(missions));
+    EXPECT_EQ(Home()->CurrentTab(), c.tab);
+    OpenTab(2);
   }
-  EXPECT_EQ(pass.refreshed, 2);  // refreshed whenever it shows
-  gift.available = false;        // the last day's gift was received
-  frame->UpdateUI();
-  EXPECT_FALSE(shown(frame->dailyReward));
-  Wait(0.5f);
-  ASSERT_TRUE(Click("dailyMission"));
-  ASSERT_TRUE(Click("homeRoyalPass"));
-  EXPECT_EQ(missions.opened, 1);
-  EXPECT_EQ(pass.opened, 1);
+
+  // Away and back: the widgets are not built again.
+  OpenTab(3);
+  OpenTab(2);
+  CloseVisit();
+  EXPECT_EQ(World::FindObjectsOfType<HomeFeatures>().size(), 1u);
 }
 
 TEST_F(HomeNavigationTest, TheModeListShowsBestScoresAndOpensTheModes) {

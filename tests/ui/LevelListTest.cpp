@@ -31,6 +31,7 @@ class LevelListTest : public HomeFixture {
                         "{\"levelUnlock\":37,\"cLevel\":37,\"lstLevels\":[{\"lv\":0,\"s\":3},"
                         "{\"lv\":3,\"s\":2},{\"lv\":36,\"s\":1}]}"}});
     Wait(HomeHUD::kSlideTime + 0.1f);
+    CloseVisit();
     OpenTab(3);
     frame = Home()->GetFrameOnTop<LevelFrameRecycle>();
     ASSERT_NE(frame, nullptr);

@@ -112,6 +112,7 @@ TEST_F(ShopTest, AVideoPricePlaysAVideoAndGrantsThePackWhenItEnds) {
 }
 
 // Shop and skin data with a bad entry: one located line each, the entry left out, the rest kept.
+// A bad claim costs only itself, as in the gift calendar.
 class ShopDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -128,35 +129,43 @@ class ShopDataTest : public ::testing::Test {
   LogCapture logs;
 };
 
-TEST_F(ShopDataTest, ABadPackIsLeftOutWithOneLocatedLine) {
+TEST_F(ShopDataTest, ABadPackOrClaimIsLeftOutWithOneLocatedLineEach) {
   const std::string good =
       R"({"packItemID": 2, "lstItemClaim": [{"id": 1, "amount": 500}], "price": {"type": 0, "idItem": 2, "amount": 3}})";
   struct Case {
     std::string pack;
-    std::string error;
+    std::vector<std::string> errors;
+    size_t kept;
   };
   const Case cases[] = {
       {R"({"packItemID": 5, "lstItemClaim": [{"id": 999, "amount": 3}], "price": {"type": 0, "idItem": 1, "amount": 250}})",
-       "Shop.json: lstPack[1]: lstItemClaim[0]: item 999 is not in the catalogue; pack left out"},
+       {"Shop.json: lstPack[1].lstItemClaim[0]: unknown item id 999; claim left out",
+        "Shop.json: lstPack[1]: the pack holds nothing; pack left out"},
+       2},
+      {R"({"packItemID": 5, "lstItemClaim": [{"id": 3, "amount": 0}, {"id": 3, "amount": 2}], "price": {"type": 0, "idItem": 1, "amount": 250}})",
+       {"Shop.json: lstPack[1].lstItemClaim[0]: amount 0; claim left out"},
+       3},
       {R"({"packItemID": 5, "lstItemClaim": [{"id": 3, "amount": 3}], "price": {"type": 0, "idItem": 1, "amount": -250}})",
-       "Shop.json: lstPack[1]: price.amount -250 is negative; pack left out"},
-      {R"({"packItemID": 5, "lstItemClaim": [{"id": 3, "amount": 3}]})",
-       "Shop.json: lstPack[1]: no \"price\"; pack left out"},
-      {R"({"packItemID": 5, "lstItemClaim": [{"id": 3, "amount": 0}], "price": {"type": 0, "idItem": 1, "amount": 250}})",
-       "Shop.json: lstPack[1]: lstItemClaim[0]: amount 0 is below 1; pack left out"},
+       {"Shop.json: lstPack[1]: price.amount -250 is negative; pack left out"},
+       2},
+      {R"({"lstItemClaim": [{"id": 3, "amount": 3}], "price": {"type": 0, "idItem": 1, "amount": 250}})",
+       {"Shop.json: lstPack[1]: no \"packItemID\"; pack left out"},
+       2},
       {R"({"packItemID": 5, "lstItemClaim": [{"id": 3, "amount": 3}], "price": {"type": 0, "idItem": 1, "amount": "cheap"}})",
-       "Shop.json: lstPack[1]: price.amount is not a whole number; pack left out"},
+       {"Shop.json: lstPack[1]: price.amount is not a whole number; pack left out"},
+       2},
       {R"({"packItemID": 5, "lstItemClaim": [{"id": 3, "amount": 3}], "price": {"type": 0, "idItem": 77, "amount": 250}})",
-       "Shop.json: lstPack[1]: price.idItem 77 is not in the catalogue; pack left out"},
+       {"Shop.json: lstPack[1]: price.idItem 77 is not in the catalogue; pack left out"},
+       2},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.error);
+    SCOPED_TRACE(c.errors.back());
     logs.Clear();
     ShopData shop;
     shop.LoadAsset(Json::parse("{\"lstPack\": [" + good + ", " + c.pack + ", " + good + "]}"),
                    "Shop.json");
-    EXPECT_EQ(shop.lstPack.size(), 2u);
-    EXPECT_EQ(Errors(), std::vector<std::string>{c.error});
+    EXPECT_EQ(shop.lstPack.size(), c.kept);
+    EXPECT_EQ(Errors(), c.errors);
   }
 }
 
