@@ -214,7 +214,7 @@ void DesktopGame::Impl::InstallReport() {
 }
 
 bool DesktopGame::Impl::DirectStart() const {
-  return o.level > 0 || o.modeGiven || o.scene == "sort" || o.stress > 0 || !o.showFrame.empty();
+  return o.level > 0 || o.modeGiven || o.scene != "main" || o.stress > 0 || !o.showFrame.empty();
 }
 
 void DesktopGame::Impl::Boot() {

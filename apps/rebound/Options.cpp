@@ -40,7 +40,8 @@ std::string UsageText() {
          "  --stress N              frame-cost scene: volleys of N balls fired by themselves;\n"
          "                          while a whole volley is up, bombs break the full board\n"
          "                          (progress is not kept)\n"
-         "  --scene main|sort       open the home screen after the logo (default), or go\n"
+         "  --scene main|home|sort  open the home screen after the logo (default), open it at\n"
+         "                          once without the logo and the loader (home), or go\n"
          "                          straight to the tube sort puzzle at its highest unlocked\n"
          "                          level\n"
          "  --sort-level N          with --scene sort: open sort level N (0-based) instead\n"
@@ -108,8 +109,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
       }
     } else if (a == "--scene") {
       if (!value(o.scene)) return false;
-      if (o.scene != "main" && o.scene != "sort") {
-        error = "--scene takes main or sort, not '" + o.scene + "'";
+      if (o.scene != "main" && o.scene != "home" && o.scene != "sort") {
+        error = "--scene takes main, home or sort, not '" + o.scene + "'";
         return false;
       }
     } else if (a == "--sort-level") {

@@ -144,6 +144,18 @@ TEST_F(OffscreenSmokeTest, TheGameOpensOnTheLogoThenTheLoaderThenHome) {
   for (const Json& s : JsonLines(r.out, "scene")) scenes.push_back(s["name"]);
   EXPECT_EQ(scenes, (std::vector<std::string>{"Logo", "Main"}));
   ExpectNotBlank(test::ReadPng(home), "home");
+
+  // --scene home skips the logo's time and the loader: home in the first frame.
+  r = RunGame(
+      "--offscreen --frames 5 --report --scene home --data-dir '" + (dir_ / "data").string() + "'",
+      dir_);
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<int> homeAt;
+  for (const Json& f : JsonLines(r.out, "frame")) {
+    EXPECT_NE(f["name"], "SceneLoader") << r.out;
+    if (f["name"] == "HomeFrame" && f["shown"] == true) homeAt.push_back(f["frame"]);
+  }
+  EXPECT_EQ(homeAt, std::vector<int>{0}) << r.out;
 }
 
 TEST_F(OffscreenSmokeTest, AScriptOpensTheSettingsByNameSwitchesSoundAndGoesBack) {
