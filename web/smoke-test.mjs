@@ -1,9 +1,10 @@
 // Plays the browser build in headless Chromium as a player would: loads the page from a local
-// server on 127.0.0.1, drags and releases to fire a volley, checks that the score rose and that
-// the picture is not blank, switches sound with M (a flushed setting), reloads and checks that
-// the save came back; fires a volley by touch on a phone-shaped page; checks that a refused
-// storage and a missing WebAssembly each give one message. With --measure it also times the
-// frames of 100-ball volleys; with --screenshot FILE it keeps the phone's picture.
+// server on 127.0.0.1, sees the logo and then the home screen (not blank), presses Play, drags
+// and releases to fire a volley and checks that the score rose, switches sound with M (a flushed
+// setting), reloads and checks that the save came back; plays a volley by touch on a
+// phone-shaped page; checks that a refused storage and a missing WebAssembly each give one
+// message. With --measure it also times the frames of 100-ball volleys; with --screenshot FILE
+// it keeps the phone's home screen.
 //
 // Usage: node web/smoke-test.mjs BUILD_DIR [--measure] [--screenshot FILE]
 import fs from 'node:fs';
@@ -31,6 +32,7 @@ function note(text) {
   info(text);
 }
 function info(text) { console.log('web smoke test: ' + text); }
+const pause = (ms) => new Promise((ok) => setTimeout(ok, ms));
 
 for (const f of ['rebound.html', 'rebound.js', 'rebound.wasm', 'rebound.data'])
   if (!fs.existsSync(path.join(buildDir, f))) fail(`${f} is missing in ${buildDir}: build first`);
@@ -93,7 +95,7 @@ async function waitForLine(from, test, ms, what) {
     const hit = lines.slice(from).find(test);
     if (hit) return hit;
     if (Date.now() > end) fail(`${what} did not happen in ${ms / 1000} s. Console:\n` + lines.slice(-30).join('\n'));
-    await new Promise((ok) => setTimeout(ok, 50));
+    await pause(50);
   }
 }
 async function waitForFrames(count, ms) {
@@ -148,7 +150,6 @@ function toPage(x, y) {
   const s = Math.min(w / 1080, h / 2160);
   return [(w - 1080 * s) / 2 + x * s, (h - 2160 * s) / 2 + y * s];
 }
-const pause = (ms) => new Promise((ok) => setTimeout(ok, ms));
 // The one pointer, driven as a mouse or as a finger (page pixels).
 function mouse() {
   return { down: async (x, y) => { await page.mouse.move(x, y); await page.mouse.down(); },
@@ -184,9 +185,25 @@ async function shownButton(from, name, ms) {
   const [x, y, w, h] = frame.buttons.find((b) => b.name === name).rect;
   return { frame: frame.name, at: [x + w / 2, y + h / 2] };
 }
+// A new visit opens on the logo, then the home screen: its Play button starts the level, and a
+// drag up and to the left and a release fire a volley. The turn's report line.
+async function playFromHome(from, pointer, what) {
+  const play = await shownButton(from, 'btnPlay', 30000);
+  const shown = lines.slice(from).filter((l) => l.startsWith('{"event":"frame"') && l.includes('"shown":true'))
+    .map((l) => JSON.parse(l).name);
+  if (shown[0] !== 'LogoScene') fail(`the visit did not open on the logo (frames shown: ${shown.join(', ')})`);
+  const atPlay = lines.length;
+  await tap(pointer, play.at);
+  await waitForLine(atPlay, (l) => /level \d+ started/.test(l), 10000, 'the level after Play');
+  await pause(500);
+  await drag(pointer, [540, 1500], [380, 800]);
+  const turn = JSON.parse(await waitForLine(atPlay, (l) => l.startsWith('{"event":"turn"'), 60000, what));
+  if (!(turn.score > 0)) fail(`${what} scored nothing: ` + JSON.stringify(turn));
+  return turn;
+}
 async function pressKey(key) {
   await page.keyboard.down(key);
-  await new Promise((ok) => setTimeout(ok, 50));
+  await pause(50);
   await page.keyboard.up(key);
 }
 
@@ -194,20 +211,18 @@ try {
   // First visit: a new player.
   let from = lines.length;
   await openPage('?report');
-  await waitForFrames(30, 20000);
+  const home = await shownButton(from, 'btnPlay', 30000);
   if (await page.evaluate(() => Module.reboundStorageProblem || ''))
     fail('the page got no storage: ' + await page.evaluate(() => Module.reboundStorageProblem));
   if (await page.evaluate(() => Module.reboundSaveRestored)) fail('a new profile already had a save');
+  await pause(300);
   const before = pictureFigures(await page.screenshot({ type: 'png' }));
   if (before.drawn < 0.05 || before.colours < 8)
     fail(`the picture is blank (${(before.drawn * 100).toFixed(1)} % drawn, ${before.colours} colours)`);
-  note(`page drawn: ${(before.drawn * 100).toFixed(1)} % of pixels off the background, ${before.colours} colours`);
+  note(`${home.frame} drawn: ${(before.drawn * 100).toFixed(1)} % of pixels off the background, ${before.colours} colours`);
 
-  await drag([540, 1500], [380, 800]);  // aim up and to the left, release: a volley flies
-  const turn = JSON.parse(await waitForLine(from, (l) => l.startsWith('{"event":"turn"'), 60000,
-                                            'the end of the volley'));
-  if (!(turn.score > 0)) fail('the volley scored nothing: ' + JSON.stringify(turn));
-  note(`volley flew: score ${turn.score}, turn ${turn.turn}, level ${turn.level + 1}`);
+  const turn = await playFromHome(from, mouse(), 'the volley');
+  note(`logo, home, Play, a volley by mouse: score ${turn.score}, turn ${turn.turn}, level ${turn.level + 1}`);
 
   // A setting the game flushes at once: sound effects on.
   from = lines.length;
@@ -217,44 +232,34 @@ try {
 
   // Second visit: the same profile, the files now in the browser's cache.
   from = lines.length;
-  await openPage('?report');
+  const reloaded = await openPage('?report');
   await waitForFrames(1, 20000);
   // performance.now() counts from the start of the navigation.
   const firstFrameMs = await page.evaluate(() => Module.reboundFirstFrame);
   if (!(await page.evaluate(() => Module.reboundSaveRestored))) fail('the save did not come back after the reload');
-  await waitForFrames(30, 20000);
+  await shownButton(from, 'btnPlay', 30000);
+  const homeMs = Date.now() - reloaded;  // within the 50 ms of a poll
   from = lines.length;
   await pressKey('m');
   await waitForLine(from, (l) => /sound effects (on|off)/.test(l), 5000, 'switching sound with M after the reload');
   if (!lines.slice(from).some((l) => /sound effects off/.test(l)))
     fail('after the reload the sound setting was back to its default: the save was lost');
-  note(`reload kept the save (sound setting restored); first frame of the cached page ${firstFrameMs.toFixed(0)} ms after navigation`);
+  note(`reload kept the save (sound setting restored); cached page: first frame (the logo) ${firstFrameMs.toFixed(0)} ms, home ready ${homeMs} ms after navigation`);
 
   // A phone: a portrait screen of another shape at three device pixels a point, played with a
   // finger. The game is letterboxed in it, and the touch is the same one pointer as the mouse.
   from = lines.length;
   await openPage('?report', null, { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true,
                                     hasTouch: true });
-  await waitForFrames(30, 20000);
-  const touch = await page.target().createCDPSession();
-  const finger = (x, y) => touch.send('Input.dispatchTouchEvent',
-                                      { type: 'touchMove', touchPoints: [{ x, y }] });
-  await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: 195, y: 600 }] });
-  for (let i = 1; i <= 8; ++i) {
-    await finger(195 - 10 * i, 600 - 40 * i);
-    await new Promise((ok) => setTimeout(ok, 20));
-  }
-  await new Promise((ok) => setTimeout(ok, 200));
-  await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  if (screenshotFile) {
-    await new Promise((ok) => setTimeout(ok, 800));
+  const pointer = await finger();
+  if (screenshotFile) {  // the phone's home screen
+    await shownButton(from, 'btnPlay', 30000);
+    await pause(500);
     fs.writeFileSync(screenshotFile, await page.screenshot({ type: 'png' }));
     info('phone screenshot written to ' + screenshotFile);
   }
-  const phoneTurn = JSON.parse(await waitForLine(from, (l) => l.startsWith('{"event":"turn"'), 60000,
-                                                 'the end of the volley fired by touch'));
-  if (!(phoneTurn.score > 0)) fail('the touch volley scored nothing: ' + JSON.stringify(phoneTurn));
-  note(`touch volley on a 390 x 844 phone at 3x: score ${phoneTurn.score}`);
+  const phoneTurn = await playFromHome(from, pointer, 'the volley fired by touch');
+  note(`Play and a volley by touch on a 390 x 844 phone at 3x: score ${phoneTurn.score}`);
 
   // A browser that refuses storage (as some private modes do): one notice, and play goes on.
   from = lines.length;
@@ -282,9 +287,9 @@ try {
     // The stress scene: a full board of tough bricks and 100-ball volleys, one after another.
     await openPage('?stress=100&profile');
     await waitForFrames(1, 20000);
-    await new Promise((ok) => setTimeout(ok, 1000));
+    await pause(1000);
     const start = await page.evaluate(() => Module.reboundFrames.length);
-    await new Promise((ok) => setTimeout(ok, 10000));
+    await pause(10000);
     const times = await page.evaluate((s) => Module.reboundFrames.slice(s), start);
     const from = lines.length;
     await page.evaluate(() => Module._rebound_print_profile());
