@@ -1,10 +1,10 @@
 // Plays the browser build in headless Chromium as a player would: loads the page from a local
 // server on 127.0.0.1, sees the logo and then the home screen (not blank), presses Play, drags
-// and releases to fire a volley and checks that the score rose, switches sound with M (a flushed
-// setting), reloads and checks that the save came back; plays a volley by touch on a
-// phone-shaped page; checks that a refused storage and a missing WebAssembly each give one
-// message. With --measure it also times the frames of 100-ball volleys; with --screenshot FILE
-// it keeps the phone's home screen.
+// and releases to fire a volley and checks that the score rose, takes the browser's back gesture
+// as the back key, switches sound with M (a flushed setting), reloads and checks that the save
+// came back; plays a volley by touch on a phone-shaped page; checks that a refused storage and a
+// missing WebAssembly each give one message. With --measure it also times the frames of 100-ball
+// volleys; with --screenshot FILE it keeps the phone's home screen.
 //
 // Usage: node web/smoke-test.mjs BUILD_DIR [--measure] [--screenshot FILE]
 import fs from 'node:fs';
@@ -223,6 +223,14 @@ try {
 
   const turn = await playFromHome(from, mouse(), 'the volley');
   note(`logo, home, Play, a volley by mouse: score ${turn.score}, turn ${turn.turn}, level ${turn.level + 1}`);
+
+  // The browser's back gesture is the game's back key: out of the level, a screen comes up.
+  from = lines.length;
+  await page.evaluate(() => history.back());
+  const back = JSON.parse(await waitForLine(from, (l) => l.startsWith('{"event":"frame"') && l.includes('"shown":true'),
+                                            10000, 'a screen after the back gesture'));
+  if (!page.url().startsWith(base)) fail('the back gesture left the page for ' + page.url());
+  note(`back gesture: ${back.name} shown, the page stays`);
 
   // A setting the game flushes at once: sound effects on.
   from = lines.length;
