@@ -34,7 +34,6 @@
 #include "platform/input/InputRecorder.h"
 #include "platform/render/RenderList.h"
 #include "scenes/GameScenes.h"
-#include "scenes/SortStandInHud.h"
 #include "sdl/ConsoleView.h"
 #include "sdl/FrameRenderer.h"
 #include "sdl/FrameStats.h"
@@ -45,6 +44,7 @@
 #include "sort/BrickSortModeData.h"
 #include "sort/SortController.h"
 #include "sort/SortEvents.h"
+#include "sort/SortIngameHUD.h"
 #include "sqlite/SqliteStore.h"
 
 namespace rb::app {
@@ -199,13 +199,15 @@ void DesktopGame::Impl::Boot() {
   World::Step(kOffscreenDelta);
   const int scene =
       o.scene == "sort" && o.stress == 0 ? GameSceneIndex::Sort : GameSceneIndex::Main;
+  // --scene sort enters the sort mode as the mode list does: at the highest unlocked level.
+  if (scene == GameSceneIndex::Sort) SortController::Data().SetCurrentLevel();
   if (SceneManager::ActiveSceneIndex() != scene) SceneManager::LoadScene(scene);
   sdl::ArtBook::RegisterFieldSprites();
 
   GameObject* consoleObject = GameObject::Create("Ingame Console");
   console = consoleObject->AddComponent<IngameConsole>();
   if (scene == GameSceneIndex::Sort) {
-    if (SortStandInHud* hud = World::FindObjectOfType<SortStandInHud>(); hud && o.sortLevel >= 0)
+    if (SortIngameHUD* hud = World::FindObjectOfType<SortIngameHUD>(); hud && o.sortLevel >= 0)
       hud->startLevel = o.sortLevel;
     if (o.report) ReportSortPlay();
     return;

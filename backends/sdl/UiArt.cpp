@@ -36,6 +36,22 @@ std::vector<Vector2> Bar(Vector2 p, Vector2 q, float w) {
           {p.x - n.x, p.y - n.y}};
 }
 
+// A round arrow: a ring band from a0 to a1 and a head at a1 pointing along the turn.
+void RoundArrow(Pixmap& p, float s, float a0, float a1) {
+  const float c = s / 2, r = s * 0.30f, w = s * 0.11f;
+  p.FillPolygon(Arc(c, c, r - w / 2, r + w / 2, a0, a1), kWhite);
+  const float dir = a1 > a0 ? 1.f : -1.f;
+  const Vector2 tip{c + std::cos(a1) * r, c - std::sin(a1) * r};
+  // Along the turn at a1, and outward from the centre.
+  const Vector2 along{-std::sin(a1) * dir, -std::cos(a1) * dir};
+  const Vector2 out{std::cos(a1), -std::sin(a1)};
+  const float h = s * 0.17f;
+  p.FillPolygon({{tip.x + along.x * h, tip.y + along.y * h},
+                 {tip.x + out.x * h, tip.y + out.y * h},
+                 {tip.x - out.x * h, tip.y - out.y * h}},
+                kWhite);
+}
+
 void Speaker(Pixmap& p, float s) {
   p.FillPolygon({{s * 0.14f, s * 0.38f},
                  {s * 0.30f, s * 0.38f},
@@ -58,6 +74,15 @@ UiIcon IconOf(const std::string& name) {
   if (name == "icon_rate") return UiIcon::Rate;
   if (name == "icon_check") return UiIcon::Check;
   if (name == "icon_crown") return UiIcon::Crown;
+  if (name == "icon_pause") return UiIcon::Pause;
+  if (name == "icon_levels") return UiIcon::Levels;
+  if (name == "icon_home") return UiIcon::Home;
+  if (name == "icon_replay") return UiIcon::Replay;
+  if (name == "icon_next") return UiIcon::Next;
+  if (name == "icon_video") return UiIcon::Video;
+  if (name == "icon_lock") return UiIcon::Lock;
+  if (name == "icon_undo") return UiIcon::Undo;
+  if (name == "icon_symbols") return UiIcon::Symbols;
   return UiIcon::None;
 }
 
@@ -141,6 +166,52 @@ Pixmap Icon(UiIcon icon, int size) {
                      {s * 0.88f, s * 0.30f},
                      {s * 0.80f, s * 0.76f},
                      {s * 0.20f, s * 0.76f}},
+                    kWhite);
+      break;
+    case UiIcon::Pause:
+      p.FillRoundedRect(s * 0.24f, s * 0.18f, s * 0.18f, s * 0.64f, s * 0.05f, kWhite);
+      p.FillRoundedRect(s * 0.58f, s * 0.18f, s * 0.18f, s * 0.64f, s * 0.05f, kWhite);
+      break;
+    case UiIcon::Levels:
+      for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+          p.FillRoundedRect(s * (0.14f + 0.25f * col), s * (0.14f + 0.25f * row), s * 0.21f,
+                            s * 0.21f, s * 0.05f, kWhite);
+      break;
+    case UiIcon::Home:
+      p.FillPolygon({{c, s * 0.12f}, {s * 0.90f, s * 0.50f}, {s * 0.10f, s * 0.50f}}, kWhite);
+      p.FillRect(s * 0.22f, s * 0.46f, s * 0.20f, s * 0.40f, kWhite);
+      p.FillRect(s * 0.58f, s * 0.46f, s * 0.20f, s * 0.40f, kWhite);
+      p.FillRect(s * 0.22f, s * 0.46f, s * 0.56f, s * 0.14f, kWhite);
+      break;
+    case UiIcon::Replay:
+      RoundArrow(p, s, 2.2f, 2.2f - 5.0f);
+      break;
+    case UiIcon::Next:
+      p.FillPolygon({{s * 0.28f, s * 0.16f}, {s * 0.82f, c}, {s * 0.28f, s * 0.84f}}, kWhite);
+      break;
+    case UiIcon::Video:
+      p.FillRoundedRect(s * 0.08f, s * 0.26f, s * 0.56f, s * 0.48f, s * 0.09f, kWhite);
+      p.FillPolygon({{s * 0.66f, c}, {s * 0.92f, s * 0.30f}, {s * 0.92f, s * 0.70f}}, kWhite);
+      break;
+    case UiIcon::Lock:
+      p.FillPolygon(Arc(c, s * 0.42f, s * 0.15f, s * 0.24f, 0, kPi), kWhite);
+      p.FillRect(s * 0.26f, s * 0.40f, s * 0.09f, s * 0.10f, kWhite);
+      p.FillRect(s * 0.65f, s * 0.40f, s * 0.09f, s * 0.10f, kWhite);
+      p.FillRoundedRect(s * 0.18f, s * 0.46f, s * 0.64f, s * 0.44f, s * 0.08f, kWhite);
+      break;
+    case UiIcon::Undo:
+      RoundArrow(p, s, -0.6f, 2.6f);
+      break;
+    case UiIcon::Symbols:
+      p.FillCircle(s * 0.30f, s * 0.30f, s * 0.17f, kWhite);
+      p.FillPolygon({{s * 0.72f, s * 0.12f}, {s * 0.90f, s * 0.46f}, {s * 0.54f, s * 0.46f}},
+                    kWhite);
+      p.FillRect(s * 0.14f, s * 0.56f, s * 0.32f, s * 0.32f, kWhite);
+      p.FillPolygon({{s * 0.72f, s * 0.54f},
+                     {s * 0.90f, s * 0.72f},
+                     {s * 0.72f, s * 0.90f},
+                     {s * 0.54f, s * 0.72f}},
                     kWhite);
       break;
   }

@@ -27,7 +27,8 @@
 #include "scenes/PlayTurnRelay.h"
 #include "scenes/PlayerDocuments.h"
 #include "scenes/SortBoard.h"
-#include "scenes/SortStandInHud.h"
+#include "scenes/SortInterface.h"
+#include "sort/SortSymbolsSwitch.h"
 
 namespace rb {
 
@@ -64,6 +65,7 @@ void EnsurePlayerServices() {
   services->AddComponent<SaveLoadListener>();
   AddSoundManager(services);
   services->AddComponent<AdsLogicManager>();
+  services->AddComponent<SortSymbolsSwitch>();  // the settings' symbols switch, in every scene
   GameObject::DontDestroyOnLoad(services);
   services->SetActive(true);
   // The rewarded-video providers start loading with the first scene.
@@ -150,8 +152,8 @@ void BuildSortScene() {
   EnsureInterface();
   GameObject* root = GameObject::Create("Sort");
   root->SetActive(false);
-  SortBoard board = BuildSortBoard(root);
-  SortStandInHud::Build(root, board.controller);  // until the sort screens arrive
+  BuildSortBoard(root);
+  BuildSortInterface(root);
   root->SetActive(true);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/PlayNoticeLink.h"
+#include "sort/SortScreens.h"
 #include "ui/CommonHUD.h"
 #include "ui/ConfirmPopup.h"
 #include "ui/FrameReport.h"
@@ -52,6 +53,7 @@ void RegisterInterfaceComponents() {
   RegisterAudioComponents();
   ComponentRegistry::Register<SettingsButton>();
   VideoFramePresenter::RegisterComponents();
+  RegisterSortScreens();
 }
 
 void EnsureInterface() {
