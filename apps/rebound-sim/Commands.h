@@ -1,5 +1,6 @@
 // The subcommands of rebound-sim. Each lives in its own file and returns the exit status:
-// 0 on success, 2 on bad arguments or unusable input (after one line on standard error).
+// 0 on success, 2 on bad arguments or unusable input (after one line on standard error), and for
+// bot and verify-levels 1 when a level was not won or not proven winnable.
 #pragma once
 
 #include <string>
@@ -19,6 +20,9 @@ const std::vector<Command>& AllCommands();
 int BootCommand(const std::vector<std::string>& args);
 int InfoCommand(const std::vector<std::string>& args);
 int PlayCommand(const std::vector<std::string>& args);
+int BotCommand(const std::vector<std::string>& args);
+int VerifyCommand(const std::vector<std::string>& args);
+int GenerateCommand(const std::vector<std::string>& args);
 int SortCommand(const std::vector<std::string>& args);
 int SortVerifyCommand(const std::vector<std::string>& args);
 int SortGenerateCommand(const std::vector<std::string>& args);

@@ -1,16 +1,17 @@
 // Booting a level for the headless level commands.
 #include "LevelRun.h"
 
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 
 #include "AdsOption.h"
 #include "board/LoadResource.h"
 #include "board/TemplateCached.h"
+#include "game/GamesSystem.h"
 #include "platform/Assets.h"
 #include "platform/Clock.h"
 #include "platform/Debug.h"
+#include "player/PrefData.h"
 #include "scenes/GameScenes.h"
 #include "sqlite/SqliteStore.h"
 
@@ -19,12 +20,8 @@ namespace {
 
 // A fixed local time, so that nothing in a run depends on the day it is run.
 constexpr const char* kRunTime = "2026-01-01T12:00:00";
-
-template <class T>
-bool ParseWhole(const std::string& text, T& value) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size();
-}
+// The win check after an accepted revive waits 1.5 s of real time.
+constexpr int kReviveSettleFrames = 60 * 2;
 
 }  // namespace
 
@@ -43,12 +40,30 @@ LevelRun::~LevelRun() {
   Debug::RemoveSink(sink_);
 }
 
+void LevelRun::DeclineRevive() {
+  if (!session || session->Outcome() != LevelOutcome::Revive) return;
+  if (PrefData* pref = PrefData::Instance()) pref->SetReviveCount(1);
+  if (GamesSystem* system = session->system()) system->Lose();
+  runner->Step(kReviveSettleFrames);
+}
+
 double Rounded(float value) {
   return std::round(double(value) * 1e4) / 1e4;
 }
 
 std::vector<std::string> LevelOptionNames() {
   return {"level", "mode", "data", "seed", "store", "ads"};
+}
+
+bool UseDataOption(const Options& options, std::string& error) {
+  if (auto dir = options.Get("data")) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(*dir, ec))
+      return error = "--data '" + *dir + "' is not a folder", false;
+    Assets::AddOverrideRoot(*dir);
+    LoadResource::ResetInstance();
+  }
+  return true;
 }
 
 bool LevelRun::Open(const Options& options, std::string& error) {
@@ -62,7 +77,6 @@ bool LevelRun::Open(const Options& options, std::string& error) {
   if (levelText && (!ParseWhole(*levelText, level) || level < 0))
     return error = "--level '" + *levelText + "' is not a level number (0 or more)", false;
 
-  AdsMode adsMode = AdsMode::Ready;
   if (!ReadAdsMode(options, adsMode, error)) return false;
 
   uint64_t seed = 0;
@@ -70,19 +84,20 @@ bool LevelRun::Open(const Options& options, std::string& error) {
     if (!ParseWhole(*seedText, seed))
       return error = "--seed '" + *seedText + "' is not a whole number", false;
 
-  if (auto dir = options.Get("data")) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(*dir, ec))
-      return error = "--data '" + *dir + "' is not a folder", false;
-    Assets::AddOverrideRoot(*dir);
-    LoadResource::ResetInstance();
-  }
+  if (!UseDataOption(options, error)) return false;
 
   if (auto path = options.Get("store")) {
     store = SqliteStore::Open(*path, &error);
     if (!store) return false;
   }
+  return Start(level, seed, error);
+}
 
+bool LevelRun::Start(int levelNumber, uint64_t seed, std::string& error) {
+  level = levelNumber;
+  session.reset();
+  runner.reset();
+  firstError.clear();
   HeadlessConfig config;
   config.adsMode = adsMode;
   config.seed = seed;
@@ -113,6 +128,32 @@ bool LevelRun::Open(const Options& options, std::string& error) {
   if (session->Start(level, &error)) return true;
   if (!firstError.empty()) error = firstError;
   return false;
+}
+
+Json TurnLine(int turn, const LevelSession& session, bool fired, bool recalled, bool classic) {
+  Json line = Json::object();
+  line["turn"] = turn;
+  if (!fired) line["fired"] = false;
+  if (recalled) line["recalled"] = true;
+  line["score"] = session.Score();
+  if (classic) line["best"] = session.Best();
+  line["balls"] = session.NextVolley();
+  line["bricks_left"] = session.ShownCountedBricks();
+  line["state"] = GameStateName(session.State());
+  line["warning"] = session.Warning();
+  return line;
+}
+
+Json ResultLine(const LevelSession& session, bool classic) {
+  Json line = Json::object();
+  line["result"] = OutcomeName(session.Outcome());
+  line["score"] = session.Score();
+  if (classic)
+    line["best"] = session.Best();
+  else
+    line["stars"] = session.Stars();
+  line["turns"] = session.Turns();
+  return line;
 }
 
 }  // namespace rb::sim

@@ -1,16 +1,14 @@
 // `rebound-sim play`: plays a level or a classic game with one volley per --aim and reports
 // every turn as a JSON line, then the result.
-#include <charconv>
-#include <cmath>
 #include <cstdio>
 
+#include "Aim.h"
 #include "Commands.h"
 #include "LevelRun.h"
 #include "core/GameReport.h"
 #include "game/GamesSystem.h"
 #include "platform/Json.h"
 #include "platform/Time.h"
-#include "player/PrefData.h"
 
 namespace rb::sim {
 namespace {
@@ -23,33 +21,6 @@ constexpr double kDefaultRecallAfter = 120;
 constexpr int kRecallFrames = 60 * 10;
 // The win check after an accepted revive waits 1.5 s of real time.
 constexpr int kReviveSettleFrames = 60 * 2;
-
-bool ParseFloat(const std::string& text, float& value) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
-}
-
-bool ParseAim(const std::string& text, Vector2& aim) {
-  const size_t comma = text.find(',');
-  if (comma == std::string::npos) return false;
-  if (!ParseFloat(text.substr(0, comma), aim.x) || !ParseFloat(text.substr(comma + 1), aim.y))
-    return false;
-  return aim.SqrMagnitude() > 0;
-}
-
-void PrintTurn(int turn, const LevelSession& session, bool fired, bool recalled, bool classic) {
-  Json line = Json::object();
-  line["turn"] = turn;
-  if (!fired) line["fired"] = false;
-  if (recalled) line["recalled"] = true;
-  line["score"] = session.Score();
-  if (classic) line["best"] = session.Best();
-  line["balls"] = session.NextVolley();
-  line["bricks_left"] = session.ShownCountedBricks();
-  line["state"] = GameStateName(session.State());
-  line["warning"] = session.Warning();
-  std::printf("%s\n", DumpJson(line).c_str());
-}
 
 }  // namespace
 
@@ -78,7 +49,7 @@ int PlayCommand(const std::vector<std::string>& args) {
   if (aims.empty()) return Fail("play", "at least one --aim X,Y is required");
   float recallAfter = kDefaultRecallAfter;
   if (auto text = options.Get("recall-after"))
-    if (!ParseFloat(*text, recallAfter) || recallAfter <= 0)
+    if (!ParseFinite(*text, recallAfter) || recallAfter <= 0)
       return Fail("play", "--recall-after '" + *text + "' is not a positive number of seconds");
   const std::string revive = options.Get("revive").value_or("decline");
   if (revive != "accept" && revive != "decline" && revive != "stop")
@@ -114,17 +85,14 @@ int PlayCommand(const std::vector<std::string>& args) {
         }
       }
     }
-    PrintTurn(turn, session, fired, recalled, run.classic);
+    std::printf("%s\n", DumpJson(TurnLine(turn, session, fired, recalled, run.classic)).c_str());
     LevelOutcome outcome = session.Outcome();
-    if (outcome == LevelOutcome::Revive && revive != "stop") {
-      GamesSystem* system = session.system();
-      if (revive == "accept") {
-        system->OnReviveSuccess();
-      } else {
-        if (PrefData* pref = PrefData::Instance()) pref->SetReviveCount(1);
-        system->Lose();
-      }
+    if (outcome == LevelOutcome::Revive && revive == "accept") {
+      session.system()->OnReviveSuccess();
       runner.Step(kReviveSettleFrames);
+      outcome = session.Outcome();
+    } else if (outcome == LevelOutcome::Revive && revive == "decline") {
+      run.DeclineRevive();
       outcome = session.Outcome();
     }
     if (outcome != LevelOutcome::Playing) break;
@@ -133,15 +101,7 @@ int PlayCommand(const std::vector<std::string>& args) {
   // The application quits as a player's would, so a --store file keeps what the play changed.
   runner.Shutdown();
 
-  Json last = Json::object();
-  last["result"] = OutcomeName(session.Outcome());
-  last["score"] = session.Score();
-  if (run.classic)
-    last["best"] = session.Best();
-  else
-    last["stars"] = session.Stars();
-  last["turns"] = session.Turns();
-  std::printf("%s\n", DumpJson(last).c_str());
+  std::printf("%s\n", DumpJson(ResultLine(session, run.classic)).c_str());
   return 0;
 }
 

@@ -18,6 +18,12 @@ const std::vector<Command>& AllCommands() {
        "[--revive accept|decline|stop] [--recall-after SECONDS] [--ads MODE] --aim X,Y "
        "[--aim X,Y ...]",
        &PlayCommand},
+      {"bot", "bot --level N [--data DIR] [--seed S] [--jobs J]", &BotCommand},
+      {"verify-levels", "verify-levels [--data DIR] [--from A] [--to B] [--jobs J] [--out FILE]",
+       &VerifyCommand},
+      {"generate-levels",
+       "generate-levels --out DIR [--seed S] [--count N] [--keep FILE] [--jobs J] [--trace on]",
+       &GenerateCommand},
       {"sort",
        "sort --level N [--store FILE] [--extra-tube coins|video] --move A,B [--move A,B ...]",
        &SortCommand},

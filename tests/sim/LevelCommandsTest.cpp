@@ -1,72 +1,11 @@
 // `rebound-sim info` and `rebound-sim play` as a tool user runs them: JSON lines on standard
 // output, exit 0 on a completed run, exit 2 with one line on bad arguments or bad level data.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <vector>
-
-#include "platform/Json.h"
-#include "support/TempDir.h"
+#include "sim/SimCommand.h"
 
 namespace rb::test {
 namespace {
 
-struct SimRun {
-  int status = -1;
-  std::string out, err;
-  std::vector<Json> lines;
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// A level file of the test's own: rows top first, the three empty rows appended.
-std::string LevelFile(const std::vector<std::string>& rows, const std::vector<std::string>& values,
-                      int balls) {
-  auto join = [](const std::vector<std::string>& parts) {
-    std::string out;
-    for (const auto& p : parts) out += (out.empty() ? "" : ",") + p;
-    for (int i = 0; i < 27; ++i) out += ",0";
-    return out;
-  };
-  Json json = Json::object();
-  json["dataID"] = Json::array({join(rows)});
-  json["dataValue"] = Json::array({join(values)});
-  json["dataBallCount"] = Json::array({balls});
-  return DumpJson(json);
-}
-
-class LevelCommandsTest : public ::testing::Test {
- protected:
-  // `jsonLines`: every line printed must be JSON.
-  SimRun Sim(const std::string& args, bool jsonLines = true) {
-    std::string out = dir.File("out.txt"), err = dir.File("err.txt");
-    std::string command = std::string(REBOUND_SIM_PATH) + " " + args + " >" + out + " 2>" + err;
-    int raw = std::system(command.c_str());
-    SimRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err), {}};
-    if (!jsonLines) return run;
-    std::istringstream lines(run.out);
-    for (std::string line; std::getline(lines, line);) {
-      auto json = Json::parse(line, nullptr, false);
-      EXPECT_FALSE(json.is_discarded()) << "not a JSON line: " << line;
-      run.lines.push_back(json);
-    }
-    return run;
-  }
-  // A data folder whose mapdata.json replaces the shipped one.
-  std::string DataDir(const std::string& mapdata) {
-    std::ofstream(dir.File("mapdata.json")) << mapdata;
-    return dir.path().string();
-  }
-
-  TempDir dir;
-};
+using LevelCommandsTest = SimCommandTest;
 
 // Two life-1 bricks straight above the gun and one hard brick in the corner; three balls.
 const std::vector<std::string> kRows = {"0,0,0,0,1,0,0,0,0", "0,0,0,0,0,0,0,0,0",
@@ -199,19 +138,11 @@ TEST_F(LevelCommandsTest, BadArgumentsAndBadLevelDataExitTwoWithOneLine) {
       {"play --level 0 --aim 0,1 --data " + shortRow, "mapdata"},
       {"info --level 0 --data " + shortRow, "mapdata"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.args);
-    SimRun run = Sim(c.args);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_TRUE(run.out.empty()) << run.out;
-    ASSERT_FALSE(run.err.empty());
-    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
-    EXPECT_NE(run.err.find(c.mentions), std::string::npos) << run.err;
-  }
+  for (const Case& c : cases) ExpectRefused(c.args, c.mentions);
 }
 
 TEST_F(LevelCommandsTest, EveryCommandPrintsItsUsageOnHelp) {
-  for (const char* command : {"boot", "info", "play"})
+  for (const char* command : {"boot", "info", "play", "bot", "verify-levels", "generate-levels"})
     for (const char* flag : {"--help", "-h"}) {
       SCOPED_TRACE(std::string(command) + " " + flag);
       SimRun run = Sim(std::string(command) + " --level 3 " + flag, false);
