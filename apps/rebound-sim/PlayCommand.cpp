@@ -5,6 +5,8 @@
 #include "Aim.h"
 #include "Commands.h"
 #include "LevelRun.h"
+#include "core/EventDispatcher.h"
+#include "core/EventKey.h"
 #include "core/GameReport.h"
 #include "game/GamesSystem.h"
 #include "platform/Json.h"
@@ -99,6 +101,11 @@ int PlayCommand(const std::vector<std::string>& args) {
     }
     if (outcome != LevelOutcome::Playing) break;
   }
+
+  // A won level counts as passed for the daily missions, as its result screen counts it in the
+  // game (the simulator shows no result screen).
+  if (session.Outcome() == LevelOutcome::Win)
+    EventDispatcher::Instance().Dispatch(EventKey::QuestUpdateValue{TypeMission::PassLevels, 1});
 
   // The application quits as a player's would, so a --store file keeps what the play changed.
   runner.Shutdown();

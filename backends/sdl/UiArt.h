@@ -1,8 +1,8 @@
 // The interface's pictures, drawn in code at the size their sprite record gives: rounded panels
 // and pills, the switch knob, and white icons that the layouts tint (close, gear, sound on and
-// off, vibration, language, rate, check, crown; for the sort screens pause, levels, home,
-// replay, next, video, lock, undo and symbols). The unknown-sprite placeholder is a striped
-// panel, so a mistake in a layout is plain to see.
+// off, vibration, language, rate, check, crown, the progression's lock, gift, video and mission
+// list, and the sort screens' pause, levels, home, replay, next, undo and symbols). The
+// unknown-sprite placeholder is a striped panel, so a mistake in a layout is plain to see.
 #pragma once
 
 #include <string>
@@ -22,15 +22,18 @@ enum class UiIcon {
   Rate,
   Check,
   Crown,
+  Lock,
+  Gift,
+  Video,
+  Mission,
+  // The sort screens.
   Pause,
   Levels,
   Home,
   Replay,
   Next,
-  Video,
-  Lock,
   Undo,
-  Symbols
+  Symbols,
 };
 
 namespace UiArt {

@@ -10,6 +10,8 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "progression/ProgressionComponents.h"
+#include "progression/ProgressionScreens.h"
 #include "scenes/PlayNoticeLink.h"
 #include "sort/SortScreens.h"
 #include "ui/CommonHUD.h"
@@ -51,6 +53,7 @@ void AddTemplate(PopupHUD& hud, const char* layout) {
 
 void RegisterInterfaceComponents() {
   RegisterAudioComponents();
+  RegisterProgressionComponents();
   ComponentRegistry::Register<SettingsButton>();
   VideoFramePresenter::RegisterComponents();
   RegisterSortScreens();
@@ -73,6 +76,8 @@ void EnsureInterface() {
     AddTemplate<SettingPopup>(*hud, "SettingPopup");
     AddTemplate<ConfirmPopup>(*hud, "ConfirmPopup");
     AddTemplate<RewardPopup>(*hud, "RewardPopup");
+    ProgressionScreens::AddTemplates(*hud);
+    layer->AddComponent<ProgressionScreens>();
     GameObject* over = GameObject::Create("Over Popups", layer);
     over->AddComponent<RectTransform>()->Stretch();
     hud->parent = over;
