@@ -147,6 +147,7 @@ void BuildMainScene() {
   effects->Preload();
   PlayField field = BuildPlayField(root);
   BuildPlayRules(field);
+  root->AddComponent<TemplatePools>();
   BuildPlaySettingsButton(root);
   root->SetActive(true);
 }
