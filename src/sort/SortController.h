@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "audio/AudioClipDefine.h"
+#include "core/SharedTypes.h"
 #include "core/SingletonBind.h"
 #include "platform/DeviceServices.h"
 #include "platform/tween/TweenHandle.h"
