@@ -6,6 +6,7 @@
 #include "board/BrickTemplates.h"
 #include "board/GameLoader.h"
 #include "board/TemplateCached.h"
+#include "core/GameReport.h"
 #include "game/GamePlayManager.h"
 #include "game/GamesSystem.h"
 #include "platform/SceneManager.h"
@@ -24,12 +25,15 @@
 #include "powerups/ScoreEffect.h"
 #include "progression/ActionManager.h"
 #include "progression/NoteNotify.h"
+#include "scenes/HomeScene.h"
 #include "scenes/InterfaceScene.h"
 #include "scenes/PlayField.h"
 #include "scenes/PlayTurnRelay.h"
 #include "scenes/PlayerDocuments.h"
 #include "scenes/SortBoard.h"
 #include "scenes/SortInterface.h"
+#include "sort/BrickSortModeData.h"
+#include "sort/SortController.h"
 #include "sort/SortSymbolsSwitch.h"
 
 namespace rb {
@@ -52,6 +56,15 @@ void AddSoundManager(GameObject* parent) {
   effects->playOnAwake = false;
   manager->backgroundMusic = music;
   manager->soundEffect = effects;
+}
+
+// {"event":"scene","name":..} on --report as each scene is built.
+void ReportScene(const char* name) {
+  if (!GameReport::IsOn()) return;
+  Json event = Json::object();
+  event["event"] = "scene";
+  event["name"] = name;
+  GameReport::Emit(event);
 }
 
 }  // namespace
@@ -77,9 +90,10 @@ void EnsurePlayerServices() {
 }
 
 void BuildLogoScene() {
+  ReportScene("Logo");
   EnsurePlayerServices();
   EnsureInterface();
-  GameObject::Create("Logo");
+  BuildLogo();
 }
 
 namespace {
@@ -137,6 +151,7 @@ void BuildPlayRules(const PlayField& field) {
 }
 
 void BuildMainScene() {
+  ReportScene("Main");
   EnsurePlayerServices();
   EnsureInterface();
   GameObject* root = GameObject::Create("Main");
@@ -148,13 +163,21 @@ void BuildMainScene() {
   PlayField field = BuildPlayField(root);
   BuildPlayRules(field);
   root->AddComponent<TemplatePools>();
-  BuildPlaySettingsButton(root);
+  GameObject* playButtons = BuildPlaySettingsButton(root);
+  GameObject* home = BuildHomeScreen(root);
+  if (auto* canvases = World::FindObjectOfType<GamePlayManager>(true)) {
+    canvases->ingameCanvas = playButtons;
+    canvases->homeCanvas = home;
+  }
   root->SetActive(true);
 }
 
 void BuildSortScene() {
+  ReportScene("Sort");
   EnsurePlayerServices();
   EnsureInterface();
+  // The mode is entered at its highest unlocked level, from the mode list or a developer start.
+  SortController::Data().SetCurrentLevel();
   GameObject* root = GameObject::Create("Sort");
   root->SetActive(false);
   BuildSortBoard(root);

@@ -1,27 +1,21 @@
 #include "sort/SortNavigation.h"
 
-#include "game/GamePlayManager.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
-#include "platform/World.h"
 #include "ui/PopupHUD.h"
+#include "ui/SceneLoader.h"
 
 namespace rb::SortNavigation {
-namespace {
-
-constexpr int kGameScene = 1;  // the home screen and level play
-
-}  // namespace
 
 void GoHome() {
   Time::SetTimeScale(1);
+  if (SceneLoader::Initialized()) {
+    SceneLoader::Instance()->LoadGamePlayScene(LoadSceneType::LoadAsyn);
+    return;
+  }
+  // A scene built without the interface layer (a test of the sort scene alone): straight in.
   if (PopupHUD::HasInstance()) PopupHUD::Instance()->HideAll();
-  // A background load until the scene loader with its cover is in the game.
-  auto load = SceneManager::LoadSceneAsync(kGameScene);
-  load->completed = [] {
-    if (GamePlayManager* manager = World::FindObjectOfType<GamePlayManager>())
-      manager->ActiveCanvas(true);
-  };
+  SceneManager::LoadScene(SceneIndex(SceneDefined::Index::GamePlay));
 }
 
 }  // namespace rb::SortNavigation

@@ -3,8 +3,8 @@
 
 namespace rb::SortNavigation {
 
-// The game scene loads behind the loader's cover, every popup closed first; the home canvas
-// shows when the load ends. Time runs at normal speed again.
+// Behind the scene loader's cover: every popup closes first, the game scene loads with its pools
+// warmed, and the home screen shows. Time runs at normal speed again.
 void GoHome();
 
 }  // namespace rb::SortNavigation

@@ -1,10 +1,12 @@
-// The sort puzzle in the desktop game, offscreen: the script of docs/ plays through the sort
-// screens by clicking buttons and tubes by name, the report follows every move, win and frame,
-// the progress is kept in the player's store, and the pictures show the board.
+// The sort puzzle in the desktop game, offscreen: the script of docs/ goes from the home screen's
+// mode list through the sort screens and back home, clicking buttons and tubes by name; the
+// report follows every move, win, frame and scene, the progress is kept in the player's store,
+// and the pictures show the board.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -61,15 +63,19 @@ std::vector<std::string> FrameLines(const GameRun& r) {
   return out;
 }
 
-TEST(SortOffscreenTest, TheDocsScriptPlaysThroughTheScreensByNameAndTheUnlockIsKept) {
+TEST(SortOffscreenTest, TheDocsScriptGoesFromHomeThroughTheScreensByNameAndBackHome) {
   TempDir scratch;
   const fs::path dir = scratch.path();
   const std::string script = std::string(REBOUND_SOURCE_DATA_DIR) + "/../docs/sort-screens.input";
   const std::string data = (dir / "data").string(), board = (dir / "board.png").string();
-  GameRun r = Game("--offscreen --scene sort --frames 420 --report --input '" + script +
-                       "' --data-dir '" + data + "' --screenshot-at 190:'" + board + "'",
+  GameRun r = Game("--offscreen --frames 760 --report --input '" + script + "' --data-dir '" +
+                       data + "' --screenshot-at 490:'" + board + "'",
                    dir);
   ASSERT_EQ(r.status, 0);
+  // The mode list opens the sort scene; its pause popup brings the game scene back.
+  std::vector<std::string> scenes;
+  for (const Json& j : Events(r, "scene")) scenes.push_back(j["name"]);
+  EXPECT_EQ(scenes, (std::vector<std::string>{"Logo", "Main", "Sort", "Main"}));
   // Level 1 is solved with clicks on its tubes.
   const std::vector<Json> moves = Events(r, "sortMove"), wins = Events(r, "sortWin");
   ASSERT_EQ(moves.size(), 1u);
@@ -78,18 +84,26 @@ TEST(SortOffscreenTest, TheDocsScriptPlaysThroughTheScreensByNameAndTheUnlockIsK
   ASSERT_EQ(wins.size(), 1u);
   EXPECT_EQ(wins[0]["unlocked"], 1);
   // The result leads to level 2, whose panel reports its three tubes; the level list opens and
-  // closes; the pause popup's home asks first and then leaves the sort scene.
-  EXPECT_EQ(FrameLines(r),
-            (std::vector<std::string>{"SortCombatPanel shown", "SortCombatPanel shown",
-                                      "SortResultPopup shown", "SortResultPopup hidden",
-                                      "SortCombatPanel shown", "SortLevelPopup shown",
-                                      "SortLevelPopup hidden", "SortPausePopup shown",
-                                      "ConfirmPopup shown", "ConfirmPopup hidden"}));
+  // closes; the pause popup's home asks first, then the loader's cover leads to the home tab.
+  std::vector<std::string> lines = FrameLines(r);
+  const auto sortStart = std::find(lines.begin(), lines.end(), "SortCombatPanel shown");
+  ASSERT_NE(sortStart, lines.end());
+  EXPECT_EQ(
+      std::vector<std::string>(sortStart, lines.end()),
+      (std::vector<std::string>{
+          "SortCombatPanel shown", "SortCombatPanel shown", "SortResultPopup shown",
+          "SortResultPopup hidden", "SortCombatPanel shown", "SortLevelPopup shown",
+          "SortLevelPopup hidden", "SortPausePopup shown", "ConfirmPopup shown",
+          "ConfirmPopup hidden", "SceneLoader shown", "HomeFrame shown", "SceneLoader hidden"}));
   const std::vector<Json> frames = Events(r, "frame");
   std::vector<std::string> tubes;
-  for (const Json& b : frames[4]["buttons"])
-    if (b["name"].get<std::string>().rfind("tube", 0) == 0) tubes.push_back(b["name"]);
-  EXPECT_EQ(tubes, (std::vector<std::string>{"tube0", "tube1", "tube2"}));
+  for (const Json& f : frames) {
+    if (f["name"] != "SortCombatPanel") continue;
+    tubes.clear();
+    for (const Json& b : f["buttons"])
+      if (b["name"].get<std::string>().rfind("tube", 0) == 0) tubes.push_back(b["name"]);
+  }
+  EXPECT_EQ(tubes, (std::vector<std::string>{"tube0", "tube1", "tube2"}));  // level 2's
   const std::vector<Json> exits = Events(r, "exit");
   ASSERT_EQ(exits.size(), 1u);
   EXPECT_FALSE(exits[0].contains("scene"));  // home: the game scene, not the sort scene
