@@ -128,9 +128,11 @@ class GameObject final : public Object {
   std::unique_ptr<GameObject> DetachFromParent();
   void AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, int index = -1);
 
-  // Bumped whenever a parent or a component changes anywhere; UnderCanvas caches against it.
-  static uint64_t hierarchyVersion_;
-  mutable uint64_t underCanvasVersion_ = 0;
+  // UnderCanvas and RootCanvas remember their answer until the object moves to another parent
+  // or a canvas comes or goes on it or above it: ForgetCanvasPlacement clears it down the
+  // subtree then, so moving one object leaves every other object's answer standing.
+  void ForgetCanvasPlacement();
+  mutable bool underCanvasKnown_ = false;
   mutable bool underCanvas_ = false;
   mutable Canvas* rootCanvas_ = nullptr;
   bool activeSelf_ = true;
