@@ -28,6 +28,12 @@ std::vector<Handle<Component>> ComponentsOf(const std::vector<Handle<GameObject>
   return out;
 }
 
+// The components of an object's subtree in pre-order, as handles: hooks may destroy some.
+void CollectSubtreeComponents(const GameObject* go, std::vector<Handle<Component>>& out) {
+  for (auto& c : go->components()) out.push_back(c.get());
+  for (auto& child : go->children()) CollectSubtreeComponents(child.get(), out);
+}
+
 }  // namespace
 
 GameObject::GameObject(std::string n) : name(std::move(n)), transform_(this) {}
@@ -164,16 +170,16 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::RefreshHierarchy() {
-  std::vector<Handle<GameObject>> objects;
-  CollectSubtree(this, objects);
-  for (auto& h : ComponentsOf(objects))
+  std::vector<Handle<Component>> components;
+  CollectSubtreeComponents(this, components);
+  for (auto& h : components)
     if (Component* c = h.get()) c->RefreshState();
 }
 
 void GameObject::StopRoutinesInHierarchy() {
-  std::vector<Handle<GameObject>> objects;
-  CollectSubtree(this, objects);
-  for (auto& h : ComponentsOf(objects))
+  std::vector<Handle<Component>> components;
+  CollectSubtreeComponents(this, components);
+  for (auto& h : components)
     if (Component* c = h.get()) RoutineScheduler::StopAll(c);
 }
 
