@@ -35,6 +35,7 @@ void Component::RefreshState() {
   bool want = active && enabled_;
   if (want && !enabledState_) {
     enabledState_ = true;
+    World::ListEnabled(this);
     OnEnable();
     if (!started_ && !destroyed_) World::QueueStart(this);
   } else if (!want && enabledState_) {
