@@ -131,8 +131,7 @@ bool GameObject::IsCanvas(const Component* component) {
   return dynamic_cast<const Canvas*>(component) != nullptr;
 }
 
-bool GameObject::UnderCanvas() const {
-  if (underCanvasKnown_) return underCanvas_;
+bool GameObject::FindCanvasPlacement() const {
   underCanvas_ = false;
   for (const GameObject* g = parent_; g && !underCanvas_; g = g->parent_)
     underCanvas_ = g->canvases_ > 0;

@@ -48,7 +48,7 @@ class GameObject final : public Object {
   // The scene this object belongs to; -1 for objects that survive scene loads.
   int sceneIndex() const;
   // An ancestor (not the object itself) holds a Canvas: the object is laid out by the UI.
-  bool UnderCanvas() const;
+  bool UnderCanvas() const { return underCanvasKnown_ ? underCanvas_ : FindCanvasPlacement(); }
   // The object holds a root canvas (one with no canvas above), or nullptr.
   Canvas* RootCanvas() const;
 
@@ -132,6 +132,7 @@ class GameObject final : public Object {
   // or a canvas comes or goes on it or above it: ForgetCanvasPlacement clears it down the
   // subtree then, so moving one object leaves every other object's answer standing.
   void ForgetCanvasPlacement();
+  bool FindCanvasPlacement() const;
   mutable bool underCanvasKnown_ = false;
   mutable bool underCanvas_ = false;
   mutable Canvas* rootCanvas_ = nullptr;
