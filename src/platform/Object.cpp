@@ -8,7 +8,7 @@ namespace rb {
 namespace {
 
 struct Registry {
-  std::vector<Object::Slot> slots;
+  std::vector<detail::ObjectSlot> slots;
   std::vector<uint32_t> free;
 };
 
@@ -46,7 +46,7 @@ void Object::Invalidate() {
   if (invalidated_) return;
   invalidated_ = true;
   Registry& r = Objects();
-  Slot& s = r.slots[slot_];
+  detail::ObjectSlot& s = r.slots[slot_];
   if (s.object == this && s.generation == generation_) {
     s.object = nullptr;
     ++s.generation;  // every handle to this object now reads empty

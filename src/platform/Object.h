@@ -8,6 +8,17 @@
 
 namespace rb {
 
+class Object;
+
+namespace detail {
+// One entry of the object registry: the slot's object and its current generation. Outside the
+// class, so that no component sees the name.
+struct ObjectSlot {
+  Object* object = nullptr;
+  uint32_t generation = 0;
+};
+}  // namespace detail
+
 class Object {
  public:
   Object();
@@ -29,7 +40,7 @@ class Object {
   // through here.
   static Object* Resolve(uint32_t slot, uint32_t generation) {
     if (slot >= slotCount_) return nullptr;
-    const Slot& s = slots_[slot];
+    const detail::ObjectSlot& s = slots_[slot];
     return s.generation == generation ? s.object : nullptr;
   }
 
@@ -41,17 +52,10 @@ class Object {
   bool IsInvalidated() const { return invalidated_; }
   friend class World;
 
- public:
-  // One entry of the object registry: the slot's object and its current generation.
-  struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 0;
-  };
-
  private:
   // The registry's slots as Resolve reads them, kept by Object.cpp beside its slot list.
   // Constant-initialised, so objects made while statics start up find it in order.
-  static inline const Slot* slots_ = nullptr;
+  static inline const detail::ObjectSlot* slots_ = nullptr;
   static inline uint32_t slotCount_ = 0;
 
   uint32_t slot_;
