@@ -16,7 +16,6 @@
 #include "core/EventDispatcher.h"
 #include "core/GameReport.h"
 #include "core/IngameConsole.h"
-#include "hud/LevelAutoStart.h"
 #include "platform/Clock.h"
 #include "platform/Debug.h"
 #include "platform/HeadlessDevices.h"
@@ -32,7 +31,10 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/render/RenderList.h"
+#include "platform/tween/Tweens.h"
 #include "scenes/GameScenes.h"
+#include "scenes/HomeStandIn.h"
+#include "scenes/PlayReport.h"
 #include "scenes/SortStandInHud.h"
 #include "sdl/ConsoleView.h"
 #include "sdl/FrameRenderer.h"
@@ -86,7 +88,7 @@ struct DesktopGame::Impl {
   sdl::FrameStats stats;
   sdl::FrameStats fullVolleyStats;  // the stress scene's frames with every ball in the air
   Handle<StressDriver> stress;
-  Handle<LevelAutoStart> flow;
+  Handle<PlayReport> flow;
   Handle<IngameConsole> console;
   sdl::PointerRouter pointer{consoleView, console};
   FramePacer pacer;
@@ -207,12 +209,20 @@ void DesktopGame::Impl::Boot() {
     stress = StressDriver::AddToScene(o.stress);
     return;
   }
-  LevelAutoStart* auto_ = LevelAutoStart::AddToScene();
-  if (o.classic) auto_->mode = GameMode::Classic;
-  auto_->firstLevel = o.level - 1;
+  // The developer options open a play as the mode list and the level list would, once the
+  // scene's own start (home, or the first level's start popup) has run.
+  const bool classic = o.classic;
+  const int level = o.level - 1;
+  Tweens::DelayedCall(0, [classic, level] {
+    if (classic)
+      HomeStandIn::PlayClassic();
+    else if (level >= 0)
+      HomeStandIn::SelectLevel(level);
+  });
+  PlayReport* report = PlayReport::AddToScene();
   if (o.report) {
     Impl* self = this;
-    auto_->onTurn = [self](const LevelAutoStart::TurnReport& r) {
+    report->onTurn = [self](const PlayReport::TurnReport& r) {
       Json j = Json::object();
       j["event"] = "turn";
       j["frame"] = self->frameIndex;
@@ -221,7 +231,7 @@ void DesktopGame::Impl::Boot() {
       PrintLine(DumpJson(j));
     };
   }
-  flow = auto_;
+  flow = report;
 }
 
 // One line per move and per win of the sort puzzle.
@@ -434,7 +444,7 @@ void DesktopGame::Impl::Shutdown() {
     Json j = Json::object();
     j["event"] = "exit";
     j["frame"] = frameIndex;
-    if (LevelAutoStart* f = flow.get()) {
+    if (PlayReport* f = flow.get()) {
       const Json fields = f->Report().ToJson();
       for (auto& [k, v] : fields.items()) j[k] = v;
     }

@@ -8,6 +8,7 @@
 #include "board/BlockView.h"
 #include "board/PreviewSprite.h"
 #include "platform/render/Sprite.h"
+#include "sdl/PlayArt.h"
 
 namespace rb::sdl {
 namespace {
@@ -79,6 +80,16 @@ bool FromInterface(const std::string& name, ArtRecipe& out) {
     return sized(ArtKind::UiIcon);
   }
   if (name == "ui_missing") return sized(ArtKind::UiMissing);
+  if (int play = PlayArt::KindOf(name)) {
+    out.index = play;
+    out.ownColors = PlayArt::OwnColors(play);
+    if (!Sprites::Has(name)) {  // a world sprite (the missile): a picture of its own size
+      out.kind = ArtKind::PlayIcon;
+      out.width = out.height = 128;
+      return true;
+    }
+    return sized(ArtKind::PlayIcon);
+  }
   if (!Sprites::Has(name)) return false;
   if (name == "panel" || name == "button" || name == "item_slot" || name == "switch_track")
     return sized(ArtKind::UiRounded);

@@ -34,7 +34,8 @@ enum class ArtKind {
   WarningGlow,
   UiRounded,
   UiIcon,
-  UiMissing
+  UiMissing,
+  PlayIcon  // the level flow's pictures (sdl/PlayArt), kind `index`
 };
 
 struct ArtRecipe {

@@ -9,6 +9,11 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "hud/HudComponents.h"
+#include "hud/ResultPopup.h"
+#include "hud/RevivePopup.h"
+#include "hud/StartLevelPopup.h"
+#include "scenes/HomeStandIn.h"
 #include "scenes/PlayNoticeLink.h"
 #include "ui/CommonHUD.h"
 #include "ui/ConfirmPopup.h"
@@ -49,7 +54,9 @@ void AddTemplate(PopupHUD& hud, const char* layout) {
 
 void RegisterInterfaceComponents() {
   RegisterAudioComponents();
+  RegisterHudComponents();
   ComponentRegistry::Register<SettingsButton>();
+  ComponentRegistry::Register<HomeStandIn>();
 }
 
 void EnsureInterface() {
@@ -69,6 +76,10 @@ void EnsureInterface() {
     AddTemplate<SettingPopup>(*hud, "SettingPopup");
     AddTemplate<ConfirmPopup>(*hud, "ConfirmPopup");
     AddTemplate<RewardPopup>(*hud, "RewardPopup");
+    // The level flow's popups: the start of a level, the revive offer and the result.
+    AddTemplate<StartLevelPopup>(*hud, "StartLevelPopup");
+    AddTemplate<RevivePopup>(*hud, "RevivePopup");
+    AddTemplate<ResultPopup>(*hud, "ResultPopup");
     GameObject* over = GameObject::Create("Over Popups", layer);
     over->AddComponent<RectTransform>()->Stretch();
     hud->parent = over;

@@ -15,7 +15,7 @@
 #include "player/PlayerInfo.h"
 #include "player/PrefData.h"
 #include "player/ResourceManager.h"
-#include "scenes/PlayTurnRelay.h"
+#include "hud/CombatPanel.h"
 #include "shooting/Gun.h"
 
 namespace rb {
@@ -158,7 +158,12 @@ bool LevelSession::Fire(Vector2 direction) {
 
 bool LevelSession::TurnOver() const {
   Gun* g = gun();
-  return g && g->CanShoot() && !g->IsChangingBoard() && !g->IsFiring();
+  if (!g || g->IsChangingBoard() || g->IsFiring()) return false;
+  if (g->CanShoot()) return true;
+  // The gun stays unarmed once the play has ended and while the revive is offered.
+  GamesSystem* s = system();
+  return s && (s->IsPlayOver() || s->IsState(GameState::Revive)) &&
+         g->numberBallFinishedMove >= g->BallCount();
 }
 
 bool LevelSession::RunTurn(const std::function<void()>& step, int maxFrames) {
@@ -167,7 +172,10 @@ bool LevelSession::RunTurn(const std::function<void()>& step, int maxFrames) {
 }
 
 void LevelSession::Undo() {
-  if (PlayTurnRelay* relay = World::FindObjectOfType<PlayTurnRelay>()) relay->ResetTurn();
+  if (CombatPanel* panel = CombatPanel::Instance()) {
+    panel->UndoSteps();
+    return;
+  }
   Gun* g = gun();
   if (g) g->Undo(-1);
   if (GameController* r = controller()) r->OnUndo();
