@@ -23,6 +23,7 @@ int SortCommand(const std::vector<std::string>& args);
 int SortVerifyCommand(const std::vector<std::string>& args);
 int SortGenerateCommand(const std::vector<std::string>& args);
 int ScriptCommand(const std::vector<std::string>& args);
+int VideoCommand(const std::vector<std::string>& args);
 
 // Writes "rebound-sim <command>: <message>" on standard error and returns 2.
 int Fail(const std::string& command, const std::string& message);

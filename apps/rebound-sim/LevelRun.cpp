@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "AdsOption.h"
 #include "board/LoadResource.h"
 #include "board/TemplateCached.h"
 #include "platform/Assets.h"
@@ -47,7 +48,7 @@ double Rounded(float value) {
 }
 
 std::vector<std::string> LevelOptionNames() {
-  return {"level", "mode", "data", "seed", "store"};
+  return {"level", "mode", "data", "seed", "store", "ads"};
 }
 
 bool LevelRun::Open(const Options& options, std::string& error) {
@@ -60,6 +61,9 @@ bool LevelRun::Open(const Options& options, std::string& error) {
   if (!classic && !levelText) return error = "--level N or --mode classic is required", false;
   if (levelText && (!ParseWhole(*levelText, level) || level < 0))
     return error = "--level '" + *levelText + "' is not a level number (0 or more)", false;
+
+  AdsMode adsMode = AdsMode::Ready;
+  if (!ReadAdsMode(options, adsMode, error)) return false;
 
   uint64_t seed = 0;
   if (auto seedText = options.Get("seed"))
@@ -80,6 +84,7 @@ bool LevelRun::Open(const Options& options, std::string& error) {
   }
 
   HeadlessConfig config;
+  config.adsMode = adsMode;
   config.seed = seed;
   Ticks::Parse(kRunTime, config.nowTicks);
   config.bootScene = GameSceneIndex::Main;

@@ -15,7 +15,8 @@ const std::vector<Command>& AllCommands() {
        &InfoCommand},
       {"play",
        "play (--level N | --mode classic) [--data DIR] [--seed S] [--store FILE] "
-       "[--revive accept|decline|stop] [--recall-after SECONDS] --aim X,Y [--aim X,Y ...]",
+       "[--revive accept|decline|stop] [--recall-after SECONDS] [--ads MODE] --aim X,Y "
+       "[--aim X,Y ...]",
        &PlayCommand},
       {"sort",
        "sort --level N [--store FILE] [--extra-tube coins|video] --move A,B [--move A,B ...]",
@@ -23,6 +24,9 @@ const std::vector<Command>& AllCommands() {
       {"sort-verify", "sort-verify [--data DIR] [--from A] [--to B]", &SortVerifyCommand},
       {"sort-generate", "sort-generate [--seed S] [--count N] [--out FILE]", &SortGenerateCommand},
       {"script", "script --input FILE [--frames N] [--seed S] [--store FILE]", &ScriptCommand},
+      {"video",
+       "video [--ads ready|none|backup|skip|offline] [--watch N] [--placement NAME] [--seed S]",
+       &VideoCommand},
   };
   return commands;
 }

@@ -25,6 +25,7 @@
 #include "platform/Screen.h"
 #include "platform/Services.h"
 #include "platform/World.h"
+#include "platform/ads/SimulatedAds.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -75,7 +76,8 @@ struct DesktopGame::Impl {
   DesktopHaptics haptics;
   DesktopUrlOpener urls;
   FixedReachability reachability;
-  FixedAdvertisingId advertisingId;
+  FixedAdvertisingId advertisingId;  // a stand-in: no id of this machine is ever read
+  SimulatedAds ads;
   sdl::MixerAudio audio;
   std::unique_ptr<sdl::SdlWindow> window;
   std::unique_ptr<sdl::FrameRenderer> renderer;
@@ -157,6 +159,10 @@ void DesktopGame::Impl::InstallServices() {
   Services::SetClock(&clock);
   Services::SetHaptics(&haptics);
   Services::SetUrlOpener(&urls);
+  ads.SetMode(o.ads);
+  ads.Install();
+  reachability.Set(ads.IsReachable() ? NetworkReachability::ReachableViaLocalArea
+                                     : NetworkReachability::NotReachable);
   Services::SetReachability(&reachability);
   Services::SetAdvertisingId(&advertisingId);
   seed = o.seed ? *o.seed : static_cast<uint64_t>(clock.NowTicks());
@@ -176,6 +182,7 @@ void DesktopGame::Impl::UninstallServices() {
   Services::SetUrlOpener(nullptr);
   Services::SetReachability(nullptr);
   Services::SetAdvertisingId(nullptr);
+  ads.Uninstall();
 }
 
 // --report: the interface's event lines (frames, notices, videos) with the frame they came in.

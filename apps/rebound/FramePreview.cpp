@@ -1,11 +1,35 @@
 #include "FramePreview.h"
 
+#include "ads/AdsLogicManager.h"
 #include "audio/SettingPopup.h"
 #include "platform/Debug.h"
+#include "platform/Time.h"
 #include "player/ConstantItemID.h"
 #include "ui/PopupHUD.h"
 
 namespace rb::app {
+namespace {
+
+// Asks for a rewarded video as a screen would, as soon as a provider has one loaded (or after
+// 3 s, when the notice says there is none).
+class VideoPreview final : public Component {
+  REBOUND_COMPONENT(VideoPreview)
+
+ protected:
+  void Start() override { StartCoroutine(Play()); }
+
+ private:
+  Routine Play() {
+    const double until = Time::realtimeSinceStartup() + 3;
+    while (!AdsLogicManager::CanShowRewardVideo() && Time::realtimeSinceStartup() < until)
+      co_await NextFrame{};
+    AdsLogicManager::Instance()->ShowRewardVideo([] { Debug::Log("[Preview] reward earned"); },
+                                                 [] { Debug::Log("[Preview] no reward"); },
+                                                 "preview");
+  }
+};
+
+}  // namespace
 
 void ShowFramePreview(const std::string& frameName) {
   PopupHUD* hud = PopupHUD::Instance();
@@ -17,6 +41,8 @@ void ShowFramePreview(const std::string& frameName) {
     hud->ShowRevivePopup({{ConstantItemID::CoinId, 100}, {ConstantItemID::GemId, 5}, {64, 1}});
   } else if (frameName == "SettingPopup") {
     hud->Show<SettingPopup>();
+  } else if (frameName == "VideoFrame") {
+    GameObject::Create("Video Preview")->AddComponent<VideoPreview>();
   }
 }
 

@@ -43,15 +43,28 @@ std::string UsageText() {
          "  --record FILE           write the play's pointer and key input as an input script\n"
          "                          (every frame then steps 1/60 s, so it replays exactly)\n"
          "  --show-frame NAME       open a popup at start, with sample content, to look at its\n"
-         "                          layout (ConfirmPopup, RewardPopup, SettingPopup, and the\n"
-         "                          level flow's StartLevelPopup, PausePopup, RevivePopup,\n"
-         "                          ResultPopup)\n"
-         "  --mode level|classic    developer option: classic starts a classic game at once, as\n"
-         "                          the mode list would (default level)\n"
-         "  --level N               developer option: open level N's start popup first (as the\n"
-         "                          level list would), then go on from there\n"
+         "                          layout (ConfirmPopup, RewardPopup, SettingPopup, and the
+"
+         "                          level flow's StartLevelPopup, PausePopup, RevivePopup,
+"
+         "                          ResultPopup), or play a rewarded video as soon as one is
+"
+         "                          loaded (VideoFrame)
+"
+         "  --mode level|classic    developer option: classic starts a classic game at once, as
+"
+         "                          the mode list would (default level)
+"
+         "  --level N               developer option: open level N's start popup first (as the
+"
+         "                          level list would), then go on from there
+"
          "  --bomb-at N             developer option: the bomb powerup goes off at frame N, free\n"
          "                          (repeatable; B does the same in the window)\n"
+         "  --ads MODE              rewarded videos, from local simulated providers: ready\n"
+         "                          (default: always a video), none (no video ever loads),\n"
+         "                          backup (only the backup provider serves), skip (every\n"
+         "                          video is closed before its end), offline (no connection)\n"
          "\n"
          "In the window: drag with the mouse to aim, release to fire; Escape is the back key;\n"
          "B sets off a free bomb (a developer key);\n"
@@ -126,6 +139,14 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
         return false;
       }
       o.bombAt.push_back(frame);
+    } else if (a == "--ads") {
+      if (!value(v)) return false;
+      auto mode = ParseAdsMode(v);
+      if (!mode) {
+        error = "--ads takes one of " + AdsModeList() + ", not '" + v + "'";
+        return false;
+      }
+      o.ads = *mode;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return false;
     } else if (a == "--record") {
@@ -133,8 +154,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
     } else if (a == "--show-frame") {
       if (!value(o.showFrame)) return false;
       if (o.showFrame != "ConfirmPopup" && o.showFrame != "RewardPopup" &&
-          o.showFrame != "SettingPopup") {
-        error = "--show-frame takes ConfirmPopup, RewardPopup or SettingPopup, not '" +
+          o.showFrame != "SettingPopup" && o.showFrame != "VideoFrame") {
+        error = "--show-frame takes ConfirmPopup, RewardPopup, SettingPopup or VideoFrame, not '" +
                 o.showFrame + "'";
         return false;
       }

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ads/SimulatedAds.h"
+
 namespace rb::app {
 
 struct Options {
@@ -31,6 +33,8 @@ struct Options {
   bool classic = false;        // --mode classic: start classic games instead of the level
   std::vector<int> bombAt;     // developer option: frames at which the bomb goes off
   int level = 0;  // developer option: the first level to play (1-based); 0: the profile's
+  // How the simulated rewarded-video providers behave.
+  AdsMode ads = AdsMode::Ready;
 };
 
 // Fills `options`; false with a one-line message in `error` on bad arguments.

@@ -1,5 +1,6 @@
 #include "hud/HudLinks.h"
 
+#include "ads/AdsLogicManager.h"
 #include "platform/Debug.h"
 #include "ui/NotificationText.h"
 
@@ -7,12 +8,8 @@ namespace rb {
 
 void HudLinks::ShowRewardVideo(std::function<void()> onSuccess, std::function<void()> onFailed,
                                const std::string& placement) {
-  if (IRewardVideo* video = rewardVideo.get()) {
-    video->ShowRewardVideo(std::move(onSuccess), std::move(onFailed), placement);
-    return;
-  }
-  Debug::Log("[Hud] no rewarded video service for " + placement);
-  ShowInfo(kNoAdsNotice);
+  AdsLogicManager::Instance()->ShowRewardVideo(std::move(onSuccess), std::move(onFailed),
+                                               placement);
 }
 
 void HudLinks::ShowInfo(const std::string& text) {

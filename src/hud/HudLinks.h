@@ -1,6 +1,7 @@
 // What the level flow opens in layers built beside it: the shop and the ball screen (the home
-// screens), and rewarded videos. Each fills its slot when it is created; until then the level
-// flow says so in one line and carries on as if the screen had been closed at once.
+// screens) fill their slot when they are created; until then the level flow says so in one log
+// line and carries on as if the screen had been closed at once. Rewarded videos come from the
+// ad service.
 #pragma once
 
 #include <functional>
@@ -19,24 +20,11 @@ class IPlayScreens {
   virtual void ShowBallFrame(std::function<void()> onClose) = 0;
 };
 
-class IRewardVideo {
- public:
-  virtual ~IRewardVideo() = default;
-  // The device is online and a video is ready.
-  virtual bool CanShowRewardVideo() = 0;
-  // Plays a video when one can be shown: exactly one of the two runs once it closed. Otherwise
-  // the player is told "No ads available at this time" and neither runs.
-  virtual void ShowRewardVideo(std::function<void()> onSuccess, std::function<void()> onFailed,
-                               const std::string& placement) = 0;
-};
-
 struct HudLinks {
-  static constexpr const char* kNoAdsNotice = "No ads available at this time";
-
   static inline Slot<IPlayScreens> screens{"HudLinks.screens"};
-  static inline Slot<IRewardVideo> rewardVideo{"HudLinks.rewardVideo"};
 
-  // A rewarded video for `placement`, or the no-ads notice when none can be shown.
+  // A rewarded video for `placement`: exactly one of the two runs once it closed; when no video
+  // can be shown, the notice "No ads available at this time" and neither runs.
   static void ShowRewardVideo(std::function<void()> onSuccess, std::function<void()> onFailed,
                               const std::string& placement);
   // The information notice of the level flow ("No ads available at this time").

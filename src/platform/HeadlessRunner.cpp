@@ -39,6 +39,10 @@ void HeadlessRunner::InstallServices() {
   Services::SetClock(&clock_);
   Services::SetHaptics(&haptics_);
   Services::SetUrlOpener(&urlOpener_);
+  ads_.SetMode(config_.adsMode);
+  ads_.Install();
+  reachability_.Set(ads_.IsReachable() ? NetworkReachability::ReachableViaLocalArea
+                                       : NetworkReachability::NotReachable);
   Services::SetReachability(&reachability_);
   Services::SetAdvertisingId(&advertisingId_);
   Services::SetPlatform(RuntimePlatform::Headless);
@@ -57,6 +61,7 @@ void HeadlessRunner::UninstallServices() {
   Services::SetReachability(nullptr);
   Services::SetAdvertisingId(nullptr);
   AudioBackend::Install(nullptr);
+  ads_.Uninstall();
   servicesInstalled_ = false;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/HeadlessDevices.h"
 #include "platform/MemoryStore.h"
+#include "platform/ads/SimulatedAds.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/input/InputScript.h"
 
@@ -24,6 +25,7 @@ struct HeadlessConfig {
   int bootScene = 0;
   PreferenceStore* store = nullptr;  // nullptr: a memory store the runner owns
   std::string inputScript;           // the text of an input script (see InputScript.h)
+  AdsMode adsMode = AdsMode::Ready;  // how the simulated rewarded-video providers behave
 };
 
 class HeadlessRunner {
@@ -36,8 +38,9 @@ class HeadlessRunner {
   HeadlessRunner& operator=(const HeadlessRunner&) = delete;
 
   // Resets the world and input, installs the services (store, fixed clock, seeded random
-  // source, recording haptics, address opener and audio, a reachable network, 1080 × 2160
-  // screen) and loads the boot scene. False, with the reason logged, when the input script is
+  // source, recording haptics, address opener and audio, the simulated ad providers in the
+  // config's mode, a network reachable unless that mode is offline, 1080 × 2160 screen) and
+  // loads the boot scene. False, with the reason logged, when the input script is
   // refused (nothing is booted then) or the boot scene is not registered (the world is
   // booted empty).
   bool Boot();
@@ -61,6 +64,8 @@ class HeadlessRunner {
   RecordingUrlOpener& urlOpener() { return urlOpener_; }
   FixedReachability& reachability() { return reachability_; }
   RecordingAudioBackend& audio() { return audio_; }
+  // The rewarded-video providers; their videos run on the runner's real-time clock.
+  SimulatedAds& ads() { return ads_; }
   const InputScript* script() const { return script_ ? &*script_ : nullptr; }
 
  private:
@@ -76,6 +81,7 @@ class HeadlessRunner {
   FixedReachability reachability_;
   FixedAdvertisingId advertisingId_;
   RecordingAudioBackend audio_;
+  SimulatedAds ads_;
   std::optional<InputScript> script_;
   uint64_t frame_ = 0;
   bool booted_ = false;

@@ -1,5 +1,7 @@
 #include "scenes/GameScenes.h"
 
+#include "ads/AdsLogicManager.h"
+#include "ads/ApiBootstrap.h"
 #include "audio/SoundManager.h"
 #include "board/BrickTemplates.h"
 #include "board/GameLoader.h"
@@ -72,8 +74,11 @@ void EnsurePlayerServices() {
   services->AddComponent<PrefData>();
   services->AddComponent<SaveLoadListener>();
   AddSoundManager(services);
+  services->AddComponent<AdsLogicManager>();
   GameObject::DontDestroyOnLoad(services);
   services->SetActive(true);
+  // The rewarded-video providers start loading with the first scene.
+  GameObject::Create("Api Bootstrap")->AddComponent<ApiBootstrap>();
 }
 
 void BuildLogoScene() {

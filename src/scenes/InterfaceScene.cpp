@@ -1,5 +1,6 @@
 #include "scenes/InterfaceScene.h"
 
+#include "ads/VideoFrame.h"
 #include "audio/AudioComponents.h"
 #include "audio/SettingPopup.h"
 #include "audio/SettingsButton.h"
@@ -57,6 +58,7 @@ void RegisterInterfaceComponents() {
   RegisterHudComponents();
   ComponentRegistry::Register<SettingsButton>();
   ComponentRegistry::Register<HomeStandIn>();
+  VideoFramePresenter::RegisterComponents();
 }
 
 void EnsureInterface() {
@@ -88,6 +90,7 @@ void EnsureInterface() {
   if (!World::FindObjectOfType<CommonHUD>(true)) {
     GameObject* layer = MakeCanvas("CommonHUD", kCommonOrder);
     layer->AddComponent<CommonHUD>()->order = 200;
+    VideoFramePresenter::AddTo(*layer);
     GameObject::DontDestroyOnLoad(layer);
     layer->SetActive(true);
   }
