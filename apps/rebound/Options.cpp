@@ -43,22 +43,14 @@ std::string UsageText() {
          "  --record FILE           write the play's pointer and key input as an input script\n"
          "                          (every frame then steps 1/60 s, so it replays exactly)\n"
          "  --show-frame NAME       open a popup at start, with sample content, to look at its\n"
-         "                          layout (ConfirmPopup, RewardPopup, SettingPopup, and the
-"
-         "                          level flow's StartLevelPopup, PausePopup, RevivePopup,
-"
-         "                          ResultPopup), or play a rewarded video as soon as one is
-"
-         "                          loaded (VideoFrame)
-"
-         "  --mode level|classic    developer option: classic starts a classic game at once, as
-"
-         "                          the mode list would (default level)
-"
-         "  --level N               developer option: open level N's start popup first (as the
-"
-         "                          level list would), then go on from there
-"
+         "                          layout (ConfirmPopup, RewardPopup, SettingPopup, and the\n"
+         "                          level flow's StartLevelPopup, PausePopup, RevivePopup,\n"
+         "                          ResultPopup), or play a rewarded video as soon as one is\n"
+         "                          loaded (VideoFrame)\n"
+         "  --mode level|classic    developer option: classic starts a classic game at once, as\n"
+         "                          the mode list would (default level)\n"
+         "  --level N               developer option: open level N's start popup first (as the\n"
+         "                          level list would), then go on from there\n"
          "  --bomb-at N             developer option: the bomb powerup goes off at frame N, free\n"
          "                          (repeatable; B does the same in the window)\n"
          "  --ads MODE              rewarded videos, from local simulated providers: ready\n"
