@@ -70,7 +70,9 @@ std::vector<Vector2> Bar(Vector2 p, Vector2 q, float w) {
   const float len = std::sqrt(d.x * d.x + d.y * d.y);
   if (len <= 0) return {};
   const Vector2 n{-d.y / len * w / 2, d.x / len * w / 2};
-  return {{p.x + n.x, p.y + n.y}, {q.x + n.x, q.y + n.y}, {q.x - n.x, q.y - n.y},
+  return {{p.x + n.x, p.y + n.y},
+          {q.x + n.x, q.y + n.y},
+          {q.x - n.x, q.y - n.y},
           {p.x - n.x, p.y - n.y}};
 }
 
@@ -228,17 +230,14 @@ void Picture(Pixmap& p, int kind, float s) {
     }
     case kShield: {
       auto shape = [&](float inset) {
-        return std::vector<Vector2>{{c, s * 0.08f + inset},
-                                    {s * 0.86f - inset, s * 0.22f + inset * 0.6f},
-                                    {s * 0.80f - inset, s * 0.58f},
-                                    {c, s * 0.92f - inset},
-                                    {s * 0.20f + inset, s * 0.58f},
-                                    {s * 0.14f + inset, s * 0.22f + inset * 0.6f}};
+        return std::vector<Vector2>{
+            {c, s * 0.08f + inset},         {s * 0.86f - inset, s * 0.22f + inset * 0.6f},
+            {s * 0.80f - inset, s * 0.58f}, {c, s * 0.92f - inset},
+            {s * 0.20f + inset, s * 0.58f}, {s * 0.14f + inset, s * 0.22f + inset * 0.6f}};
       };
       p.FillPolygon(shape(0), {30, 90, 190, 255});
       p.FillPolygon(shape(s * 0.07f), {80, 190, 255, 255});
-      p.FillPolygon({{c, s * 0.22f}, {s * 0.70f, s * 0.30f}, {c, s * 0.74f}},
-                    {170, 230, 255, 255});
+      p.FillPolygon({{c, s * 0.22f}, {s * 0.70f, s * 0.30f}, {c, s * 0.74f}}, {170, 230, 255, 255});
       break;
     }
     case kUndo:
@@ -262,7 +261,9 @@ void Picture(Pixmap& p, int kind, float s) {
       const Vector2 tail{s * 0.24f, s * 0.76f}, nose{s * 0.80f, s * 0.20f};
       p.FillGlow(s * 0.20f, s * 0.80f, s * 0.22f, {255, 150, 40, 180});
       p.FillPolygon(Bar({s * 0.10f, s * 0.90f}, tail, s * 0.12f), {255, 200, 60, 255});
-      p.FillPolygon({{s * 0.20f, s * 0.56f}, {s * 0.38f, s * 0.62f}, {s * 0.44f, s * 0.80f},
+      p.FillPolygon({{s * 0.20f, s * 0.56f},
+                     {s * 0.38f, s * 0.62f},
+                     {s * 0.44f, s * 0.80f},
                      {s * 0.30f, s * 0.84f}},
                     {120, 40, 60, 255});
       p.FillPolygon(Bar(tail, nose, s * 0.22f), {235, 60, 70, 255});

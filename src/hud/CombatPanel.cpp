@@ -147,13 +147,16 @@ void CombatPanel::Subscribe() {
   bus.AddListener(EventKey::OnStartPlayGame, this, kStartPlay,
                   std::function<void()>([this] { SetStatusOnStartGame(); }));
   bus.AddListener<EventKey::OnSquareDisableParam>(
-      this, kShot, std::function<void(EventKey::OnSquareDisableParam)>(
-                       [this](EventKey::OnSquareDisableParam p) { CheckAutoRevokeBall(p.Block); }));
+      this, kShot,
+      std::function<void(EventKey::OnSquareDisableParam)>(
+          [this](EventKey::OnSquareDisableParam p) { CheckAutoRevokeBall(p.Block); }));
   bus.AddListener<EventKey::ScoreChangedParam>(
-      this, kShot, std::function<void(EventKey::ScoreChangedParam)>(
-                       [this](EventKey::ScoreChangedParam p) { OnScoreChanged(p); }));
+      this, kShot,
+      std::function<void(EventKey::ScoreChangedParam)>(
+          [this](EventKey::ScoreChangedParam p) { OnScoreChanged(p); }));
   bus.AddListener<EventKey::InventoryChanged>(
-      this, kShot, std::function<void(EventKey::InventoryChanged)>([this](EventKey::InventoryChanged e) {
+      this, kShot,
+      std::function<void(EventKey::InventoryChanged)>([this](EventKey::InventoryChanged e) {
         if (e.id == ConstantItemID::CoinId) ShowCoins();
       }));
   bus.AddListener<EventKey::OnClassicModeScoreChanged>(
@@ -202,7 +205,8 @@ Frame* CombatPanel::OnBack() {
 }
 
 void CombatPanel::ShowCoins() {
-  if (Text* t = txtCoin.get()) t->text = std::to_string(PowerupData::Amount(ConstantItemID::CoinId));
+  if (Text* t = txtCoin.get())
+    t->text = std::to_string(PowerupData::Amount(ConstantItemID::CoinId));
 }
 
 void CombatPanel::ShowPanel() {
@@ -413,13 +417,15 @@ void CombatPanel::ShowSpeedup(bool status) {
 }
 
 void CombatPanel::LoadLevel(const std::string& fieldText) {
-  NotificationText* notice = NotificationText::Initialized() ? NotificationText::Instance() : nullptr;
+  NotificationText* notice =
+      NotificationText::Initialized() ? NotificationText::Instance() : nullptr;
   const auto first = fieldText.find_first_not_of(" \t");
   if (first == std::string::npos) {
     if (notice) notice->Show("Please enter any level!", NoticeType::Info);
     return;
   }
-  const std::string trimmed = fieldText.substr(first, fieldText.find_last_not_of(" \t") - first + 1);
+  const std::string trimmed =
+      fieldText.substr(first, fieldText.find_last_not_of(" \t") - first + 1);
   int level = 0;
   auto [end, ec] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), level);
   if (ec != std::errc() || end != trimmed.data() + trimmed.size() || level < 0) {
@@ -616,8 +622,7 @@ void CombatPanel::ShowTutorialShield(std::function<void()> next) {
               powerup ? powerup->ShieldButton() : nullptr, [self, next] {
                 Tutorial().SetFinishPowerupShield(true);
                 if (CombatPanel* panel = self.get())
-                  panel->OnCompleteTutorial(&PowerupData::AddShield,
-                                            &PowerupGroup::ShieldUpdateUI);
+                  panel->OnCompleteTutorial(&PowerupData::AddShield, &PowerupGroup::ShieldUpdateUI);
                 if (next) next();
               });
 }

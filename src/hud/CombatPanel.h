@@ -28,7 +28,7 @@ class CombatPanel : public Frame, public ICombatPanel, public IGunPanel {
   REBOUND_COMPONENT(CombatPanel)
 
  public:
-  static constexpr float kSpeedupAfter = 6;    // game seconds of a volley before double speed
+  static constexpr float kSpeedupAfter = 6;  // game seconds of a volley before double speed
   static constexpr float kSpeedupScale = 2;
   static constexpr float kCounterSeconds = 0.5f;  // real seconds of the score count
   static constexpr float kRevokeReset = 1;        // real seconds from a recall to the turn reset
@@ -57,8 +57,8 @@ class CombatPanel : public Frame, public ICombatPanel, public IGunPanel {
   Handle<Text> classicCurrentScoreText;
   Handle<Text> classicHighScoreText;
   Handle<StarProgress> starProgress;
-  Handle<Text> txtCoin;       // the coins, on the shop button
-  Handle<Slider> aimSlider;   // the aiming slider the gun reads
+  Handle<Text> txtCoin;      // the coins, on the shop button
+  Handle<Slider> aimSlider;  // the aiming slider the gun reads
   // Developer controls; a layout may leave them out.
   Handle<ButtonBase> speedUp, speedDown, speedBallUp, speedBallDown, goldenAim;
   GameController* controller = nullptr;
@@ -69,6 +69,7 @@ class CombatPanel : public Frame, public ICombatPanel, public IGunPanel {
 
   bool IsSpeedup() const { return speedup_; }
   Paid LastPaid() const { return lastPaid_; }
+  void ClearLastPaid() { lastPaid_ = Paid::None; }
 
   void UpdateController(GameController* controller) override;
   void UpdateUI();

@@ -88,8 +88,7 @@ void ResultPopup::OnInitialize(HUDBase* owner) {
   TweenFrame::OnInitialize(owner);
   if (ButtonBase* b = nextLevelButton.get()) b->AddListener(this, &ResultPopup::OnNextLevel, true);
   if (ButtonBase* b = homeButton.get()) b->AddListener(this, &ResultPopup::OnGotoHome, true);
-  if (ButtonBase* b = classichomeButton.get())
-    b->AddListener(this, &ResultPopup::OnGotoHome, true);
+  if (ButtonBase* b = classichomeButton.get()) b->AddListener(this, &ResultPopup::OnGotoHome, true);
   if (ButtonBase* b = replayButton.get()) b->AddListener(this, &ResultPopup::OnReplay, true);
   if (ButtonBase* b = classicreplayButton.get())
     b->AddListener(this, &ResultPopup::ClassicOnReplay, true);
@@ -138,8 +137,10 @@ void ResultPopup::UpdateUI() {
     ShowIf(replayWithAdsButton, !isWin);
   } else {
     GamesSystem* system = System();
-    auto* classicRules = system ? dynamic_cast<ClassicController*>(system->gameController()) : nullptr;
-    if (Text* t = pointValue.get()) t->text = std::to_string(classicRules ? classicRules->CLevel() : 0);
+    auto* classicRules =
+        system ? dynamic_cast<ClassicController*>(system->gameController()) : nullptr;
+    if (Text* t = pointValue.get())
+      t->text = std::to_string(classicRules ? classicRules->CLevel() : 0);
     ResourceManager* resources = ResourceManager::instance();
     if (Text* t = highScoreValue.get())
       t->text = std::to_string(resources ? resources->ClassicInfo().MaxReachLevel() : 0);

@@ -28,7 +28,7 @@ class ResultPopup : public TweenFrame {
   REBOUND_COMPONENT(ResultPopup)
 
  public:
-  static constexpr float kStarWait = 0.2f;    // real seconds before each star
+  static constexpr float kStarWait = 0.2f;     // real seconds before each star
   static constexpr float kEffectWait = 0.15f;  // real seconds from a star to its sparkle
   static constexpr const char* kVideoPlacement = "replayWithAds";
 

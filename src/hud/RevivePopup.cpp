@@ -3,11 +3,11 @@
 #include "game/GamesSystem.h"
 #include "hud/HudLinks.h"
 #include "platform/Time.h"
-#include "ui/HUD.h"
 #include "player/ConstantItemID.h"
 #include "player/Inventory.h"
 #include "player/PrefData.h"
 #include "player/ResourceManager.h"
+#include "ui/HUD.h"
 
 namespace rb {
 namespace {
@@ -20,8 +20,9 @@ GamesSystem* System() {
 
 void RevivePopup::BindFields(NodeBinder& b) {
   TweenFrame::BindFields(b);
-  b.Bind("onClose", onClose).Bind("onReviveByCoin", onReviveByCoin).Bind("onReviveByWatch",
-                                                                          onReviveByWatch);
+  b.Bind("onClose", onClose)
+      .Bind("onReviveByCoin", onReviveByCoin)
+      .Bind("onReviveByWatch", onReviveByWatch);
 }
 
 void RevivePopup::OnInitialize(HUDBase* owner) {

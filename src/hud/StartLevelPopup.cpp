@@ -66,10 +66,12 @@ void StartLevelPopup::BindFields(NodeBinder& b) {
 
 void StartLevelPopup::OnInitialize(HUDBase* owner) {
   TweenFrame::OnInitialize(owner);
-  if (RippleButton* b = btnPlay.get()) b->AddListener(UiAction(this, &StartLevelPopup::PlayGame), true);
+  if (RippleButton* b = btnPlay.get())
+    b->AddListener(UiAction(this, &StartLevelPopup::PlayGame), true);
   if (RippleButton* b = btnBonusPlay.get())
     b->AddListener(UiAction(this, &StartLevelPopup::PlayBonusGame), true);
-  if (RippleButton* b = btnClose.get()) b->AddListener(UiAction(this, &StartLevelPopup::OnClose), true);
+  if (RippleButton* b = btnClose.get())
+    b->AddListener(UiAction(this, &StartLevelPopup::OnClose), true);
 }
 
 void StartLevelPopup::OnShow(Callback onCompleted, bool instant) {
@@ -96,7 +98,8 @@ void StartLevelPopup::Initialize() {
 
 void StartLevelPopup::UpdateUI() {
   PlayerInfo* profile = Profile();
-  if (Text* t = levelText.get()) t->text = "Level " + std::to_string((profile ? profile->Clevel() : 0) + 1);
+  if (Text* t = levelText.get())
+    t->text = "Level " + std::to_string((profile ? profile->Clevel() : 0) + 1);
   if (Gun* gun = TheGun()) gun->ChangeShootStatus(false);
   ShowPreviewFrame();
   const bool boosters = GameResource::Instance()->Tutorial()->FinishBooster();

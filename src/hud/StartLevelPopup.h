@@ -16,10 +16,10 @@ class StartLevelPopup : public TweenFrame {
   REBOUND_COMPONENT(StartLevelPopup)
 
  public:
-  static constexpr int kBonusBalls = 10;       // the bonus play's extra balls
+  static constexpr int kBonusBalls = 10;  // the bonus play's extra balls
   static constexpr int kBoosterTutorialLevel = 36;
-  static constexpr float kPreviewSide = 786;   // canvas units
-  static constexpr float kPreviewGrow = 1;     // real seconds
+  static constexpr float kPreviewSide = 786;  // canvas units
+  static constexpr float kPreviewGrow = 1;    // real seconds
   static constexpr const char* kVideoPlacement = "bonusPlay";
 
   Handle<BoosterGroup> boosterGroup;
@@ -29,7 +29,7 @@ class StartLevelPopup : public TweenFrame {
   Handle<RippleButton> btnClose;
   Handle<Text> levelText;
   Handle<Text> previewText;
-  Handle<GameObject> cellTrans;         // holds the preview cells
+  Handle<GameObject> cellTrans;        // holds the preview cells
   Handle<RectTransform> previewTrans;  // the preview's frame
   int level = 0;
 

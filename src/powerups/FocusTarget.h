@@ -18,9 +18,9 @@ class FocusTarget : public Component {
   // A missile still circling after this many game seconds arrives, so every missile lands.
   static constexpr float kMaxFlight = 3;
 
-  float speed = 6;       // world units per second at launch
-  float acceler = 14;    // world units per second, per second
-  float radius = 540;    // turning: degrees per second at a right angle to the target
+  float speed = 6;     // world units per second at launch
+  float acceler = 14;  // world units per second, per second
+  float radius = 540;  // turning: degrees per second at a right angle to the target
   Vector2 target;
   bool moving = false;
   std::function<void()> onCompleted;

@@ -88,7 +88,8 @@ void PowerupGroup::UpdateUI() {
   BottomRemoveUpdateUI();
 }
 
-void PowerupGroup::Show(const ButtonSet& slot, bool enabled, bool lock, bool cost, bool count, int c) {
+void PowerupGroup::Show(const ButtonSet& slot, bool enabled, bool lock, bool cost, bool count,
+                        int c) {
   if (ButtonExplorer* button = slot.button.get()) button->SetState(enabled);
   if (GameObject* g = slot.lock.get()) g->SetActive(lock);
   if (GameObject* g = slot.cost.get()) g->SetActive(cost);

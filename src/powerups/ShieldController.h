@@ -14,8 +14,10 @@ class ShieldController : public Component {
   REBOUND_COMPONENT(ShieldController)
 
  public:
-  static constexpr float kShieldY = -5.78f;  // world y of the bar's middle
-  static constexpr float kThickness = 0.14f;
+  // The bar lies just above the landing line and under a ball resting at the gun, so neither
+  // the guide line nor a waiting ball ever starts inside it.
+  static constexpr float kShieldY = -5.9f;  // world y of the bar's middle
+  static constexpr float kThickness = 0.1f;
 
   Handle<Text> shieldHpText;
   Handle<Collider2D> bottomCollider;  // the landing line, off while the shield is up

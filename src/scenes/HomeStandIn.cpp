@@ -67,7 +67,8 @@ void HomeStandIn::SelectTab(int /*index*/) {
 void HomeStandIn::UpdateUI() {
   ResourceManager* resources = ResourceManager::instance();
   if (Text* t = levelText.get())
-    t->text = "Level " + std::to_string((resources ? resources->PlayerInfo().LevelUnLock() : 0) + 1);
+    t->text =
+        "Level " + std::to_string((resources ? resources->PlayerInfo().LevelUnLock() : 0) + 1);
 }
 
 GameObject* HomeStandIn::Build(GameObject* parent) {

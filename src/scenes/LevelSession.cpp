@@ -7,16 +7,18 @@
 #include "core/EventKey.h"
 #include "game/BasicController.h"
 #include "game/ClassicController.h"
+#include "game/GamePlayManager.h"
 #include "game/GamesSystem.h"
 #include "game/IngameData.h"
 #include "game/PlayerClassicInfo.h"
+#include "hud/CombatPanel.h"
 #include "platform/World.h"
 #include "platform/tween/Tweens.h"
 #include "player/PlayerInfo.h"
 #include "player/PrefData.h"
 #include "player/ResourceManager.h"
-#include "hud/CombatPanel.h"
 #include "shooting/Gun.h"
+#include "ui/PopupHUD.h"
 
 namespace rb {
 namespace {
@@ -144,6 +146,8 @@ bool LevelSession::StartClassic(std::string* error) {
   turns_ = 0;
   if (PrefData* pref = PrefData::Instance()) pref->SetReviveCount(0);
   IngameData::currentGameMode = GameMode::Classic;
+  if (PopupHUD::HasInstance()) PopupHUD::Instance()->HideAll();
+  if (GamePlayManager::Initialized()) GamePlayManager::Instance()->ActiveCanvas(false);
   games->ChangeGameMode();
   if (!classic() || loader()->LengthBlock() == 0) return fail("the classic board was not built");
   return true;

@@ -16,7 +16,7 @@
 
 namespace rb {
 namespace {
-enum Tag { kStartPlay = 1, kStart, kWin, kLose };
+enum Tag { kStartPlay = 1, kStart, kWin, kLose, kShot };
 }  // namespace
 
 Json PlayReport::TurnReport::ToJson() const {
@@ -52,6 +52,8 @@ void PlayReport::Awake() {
                                            if (IngameData::currentGameMode == GameMode::Classic)
                                              StartPlay();
                                          }));
+  bus.AddListener(EventKey::OnShooted, this, kShot,
+                  std::function<void()>([this] { busy_ = true; }));
   bus.AddListener(EventKey::OnWinGame, this, kWin, std::function<void()>([this] { won_ = true; }));
   bus.AddListener(EventKey::OnLoseGame, this, kLose,
                   std::function<void()>([this] { lost_ = true; }));
@@ -62,6 +64,7 @@ void PlayReport::OnDestroy() {
     auto& bus = EventDispatcher::Instance();
     bus.RemoveListener(EventKey::OnStartPlayGame, this, kStartPlay);
     bus.RemoveListener<EventKey::OnStartGame>(this, kStart);
+    bus.RemoveListener(EventKey::OnShooted, this, kShot);
     bus.RemoveListener(EventKey::OnWinGame, this, kWin);
     bus.RemoveListener(EventKey::OnLoseGame, this, kLose);
   }
@@ -107,9 +110,8 @@ void PlayReport::Update() {
     if (onTurn) onTurn(Report());
     return;
   }
-  if (!session_->TurnOver()) {
-    busy_ = true;
-  } else if (busy_) {
+  // A turn is a volley and the board change after it.
+  if (busy_ && session_->TurnOver()) {
     busy_ = false;
     ++turns_;
     if (onTurn) onTurn(Report());

@@ -7,9 +7,8 @@ ConfirmPopup* IngameHUD::Confirm() {
   return GetFrame<ConfirmPopup>();
 }
 
-ConfirmPopup* IngameHUD::ShowConfirm(std::function<void()> successAction,
-                                     const std::string& title, const std::string& content,
-                                     const std::string& btnConfirmTitle,
+ConfirmPopup* IngameHUD::ShowConfirm(std::function<void()> successAction, const std::string& title,
+                                     const std::string& content, const std::string& btnConfirmTitle,
                                      const std::string& btnCancelTitle, bool hideOnYes,
                                      bool hideOnNo, bool btnClose) {
   ConfirmPopup* popup = Show<ConfirmPopup>();

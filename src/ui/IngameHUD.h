@@ -13,7 +13,7 @@ class IngameHUD : public HUD<IngameHUD> {
   REBOUND_COMPONENT(IngameHUD)
 
  public:
-  Handle<ConfirmPopup> confirm;    // found on first use
+  Handle<ConfirmPopup> confirm;   // found on first use
   Handle<GameObject> BlackFrame;  // a full-screen cover
 
   // The open confirmation if there is one, else the working copy.
