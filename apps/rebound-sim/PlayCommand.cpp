@@ -12,6 +12,7 @@
 
 #include "Commands.h"
 #include "LevelRun.h"
+#include "ads/AdsLogicManager.h"
 #include "core/GameReport.h"
 #include "game/GamesSystem.h"
 #include "hud/CombatPanel.h"
@@ -43,6 +44,8 @@ constexpr int kReviveSettleFrames = 60 * 2;
 constexpr int kVideoFrames = 60 * 30;
 // A win's result popup opens 2 s of real time after the win.
 constexpr int kResultFrames = 60 * 5;
+// The video providers load their first videos after start-up; a player asks after that.
+constexpr int kVideoReadyFrames = 60 * 3;
 
 const std::vector<std::string> kPowerups = {"bomb", "more-balls", "bottom-remove", "shield",
                                             "undo"};
@@ -250,6 +253,7 @@ int PlayCommand(const std::vector<std::string>& args) {
       if (!chosen) refused.push_back(name);
     }
     if (popup && bonusPlay) {
+      runner.RunUntil([] { return AdsLogicManager::CanShowRewardVideo(); }, kVideoReadyFrames);
       if (RippleButton* bonus = popup->btnBonusPlay.get()) bonus->Click();
       // The video plays on the runner's clock; without one the popup stays and play is pressed.
       runner.RunUntil([] { return !OpenPopup<StartLevelPopup>(); }, kVideoFrames);
@@ -306,6 +310,7 @@ int PlayCommand(const std::vector<std::string>& args) {
         if (revive == "coins") {
           if (ButtonExplorer* b = offer->onReviveByCoin.get()) b->Click();
         } else if (revive == "video") {
+          runner.RunUntil([] { return AdsLogicManager::CanShowRewardVideo(); }, kVideoReadyFrames);
           if (ButtonExplorer* b = offer->onReviveByWatch.get()) b->Click();
           runner.RunUntil([] { return !OpenPopup<RevivePopup>(); }, kVideoFrames);
           // No video to watch: the player closes the offer.

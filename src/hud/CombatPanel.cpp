@@ -247,8 +247,14 @@ void CombatPanel::ClassicModeUpdateUI() {
   if (Text* t = classicHighScoreText.get()) t->text = std::to_string(ClassicBest());
   // A classic game has no start popup: the panel comes with it.
   ShowPanel();
+  // Unless a volley is already under way by then.
   Tweens::DelayedCall(kClassicArm, [] {
-    if (Gun* gun = TheGun()) gun->ChangeShootStatus(true);
+    Gun* gun = TheGun();
+    GamesSystem* system = System();
+    if (!gun || gun->IsFiring() || gun->IsChangingBoard() ||
+        gun->numberBallFinishedMove < gun->BallCount() || (system && system->IsPlayOver()))
+      return;
+    gun->ChangeShootStatus(true);
   }).SetTarget(gameObject());
 }
 

@@ -16,7 +16,8 @@ namespace {
 struct SimRun {
   int status = -1;
   std::string out, err;
-  std::vector<Json> lines;
+  std::vector<Json> lines;   // the command's own lines: turns, powerup presses, boosters, result
+  std::vector<Json> events;  // the frames, notices and videos shown on the way
 };
 
 std::string ReadFile(const std::string& path) {
@@ -55,7 +56,7 @@ class LevelCommandsTest : public ::testing::Test {
     for (std::string line; std::getline(lines, line);) {
       auto json = Json::parse(line, nullptr, false);
       EXPECT_FALSE(json.is_discarded()) << "not a JSON line: " << line;
-      run.lines.push_back(json);
+      (json.contains("event") ? run.events : run.lines).push_back(json);
     }
     return run;
   }
@@ -168,8 +169,9 @@ TEST_F(LevelCommandsTest, ShippedLevelIsWonWithAHandfulOfAimsAndLostToBadOnes) {
   ASSERT_GE(offered.lines.size(), 2u);
   EXPECT_EQ(offered.lines.back()["result"], "revive") << offered.out;
   EXPECT_EQ(offered.lines[offered.lines.size() - 2]["state"], "Revive");
-  // Taken, the revive clears the low bricks (on this short level, all that were left).
-  SimRun revived = Sim("play --level 0 --revive accept" + straight);
+  // Taken for a video, the revive clears the low bricks (on this short level, all that were
+  // left).
+  SimRun revived = Sim("play --level 0 --revive video" + straight);
   ASSERT_EQ(revived.status, 0) << revived.err;
   ASSERT_GE(revived.lines.size(), offered.lines.size());
   for (size_t i = 0; i + 1 < offered.lines.size(); ++i)
