@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "board/LoadResource.h"
+#include "game/PlayLinks.h"
 #include "platform/Debug.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Time.h"
@@ -17,12 +18,19 @@
 
 namespace {
 
+// The level is started from code: the scene must not open a new player's first level by itself.
+struct NoFirstLaunch final : rb::IStartPopup {
+  void ShowStartPopup() override {}
+};
+NoFirstLaunch noFirstLaunch;
+
 constexpr int kLevel = 10;  // a shipped level with breakers, lasers and pickups
 constexpr int kVolley = 100;
 constexpr float kFrame = 1.f / 60;
 const rb::Vector2 kAim{1.f, 0.3f};
 
 struct Turn {
+  rb::SlotScope firstLaunch = rb::PlayLinks::startPopup.Scoped(&noFirstLaunch);
   std::unique_ptr<rb::HeadlessRunner> runner;
   std::unique_ptr<rb::LevelSession> session;
 

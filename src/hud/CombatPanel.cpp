@@ -163,8 +163,8 @@ void CombatPanel::Subscribe() {
       this, kShot,
       std::function<void(EventKey::OnClassicModeScoreChanged)>(
           [this](EventKey::OnClassicModeScoreChanged p) { OnClassicModeScoreChanged(p); }));
-  PlayLinks::combatPanel.Fill(this, this);
-  ShootingLinks::panel.Fill(this, this);
+  if (!PlayLinks::combatPanel) PlayLinks::combatPanel.Fill(this, this);
+  if (!ShootingLinks::panel) ShootingLinks::panel.Fill(this, this);
 }
 
 void CombatPanel::Unsubscribe() {

@@ -9,10 +9,11 @@
 namespace rb {
 
 void LevelFlowLinks::Awake() {
-  PlayLinks::startPopup.Fill(this, this);
-  PlayLinks::revivePopup.Fill(this, this);
-  RulesLinks::resultPopup.Fill(this, this);
-  RulesLinks::userInput.Fill(this, this);
+  // A slot that is already held (a test's stand-in) keeps its holder.
+  if (!PlayLinks::startPopup) PlayLinks::startPopup.Fill(this, this);
+  if (!PlayLinks::revivePopup) PlayLinks::revivePopup.Fill(this, this);
+  if (!RulesLinks::resultPopup) RulesLinks::resultPopup.Fill(this, this);
+  if (!RulesLinks::userInput) RulesLinks::userInput.Fill(this, this);
 }
 
 void LevelFlowLinks::ShowStartPopup() {

@@ -51,7 +51,7 @@ void HomeStandIn::PlayClassic() {
 }
 
 void HomeStandIn::Awake() {
-  PlayLinks::homeNavigation.Fill(this, this);
+  if (!PlayLinks::homeNavigation) PlayLinks::homeNavigation.Fill(this, this);
   if (ButtonBase* b = btnPlay.get()) b->AddListener(UiAction([] { PlayGame(); }), true);
   if (ButtonBase* b = btnClassic.get()) b->AddListener(UiAction([] { PlayClassic(); }), true);
 }

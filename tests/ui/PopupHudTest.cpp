@@ -13,6 +13,7 @@
 #include "platform/Services.h"
 #include "player/ConstantItemID.h"
 #include "scenes/GameScenes.h"
+#include "support/NoFirstLaunch.h"
 #include "ui/FrameReport.h"
 #include "ui/NotificationText.h"
 #include "ui/PopupHUD.h"
@@ -65,6 +66,7 @@ class PopupHudTest : public ::testing::Test {
 
   // The main scene runs without the screens later layers bring.
   SlotScope emptySlots_ = Slots::AllowEmpty();
+  NoFirstLaunch noFirstLaunch_;  // no level under the popups
   LogCapture logs;
   std::unique_ptr<HeadlessRunner> runner;
   PopupHUD* hud = nullptr;
