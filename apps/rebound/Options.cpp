@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace rb::app {
@@ -145,10 +146,14 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
       if (!value(o.record)) return false;
     } else if (a == "--show-frame") {
       if (!value(o.showFrame)) return false;
-      if (o.showFrame != "ConfirmPopup" && o.showFrame != "RewardPopup" &&
-          o.showFrame != "SettingPopup" && o.showFrame != "VideoFrame") {
-        error = "--show-frame takes ConfirmPopup, RewardPopup, SettingPopup or VideoFrame, not '" +
-                o.showFrame + "'";
+      static const std::vector<std::string> kFrames = {
+          "ConfirmPopup",    "RewardPopup", "SettingPopup", "VideoFrame",
+          "StartLevelPopup", "PausePopup",  "RevivePopup",  "ResultPopup"};
+      if (std::find(kFrames.begin(), kFrames.end(), o.showFrame) == kFrames.end()) {
+        error =
+            "--show-frame takes ConfirmPopup, RewardPopup, SettingPopup, VideoFrame, "
+            "StartLevelPopup, PausePopup, RevivePopup or ResultPopup, not '" +
+            o.showFrame + "'";
         return false;
       }
     } else if (a == "--input") {

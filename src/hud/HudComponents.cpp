@@ -6,6 +6,7 @@
 #include "hud/ResultPopup.h"
 #include "hud/RevivePopup.h"
 #include "hud/StartLevelPopup.h"
+#include "hud/TopPageInGame.h"
 #include "platform/data/ComponentRegistry.h"
 #include "powerups/BoosterGroup.h"
 #include "powerups/PowerupGroup.h"
@@ -30,6 +31,10 @@ void RegisterHudComponents() {
   R::Register<RevivePopup>().Inherits<TweenFrame>();
   R::Register<ResultPopup>().Inherits<TweenFrame>();
   R::Register<StarResultEffect>();
+  R::Register<TopPageInGame>();
+  R::Register<FightNotify>()
+      .Field("_rect1", &FightNotify::_rect1)
+      .Field("_rect2", &FightNotify::_rect2);
 }
 
 }  // namespace rb

@@ -7,6 +7,7 @@
 #include "core/PoolExtensions.h"
 #include "game/GameController.h"
 #include "platform/Random.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "powerups/FocusTarget.h"
 #include "powerups/LightningBolt.h"
@@ -129,6 +130,8 @@ void LaserBrickController::Attack(BlockTarget& brick) {
 // ---- templates ----
 
 FocusTarget* BuildMissileTemplate(GameObject* parent) {
+  for (const char* sprite : {"fx_flare", "booster_missile"})
+    if (!Sprites::Has(sprite)) Sprites::RegisterWorldSize(sprite, {1, 1});
   GameObject* go = GameObject::Create("Missile", parent);
   go->SetActive(false);
   auto* glow = go->AddComponent<SpriteRenderer>();
@@ -141,6 +144,7 @@ FocusTarget* BuildMissileTemplate(GameObject* parent) {
   auto* sprite = body->AddComponent<SpriteRenderer>();
   sprite->sprite = "booster_missile";
   body->transform().SetLocalScale({0.75f, 0.75f, 1});
+  body->transform().SetLocalEulerZ(45);  // the picture's rocket climbs to the upper right
   sprite->sortingOrder = kMissileOrder + 1;
   return go->AddComponent<FocusTarget>();
 }

@@ -2,6 +2,7 @@
 
 #include "core/EventDispatcher.h"
 #include "core/EventKey.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -68,6 +69,7 @@ ShieldController* ShieldController::Build(GameObject* parent, Collider2D* bottom
   const float width = right - left;
   go->AddComponent<BoxCollider2D>()->SetSize({width, kThickness});
   auto* bar = go->AddComponent<SpriteRenderer>();
+  if (!Sprites::Has("shield_bar")) Sprites::RegisterWorldSize("shield_bar", {1, 1});
   bar->sprite = "shield_bar";
   bar->drawMode = SpriteDrawMode::Sliced;
   bar->size = {width, kThickness * 1.6f};
