@@ -1,4 +1,4 @@
-// One whole turn of a 100-ball volley on a shipped level, headless: from the release to the gun
+// One whole turn of a 100-ball volley on a fixed level, headless: from the release to the gun
 // armed again after the board change. Reported per turn: CPU time, ball legs and casts, frames,
 // and how many seconds of game time run per second of CPU time.
 #include <benchmark/benchmark.h>
@@ -24,7 +24,17 @@ struct NoFirstLaunch final : rb::IStartPopup {
 };
 NoFirstLaunch noFirstLaunch;
 
-constexpr int kLevel = 10;  // a shipped level with breakers, lasers and pickups
+// A level with breakers and pickups (once the shipped level 11), kept here so that the figures
+// stay comparable whatever the shipped levels become.
+constexpr const char* kLevelIds =
+    "0,0,0,0,0,0,0,0,24,21,23,0,0,0,0,0,8,23,0,1,0,0,0,0,0,22,22,0,22,1,1,23,1,1,1,1,0,1,8,0,"
+    "25,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
+    "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+constexpr const char* kLevelValues =
+    "0,0,0,0,0,0,0,0,7,1,6,0,0,0,0,0,7,5,0,10,0,0,0,0,0,6,9,0,5,10,7,10,6,9,7,5,0,10,7,0,7,0,"
+    "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
+    "0,0,0,0,0,0,0,0,0,0,0,0,0";
+constexpr int kLevelBalls = 24;
 constexpr int kVolley = 100;
 constexpr float kFrame = 1.f / 60;
 const rb::Vector2 kAim{1.f, 0.3f};
@@ -36,6 +46,11 @@ struct Turn {
 
   bool Prepare() {
     session.reset();
+    auto level = std::make_shared<rb::LoadResource>();
+    level->dataID = {kLevelIds};
+    level->dataValue = {kLevelValues};
+    level->dataBallCount = {kLevelBalls};
+    rb::LoadResource::SetInstance(level);
     rb::HeadlessConfig config;
     config.seed = 42;
     config.frameDelta = kFrame;
@@ -43,7 +58,7 @@ struct Turn {
     runner = std::make_unique<rb::HeadlessRunner>(config, rb::RegisterGameScenes);
     if (!runner->Boot()) return false;
     session = std::make_unique<rb::LevelSession>();
-    if (!session->Start(kLevel)) return false;
+    if (!session->Start(0)) return false;
     rb::Gun* gun = session->gun();
     gun->TurnOffHand();
     gun->SetBonusBall(kVolley - gun->BallCount());

@@ -1,17 +1,20 @@
 // Booting a level for the headless level commands.
 #include "LevelRun.h"
 
-#include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "AdsOption.h"
 #include "board/GameLoader.h"
 #include "board/LoadResource.h"
 #include "board/TemplateCached.h"
+#include "game/ClassicModeData.h"
+#include "game/GamesSystem.h"
 #include "platform/Assets.h"
 #include "platform/Clock.h"
 #include "platform/Debug.h"
+#include "player/PrefData.h"
 #include "scenes/GameScenes.h"
 #include "scenes/HomeStandIn.h"
 #include "sqlite/SqliteStore.h"
@@ -21,11 +24,30 @@ namespace {
 
 // A fixed local time, so that nothing in a run depends on the day it is run.
 constexpr const char* kRunTime = "2026-01-01T12:00:00";
+// The win check after an accepted revive waits 1.5 s of real time.
+constexpr int kReviveSettleFrames = 60 * 2;
 
-template <class T>
-bool ParseWhole(const std::string& text, T& value) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size();
+// A --data folder must hold the data the run plays (the level data, or the classic stage table):
+// without it the shipped data would be played as if it were the folder's. Anything but a readable
+// file is refused before it is opened (a FIFO would block the read).
+bool CheckDataFolder(const std::string& dir, const std::string& asset, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return error = "--data '" + dir + "' is not a folder", false;
+  const fs::path file = fs::path(dir) / (asset + ".json");
+  const fs::file_status status = fs::status(file, ec);
+  std::string why;
+  if (!fs::exists(status))
+    why = "there is none";
+  else if (fs::is_directory(status))
+    why = "it is a folder";
+  else if (!fs::is_regular_file(status))
+    why = "it is not a regular file";
+  else if (!std::ifstream(file, std::ios::binary))
+    why = "it cannot be read";
+  if (why.empty()) return true;
+  error = "--data '" + dir + "' holds no readable " + file.filename().string() + ": " + why;
+  return false;
 }
 
 }  // namespace
@@ -45,12 +67,28 @@ LevelRun::~LevelRun() {
   Debug::RemoveSink(sink_);
 }
 
+void LevelRun::DeclineRevive() {
+  if (!session || session->Outcome() != LevelOutcome::Revive) return;
+  if (PrefData* pref = PrefData::Instance()) pref->SetReviveCount(1);
+  if (GamesSystem* system = session->system()) system->Lose();
+  runner->Step(kReviveSettleFrames);
+}
+
 double Rounded(float value) {
   return std::round(double(value) * 1e4) / 1e4;
 }
 
 std::vector<std::string> LevelOptionNames() {
   return {"level", "mode", "data", "seed", "store", "ads"};
+}
+
+bool UseDataOption(const Options& options, std::string& error, const std::string& asset) {
+  if (auto dir = options.Get("data")) {
+    if (!CheckDataFolder(*dir, asset, error)) return false;
+    Assets::AddOverrideRoot(*dir);
+    LoadResource::ResetInstance();
+  }
+  return true;
 }
 
 bool LevelRun::Open(const Options& options, std::string& error) {
@@ -64,7 +102,6 @@ bool LevelRun::Open(const Options& options, std::string& error) {
   if (levelText && (!ParseWhole(*levelText, level) || level < 0))
     return error = "--level '" + *levelText + "' is not a level number (0 or more)", false;
 
-  AdsMode adsMode = AdsMode::Ready;
   if (!ReadAdsMode(options, adsMode, error)) return false;
 
   uint64_t seed = 0;
@@ -72,19 +109,21 @@ bool LevelRun::Open(const Options& options, std::string& error) {
     if (!ParseWhole(*seedText, seed))
       return error = "--seed '" + *seedText + "' is not a whole number", false;
 
-  if (auto dir = options.Get("data")) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(*dir, ec))
-      return error = "--data '" + *dir + "' is not a folder", false;
-    Assets::AddOverrideRoot(*dir);
-    LoadResource::ResetInstance();
-  }
+  if (!UseDataOption(options, error, classic ? ClassicModeData::kAsset : LoadResource::NAME_FILE))
+    return false;
 
   if (auto path = options.Get("store")) {
     store = SqliteStore::Open(*path, &error);
     if (!store) return false;
   }
+  return Start(level, seed, error);
+}
 
+bool LevelRun::Start(int levelNumber, uint64_t seed, std::string& error) {
+  level = levelNumber;
+  session.reset();
+  runner.reset();
+  firstError.clear();
   HeadlessConfig config;
   config.adsMode = adsMode;
   config.seed = seed;
@@ -120,6 +159,32 @@ bool LevelRun::Open(const Options& options, std::string& error) {
   if (session->gun() && session->loader() && session->loader()->LengthBlock() > 0) return true;
   error = firstError.empty() ? "level " + std::to_string(level) + " did not open" : firstError;
   return false;
+}
+
+Json TurnLine(int turn, const LevelSession& session, bool fired, bool recalled, bool classic) {
+  Json line = Json::object();
+  line["turn"] = turn;
+  if (!fired) line["fired"] = false;
+  if (recalled) line["recalled"] = true;
+  line["score"] = session.Score();
+  if (classic) line["best"] = session.Best();
+  line["balls"] = session.NextVolley();
+  line["bricks_left"] = session.ShownCountedBricks();
+  line["state"] = GameStateName(session.State());
+  line["warning"] = session.Warning();
+  return line;
+}
+
+Json ResultLine(const LevelSession& session, bool classic) {
+  Json line = Json::object();
+  line["result"] = OutcomeName(session.Outcome());
+  line["score"] = session.Score();
+  if (classic)
+    line["best"] = session.Best();
+  else
+    line["stars"] = session.Stars();
+  line["turns"] = session.Turns();
+  return line;
 }
 
 }  // namespace rb::sim

@@ -2,6 +2,7 @@
 #include "Options.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace rb::sim {
 
@@ -30,6 +31,11 @@ bool Options::Parse(const std::vector<std::string>& args, const std::vector<std:
     values_[name] = args[++i];
   }
   return true;
+}
+
+bool ParseFinite(const std::string& text, float& value) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
 }
 
 std::optional<std::string> Options::Get(const std::string& name) const {

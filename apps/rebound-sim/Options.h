@@ -1,6 +1,7 @@
 // Command-line options of the form `--name value`, checked against what a command accepts.
 #pragma once
 
+#include <charconv>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,5 +22,15 @@ class Options {
  private:
   std::map<std::string, std::string> values_;
 };
+
+// A whole decimal number filling all of `text`.
+template <class T>
+bool ParseWhole(const std::string& text, T& value) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+// A finite decimal number filling all of `text`.
+bool ParseFinite(const std::string& text, float& value);
 
 }  // namespace rb::sim

@@ -5,11 +5,11 @@
 // powerup press and per booster, the frame, notice and video lines in between, and a result line.
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
 
+#include "Aim.h"
 #include "Commands.h"
 #include "LevelRun.h"
 #include "ads/AdsLogicManager.h"
@@ -25,8 +25,10 @@
 #include "player/Inventory.h"
 #include "player/PlayerInfo.h"
 #include "player/ResourceManager.h"
+#include "player/SaveLoad.h"
 #include "powerups/BoosterGroup.h"
 #include "powerups/PowerupGroup.h"
+#include "sqlite/SqliteStore.h"
 #include "ui/ConfirmPopup.h"
 #include "ui/PopupHUD.h"
 
@@ -50,19 +52,6 @@ constexpr int kVideoReadyFrames = 60 * 3;
 const std::vector<std::string> kPowerups = {"bomb", "more-balls", "bottom-remove", "shield",
                                             "undo"};
 const std::vector<std::string> kBoosters = {"thunder", "missile", "laser"};
-
-bool ParseFloat(const std::string& text, float& value) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
-}
-
-bool ParseAim(const std::string& text, Vector2& aim) {
-  const size_t comma = text.find(',');
-  if (comma == std::string::npos) return false;
-  if (!ParseFloat(text.substr(0, comma), aim.x) || !ParseFloat(text.substr(comma + 1), aim.y))
-    return false;
-  return aim.SqrMagnitude() > 0;
-}
 
 struct Use {
   std::string powerup;
@@ -111,20 +100,6 @@ bool ParseBoosters(const std::string& text, std::vector<std::string>& boosters,
 
 void Print(const Json& line) {
   std::printf("%s\n", DumpJson(line).c_str());
-}
-
-void PrintTurn(int turn, const LevelSession& session, bool fired, bool recalled, bool classic) {
-  Json line = Json::object();
-  line["turn"] = turn;
-  if (!fired) line["fired"] = false;
-  if (recalled) line["recalled"] = true;
-  line["score"] = session.Score();
-  if (classic) line["best"] = session.Best();
-  line["balls"] = session.NextVolley();
-  line["bricks_left"] = session.ShownCountedBricks();
-  line["state"] = GameStateName(session.State());
-  line["warning"] = session.Warning();
-  Print(line);
 }
 
 template <class F>
@@ -209,7 +184,7 @@ int PlayCommand(const std::vector<std::string>& args) {
   if (aims.empty()) return Fail("play", "at least one --aim X,Y is required");
   float recallAfter = kDefaultRecallAfter;
   if (auto text = options.Get("recall-after"))
-    if (!ParseFloat(*text, recallAfter) || recallAfter <= 0)
+    if (!ParseFinite(*text, recallAfter) || recallAfter <= 0)
       return Fail("play", "--recall-after '" + *text + "' is not a positive number of seconds");
   std::string revive = options.Get("revive").value_or("decline");
   if (revive == "accept") revive = "coins";  // the first name of the coin revive
@@ -302,7 +277,7 @@ int PlayCommand(const std::vector<std::string>& args) {
         }
       }
     }
-    PrintTurn(turn, session, fired, recalled, run.classic);
+    Print(TurnLine(turn, session, fired, recalled, run.classic));
     LevelOutcome outcome = session.Outcome();
     if (outcome == LevelOutcome::Revive && revive != "stop") {
       runner.RunUntil([] { return OpenPopup<RevivePopup>() != nullptr; }, kReviveSettleFrames);
@@ -347,23 +322,17 @@ int PlayCommand(const std::vector<std::string>& args) {
   const int coins = Coins();
   const int unlocked = resources ? resources->PlayerInfo().LevelUnLock() : 0;
   const int current = resources ? resources->PlayerInfo().Clevel() : 0;
-  const int score = session.Score();
-  const int stars = session.Stars();
-  const int best = session.Best();
+  Json last = ResultLine(session, run.classic);
   runner.Shutdown();
 
-  Json last = Json::object();
-  last["result"] = OutcomeName(end);
-  last["score"] = score;
-  if (run.classic)
-    last["best"] = best;
-  else
-    last["stars"] = stars;
-  last["turns"] = session.Turns();
   last["coins"] = coins;
   last["unlocked"] = unlocked;
   last["current"] = current;
   Print(last);
+  if (run.store && SaveLoad::LastSaveFailed())
+    return Fail("play",
+                "progress was not saved: " + run.store->Path() + ": " + run.store->LastFlushError(),
+                1);
   return 0;
 }
 

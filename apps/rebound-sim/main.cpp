@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "Commands.h"
+#include "core/Format.h"
 
 namespace rb::sim {
 
 const std::vector<Command>& AllCommands() {
   static const std::vector<Command> commands = {
-      {"boot", "boot --store FILE [--now YYYY-MM-DDTHH:MM:SS] [--seed S]", &BootCommand},
+      {"boot", "boot --store FILE [--now YYYY-MM-DD[THH:MM[:SS]]] [--seed S]", &BootCommand},
       {"info", "info --level N [--data DIR] | info --mode classic [--seed S] [--data DIR]",
        &InfoCommand},
       {"play",
@@ -18,6 +19,12 @@ const std::vector<Command>& AllCommands() {
        "[--revive accept|decline|stop] [--recall-after SECONDS] [--ads MODE] --aim X,Y "
        "[--aim X,Y ...]",
        &PlayCommand},
+      {"bot", "bot --level N [--data DIR] [--seed S] [--jobs J]", &BotCommand},
+      {"verify-levels", "verify-levels [--data DIR] [--from A] [--to B] [--jobs J] [--out FILE]",
+       &VerifyCommand},
+      {"generate-levels",
+       "generate-levels --out DIR [--seed S] [--count N] [--keep FILE] [--jobs J] [--trace on]",
+       &GenerateCommand},
       {"sort",
        "sort --level N [--store FILE] [--extra-tube coins|video] --move A,B [--move A,B ...]",
        &SortCommand},
@@ -31,9 +38,9 @@ const std::vector<Command>& AllCommands() {
   return commands;
 }
 
-int Fail(const std::string& command, const std::string& message) {
-  std::fprintf(stderr, "rebound-sim %s: %s\n", command.c_str(), message.c_str());
-  return 2;
+int Fail(const std::string& command, const std::string& message, int status) {
+  std::fprintf(stderr, "rebound-sim %s: %s\n", command.c_str(), rb::Printable(message).c_str());
+  return status;
 }
 
 }  // namespace rb::sim
@@ -67,6 +74,6 @@ int main(int argc, char** argv) {
       }
     return command.run(args);
   }
-  std::fprintf(stderr, "rebound-sim: unknown command '%s'\n", name.c_str());
+  std::fprintf(stderr, "rebound-sim: unknown command '%s'\n", rb::Printable(name).c_str());
   return 2;
 }

@@ -120,8 +120,14 @@ BrickLook ArtCatalog::LookOfKind(int id) {
       return BrickLook::CrossLaser;
     case BlockId::ExtraBall:
       return BrickLook::ExtraBall;
-    default:
+    case BlockId::Normal:
       return BrickLook::Plain;
+    default: {
+      // The ordinary kinds from 22 up take the other surfaces in turn.
+      static constexpr BrickLook kOrdinary[] = {BrickLook::Faceted, BrickLook::Striped,
+                                                BrickLook::Studded, BrickLook::Framed};
+      return id >= 22 ? kOrdinary[(id - 22) % 4] : BrickLook::Plain;
+    }
   }
 }
 

@@ -59,7 +59,8 @@ struct ArtRecipe {
 class ArtCatalog {
  public:
   static ArtRecipe RecipeFor(const std::string& spriteName);
-  // The brick look of a kind id from the level data.
+  // The brick look of a kind id from the level data: breakers, lasers and the pickup their own,
+  // the normal brick plain, and the ordinary kinds from 22 up each a surface of their own.
   static BrickLook LookOfKind(int id);
 };
 

@@ -88,6 +88,65 @@ std::vector<Vector2> StarPoints(float cx, float cy, float outer, float inner, in
   return pts;
 }
 
+// Bevelled tile with cut corners: light top facet, dark bottom facet, a flat face in the middle.
+void FacetedTile(Pixmap& p, Rgba color) {
+  const float s = static_cast<float>(p.width()), inset = 6, cut = s * 0.2f, bevel = s * 0.14f;
+  const float a = inset, b = s - inset;
+  auto octagon = [&](float lo, float hi, float c, float dy) {
+    return std::vector<Vector2>{{lo + c, lo + dy}, {hi - c, lo + dy}, {hi, lo + c + dy},
+                                {hi, hi - c + dy}, {hi - c, hi + dy}, {lo + c, hi + dy},
+                                {lo, hi - c + dy}, {lo, lo + c + dy}};
+  };
+  p.FillPolygon(octagon(a, b, cut, 5), {0, 0, 0, 70});
+  p.FillPolygon(octagon(a, b, cut, 0), color.Scaled(0.85f));
+  const float ia = a + bevel, ib = b - bevel, ic = cut * 0.6f;
+  // Top and left facets catch the light, bottom and right ones fall in shade.
+  p.FillPolygon({{a + cut, a}, {b - cut, a}, {ib - ic, ia}, {ia + ic, ia}},
+                Rgba::Mix(color, kWhite, 0.35f));
+  p.FillPolygon({{a, a + cut}, {ia, ia + ic}, {ia, ib - ic}, {a, b - cut}},
+                Rgba::Mix(color, kWhite, 0.15f));
+  p.FillPolygon({{b - cut, b}, {a + cut, b}, {ia + ic, ib}, {ib - ic, ib}}, color.Scaled(0.62f));
+  p.FillPolygon({{b, b - cut}, {ib, ib - ic}, {ib, ia + ic}, {b, a + cut}}, color.Scaled(0.72f));
+  p.FillPolygon(octagon(ia, ib, ic, 0), color);
+}
+
+// Lays `pattern` (true where it shows) over the opaque part of a drawn tile, in `tone`.
+template <class F>
+void OverTile(Pixmap& p, Rgba tone, float coverage, F&& pattern) {
+  for (int y = 0; y < p.height(); ++y)
+    for (int x = 0; x < p.width(); ++x)
+      if (p.At(x, y).a > 200 && pattern(x, y)) p.Blend(x, y, tone, coverage);
+}
+
+void StripedTile(Pixmap& p, Rgba color) {
+  Tile(p, color, color.Scaled(0.6f));
+  const int period = p.width() / 6;
+  OverTile(p, kWhite, 0.16f, [period](int x, int y) { return (x + y) / (period / 2) % 2 == 0; });
+}
+
+void StuddedTile(Pixmap& p, Rgba color) {
+  Tile(p, color, color.Scaled(0.6f));
+  const float s = static_cast<float>(p.width()), r = s * 0.1f;
+  for (float cx : {s * 0.24f, s * 0.76f})
+    for (float cy : {s * 0.24f, s * 0.76f}) {
+      p.FillCircle(cx, cy + 2, r, color.Scaled(0.55f));
+      p.FillCircle(cx, cy, r, Rgba::Mix(color, kWhite, 0.3f));
+      p.FillCircle(cx - r * 0.3f, cy - r * 0.3f, r * 0.35f, {255, 255, 255, 150});
+    }
+}
+
+void FramedTile(Pixmap& p, Rgba color) {
+  Tile(p, color.Scaled(0.9f), color.Scaled(0.55f));
+  const float s = static_cast<float>(p.width()), in = s * 0.17f;
+  p.StrokeRoundedRect(in, in, s - 2 * in, s - 2 * in, s * 0.1f, s * 0.035f,
+                      Rgba::Mix(color, kWhite, 0.55f));
+  // Small gems in the frame's tone on the middle of each side (breakers keep white corners).
+  const float g = s * 0.055f, m = s / 2;
+  const Rgba gem = Rgba::Mix(color, kWhite, 0.7f);
+  for (Vector2 c : {Vector2{m, in}, Vector2{m, s - in}, Vector2{in, m}, Vector2{s - in, m}})
+    p.FillPolygon({{c.x, c.y - g}, {c.x + g, c.y}, {c.x, c.y + g}, {c.x - g, c.y}}, gem);
+}
+
 // Marked bricks: a dark tile with a neon rim and the booster's emblem behind the number.
 void MarkedTile(Pixmap& p, Rgba neon) {
   const float s = static_cast<float>(p.width()), inset = 6, w = s - 2 * inset, r = s * 0.2f;
@@ -142,6 +201,18 @@ Pixmap Brick(BrickLook look, int band) {
   switch (look) {
     case BrickLook::Plain:
       Tile(p, color, rim);
+      break;
+    case BrickLook::Faceted:
+      FacetedTile(p, color);
+      break;
+    case BrickLook::Striped:
+      StripedTile(p, color);
+      break;
+    case BrickLook::Studded:
+      StuddedTile(p, color);
+      break;
+    case BrickLook::Framed:
+      FramedTile(p, color);
       break;
     case BrickLook::RowBreaker:
       Tile(p, color, kWhite);

@@ -11,7 +11,13 @@ namespace rb::sdl {
 
 // What a brick sprite shows, recognised from its name by the art book.
 enum class BrickLook {
-  Plain,          // ordinary brick: a tile in its band's colour
+  // Ordinary bricks: a tile in its band's colour, each ordinary kind with a surface of its own so
+  // kinds read apart at any band.
+  Plain,          // glossy rounded tile (the normal brick)
+  Faceted,        // cut corners and bevelled facets
+  Striped,        // diagonal stripes
+  Studded,        // four round studs
+  Framed,         // an inner frame with corner gems
   RowBreaker,     // tile with a horizontal double arrow
   ColumnBreaker,  // tile with a vertical double arrow
   CrossBreaker,   // tile with both arrows

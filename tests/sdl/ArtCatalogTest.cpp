@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
+
 #include "board/BlockSprite.h"
 #include "board/PreviewSprite.h"
+#include "sdl/ArtGenerator.h"
 
 namespace rb::sdl {
 namespace {
@@ -47,7 +51,7 @@ TEST_F(ArtCatalogTest, BrickNamesTakeTheirKindAndBandFromTheRegistry) {
       {"k8b3", BrickLook::ColumnBreaker, 3},
       {"k19", BrickLook::ColumnLaser, 0},
       {"k21", BrickLook::ExtraBall, 0},
-      {"k30b5", BrickLook::Plain, 5},  // ordinary id
+      {"k30b5", BrickLook::Faceted, 5},  // ordinary ids from 22 take the surfaces in turn
       {"bolt", BrickLook::Thunder, 3},
       {"rocket", BrickLook::Missile, 3},
       {"beam", BrickLook::LaserMark, 3},
@@ -62,6 +66,48 @@ TEST_F(ArtCatalogTest, BrickNamesTakeTheirKindAndBandFromTheRegistry) {
     EXPECT_EQ(r.band, c.band) << c.name;
     EXPECT_TRUE(r.ownColors) << c.name;
   }
+}
+
+// The normal brick and the four ordinary kinds read apart at the same band, and each keeps the
+// band ramp: neighbouring bands differ in colour as much as the plain tile's do.
+TEST_F(ArtCatalogTest, OrdinaryKindsLookApartAndKeepTheirBands) {
+  const int kinds[] = {1, 22, 23, 24, 25};
+  auto mean = [](const Pixmap& p) {
+    double sum[3] = {0, 0, 0}, n = 0;
+    for (int y = 0; y < p.height(); ++y)
+      for (int x = 0; x < p.width(); ++x)
+        if (Rgba c = p.At(x, y); c.a > 200) {
+          sum[0] += c.r, sum[1] += c.g, sum[2] += c.b, n += 1;
+        }
+    return std::array<double, 3>{sum[0] / n, sum[1] / n, sum[2] / n};
+  };
+  auto differing = [](const Pixmap& a, const Pixmap& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) {
+        Rgba p = a.At(x, y), q = b.At(x, y);
+        count +=
+            std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) + std::abs(p.a - q.a) >
+            60;
+      }
+    return count;
+  };
+  const int tile = ArtGenerator::kTileSize * ArtGenerator::kTileSize;
+  for (int a : kinds)
+    for (int b : kinds)
+      if (a < b) {
+        const Pixmap pa = ArtGenerator::Brick(ArtCatalog::LookOfKind(a), 3);
+        const Pixmap pb = ArtGenerator::Brick(ArtCatalog::LookOfKind(b), 3);
+        EXPECT_GT(differing(pa, pb), tile / 20) << a << " and " << b << " look alike";
+      }
+  for (int kind : kinds)
+    for (int band = 0; band + 1 < ArtGenerator::kBands; ++band) {
+      const auto lo = mean(ArtGenerator::Brick(ArtCatalog::LookOfKind(kind), band));
+      const auto hi = mean(ArtGenerator::Brick(ArtCatalog::LookOfKind(kind), band + 1));
+      const double gap =
+          std::abs(lo[0] - hi[0]) + std::abs(lo[1] - hi[1]) + std::abs(lo[2] - hi[2]);
+      EXPECT_GT(gap, 40) << "kind " << kind << ": bands " << band << " and " << band + 1;
+    }
 }
 
 TEST_F(ArtCatalogTest, OtherNamesByShapeAndUnknownOnesAsATintedPanel) {

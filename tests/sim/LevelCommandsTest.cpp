@@ -1,72 +1,25 @@
 // `rebound-sim info` and `rebound-sim play` as a tool user runs them: JSON lines on standard
 // output, exit 0 on a completed run, exit 2 with one line on bad arguments or bad level data.
-#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <vector>
+#include <filesystem>
 
-#include "platform/Json.h"
-#include "support/TempDir.h"
+#include "sim/SimCommand.h"
 
 namespace rb::test {
 namespace {
 
-struct SimRun {
-  int status = -1;
-  std::string out, err;
-  std::vector<Json> lines;   // the command's own lines: turns, powerup presses, boosters, result
-  std::vector<Json> events;  // the frames, notices and videos shown on the way
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// A level file of the test's own: rows top first, the three empty rows appended.
-std::string LevelFile(const std::vector<std::string>& rows, const std::vector<std::string>& values,
-                      int balls) {
-  auto join = [](const std::vector<std::string>& parts) {
-    std::string out;
-    for (const auto& p : parts) out += (out.empty() ? "" : ",") + p;
-    for (int i = 0; i < 27; ++i) out += ",0";
-    return out;
-  };
-  Json json = Json::object();
-  json["dataID"] = Json::array({join(rows)});
-  json["dataValue"] = Json::array({join(values)});
-  json["dataBallCount"] = Json::array({balls});
-  return DumpJson(json);
-}
-
-class LevelCommandsTest : public ::testing::Test {
+class LevelCommandsTest : public SimCommandTest {
  protected:
-  // `jsonLines`: every line printed must be JSON.
-  SimRun Sim(const std::string& args, bool jsonLines = true) {
-    std::string out = dir.File("out.txt"), err = dir.File("err.txt");
-    std::string command = std::string(REBOUND_SIM_PATH) + " " + args + " >" + out + " 2>" + err;
-    int raw = std::system(command.c_str());
-    SimRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err), {}};
-    if (!jsonLines) return run;
-    std::istringstream lines(run.out);
-    for (std::string line; std::getline(lines, line);) {
-      auto json = Json::parse(line, nullptr, false);
-      EXPECT_FALSE(json.is_discarded()) << "not a JSON line: " << line;
-      (json.contains("event") ? run.events : run.lines).push_back(json);
-    }
-    return run;
+  // A folder of the test's own, with "mapdata.json" made a folder or a FIFO when asked.
+  std::string Folder(const std::string& name, const std::string& mapdata = "") {
+    const std::filesystem::path folder = dir.path() / name;
+    std::filesystem::create_directories(folder);
+    if (mapdata == "dir") std::filesystem::create_directory(folder / "mapdata.json");
+    if (mapdata == "fifo") mkfifo((folder / "mapdata.json").c_str(), 0600);
+    return folder.string();
   }
-  // A data folder whose mapdata.json replaces the shipped one.
-  std::string DataDir(const std::string& mapdata) {
-    std::ofstream(dir.File("mapdata.json")) << mapdata;
-    return dir.path().string();
-  }
-
-  TempDir dir;
 };
 
 // Two life-1 bricks straight above the gun and one hard brick in the corner; three balls.
@@ -143,6 +96,31 @@ TEST_F(LevelCommandsTest, PlayOnAStoreFileKeepsWhatThePlayChanged) {
   EXPECT_GT(boot.lines[0]["inventory"].value("58", 0), 0) << boot.out;
 }
 
+TEST_F(LevelCommandsTest, PlayWhoseSaveFailsExitsOneWithOneLine) {
+  const std::string store = dir.File("player.db");
+  ASSERT_EQ(Sim("boot --store " + store).status, 0);
+  sqlite3* other = nullptr;  // another program holding the write lock
+  ASSERT_EQ(sqlite3_open(store.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  SimRun play = Sim("play --level 1 --store " + store + " --aim 0,1");
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(play.status, 1);
+  ASSERT_EQ(play.lines.size(), 2u) << "the turn and the result are still reported";
+  EXPECT_EQ(play.err,
+            "rebound-sim play: progress was not saved: " + store + ": database is locked\n");
+}
+
+TEST_F(LevelCommandsTest, AnAimCountsOnlyByItsDirectionHoweverLongOrShort) {
+  SimRun unit = Sim("play --level 3 --seed 1 --aim 1,1");
+  ASSERT_EQ(unit.status, 0) << unit.err;
+  EXPECT_GT(unit.lines.back()["score"].get<int>(), 0);
+  for (const char* aim : {"3e38,3e38", "1e-30,1e-30"}) {
+    SimRun same = Sim(std::string("play --level 3 --seed 1 --aim ") + aim);
+    EXPECT_EQ(same.out, unit.out) << aim;
+  }
+}
+
 TEST_F(LevelCommandsTest, PlayIsTheSameForTheSameSeedAndAims) {
   const std::string args = "play --level 3 --seed 11 --aim 0.3,1 --aim -0.5,1 --aim 1,0.4";
   SimRun a = Sim(args), b = Sim(args);
@@ -200,20 +178,20 @@ TEST_F(LevelCommandsTest, BadArgumentsAndBadLevelDataExitTwoWithOneLine) {
       {"play --level 0 --aim 0,1 --recall-after soon", "--recall-after"},
       {"play --level 0 --aim 0,1 --data " + shortRow, "mapdata"},
       {"info --level 0 --data " + shortRow, "mapdata"},
+      {"info --level 0 --data " + Folder("none"), "holds no readable mapdata.json: there is none"},
+      {"info --mode classic --data " + Folder("none"),
+       "holds no readable ClassicModeData.json: there is none"},
+      {"info --level 0 --data " + Folder("folder", "dir"), "mapdata.json: it is a folder"},
+      {"play --level 0 --aim 0,1 --data " + Folder("fifo", "fifo"),
+       "mapdata.json: it is not a regular file"},
+      // Control bytes in what the line quotes are written as escapes.
+      {"info --level 0 --data \"$(printf 'a\\nb\\033[31m')\"", "--data 'a\\nb\\x1b[31m'"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.args);
-    SimRun run = Sim(c.args);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_TRUE(run.out.empty()) << run.out;
-    ASSERT_FALSE(run.err.empty());
-    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
-    EXPECT_NE(run.err.find(c.mentions), std::string::npos) << run.err;
-  }
+  for (const Case& c : cases) ExpectRefused(c.args, c.mentions);
 }
 
 TEST_F(LevelCommandsTest, EveryCommandPrintsItsUsageOnHelp) {
-  for (const char* command : {"boot", "info", "play"})
+  for (const char* command : {"boot", "info", "play", "bot", "verify-levels", "generate-levels"})
     for (const char* flag : {"--help", "-h"}) {
       SCOPED_TRACE(std::string(command) + " " + flag);
       SimRun run = Sim(std::string(command) + " --level 3 " + flag, false);

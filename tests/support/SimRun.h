@@ -18,6 +18,7 @@ struct SimRun {
   int status = -1;
   std::string out, err;
   std::vector<Json> lines;
+  std::vector<Json> events;  // where a caller sets the frame, notice and video lines apart
 };
 
 inline std::string ReadWholeFile(const std::string& path) {
