@@ -36,8 +36,8 @@ namespace rb::sim {
 namespace {
 
 // A volley still in flight after this many game seconds is recalled, as a player would recall
-// it (--recall-after changes it); the longest first volley of the shipped levels lasts under a
-// minute.
+// it (--recall-after changes it). The longest of 3,000 random first volleys over the shipped
+// levels took 143 game seconds; most take a few.
 constexpr double kDefaultRecallAfter = 120;
 // Recalled balls are back and the board has changed within a couple of seconds.
 constexpr int kRecallFrames = 60 * 10;

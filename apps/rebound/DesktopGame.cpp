@@ -36,6 +36,7 @@
 #include "platform/tween/Tweens.h"
 #include "player/SaveLoad.h"
 #include "scenes/GameScenes.h"
+#include "scenes/HomeFeaturesStandIn.h"
 #include "scenes/HomeStandIn.h"
 #include "scenes/PlayReport.h"
 #include "scenes/SortStandInHud.h"
@@ -83,7 +84,7 @@ struct DesktopGame::Impl {
   SqliteStore* sqlite = nullptr;  // the store, when it is the player's file
   std::string storeNotice;        // what opening the store has to tell the player
   bool saveFailed = false;        // the player was told and no save has made it good since
-  SystemClock clock;
+  DesktopClock clock;
   DesktopHaptics haptics;
   DesktopUrlOpener urls;
   FixedReachability reachability;
@@ -172,6 +173,7 @@ bool DesktopGame::Impl::OpenStore() {
 void DesktopGame::Impl::InstallServices() {
   Services::SetPlatform(RuntimePlatform::Desktop);
   Services::SetStore(store.get());
+  clock.StartAt(o.now);
   Services::SetClock(&clock);
   Services::SetHaptics(&haptics);
   Services::SetUrlOpener(&urls);
@@ -243,6 +245,8 @@ void DesktopGame::Impl::Boot() {
       HomeStandIn::SelectLevel(level);
   });
   PlayReport* report = PlayReport::AddToScene();
+  // Until the home screen holds them; a previewed popup stays alone.
+  BuildHomeFeaturesStandIn(nullptr, o.showFrame.empty());
   if (o.report) {
     Impl* self = this;
     report->onTurn = [self](const PlayReport::TurnReport& r) {

@@ -14,6 +14,11 @@
 #include "player/ConstantItemID.h"
 #include "player/PlayerInfo.h"
 #include "player/ResourceManager.h"
+#include "progression/DailyMissionPopup.h"
+#include "progression/DailyRewardPopup.h"
+#include "progression/RateUsPopup.h"
+#include "progression/RoyalPassPopup.h"
+#include "progression/SpecialOfferPopup.h"
 #include "scenes/HomeStandIn.h"
 #include "ui/PopupHUD.h"
 
@@ -69,6 +74,27 @@ void ShowLevelFlowPreview(const std::string& frameName) {
 
 }  // namespace
 
+namespace {
+
+const char* const kFrames[] = {
+    "ConfirmPopup",      "RewardPopup",      "SettingPopup",      "VideoFrame",  "RoyalPassPopup",
+    "DailyMissionPopup", "DailyRewardPopup", "SpecialOfferPopup", "RateUsPopup", "StartLevelPopup",
+    "PausePopup",        "RevivePopup",      "ResultPopup"};
+
+}  // namespace
+
+bool IsPreviewFrame(const std::string& frameName) {
+  for (const char* name : kFrames)
+    if (frameName == name) return true;
+  return false;
+}
+
+std::string PreviewFrameNames() {
+  std::string names;
+  for (const char* name : kFrames) names += (names.empty() ? "" : ", ") + std::string(name);
+  return names;
+}
+
 void ShowFramePreview(const std::string& frameName) {
   PopupHUD* hud = PopupHUD::Instance();
   if (!hud) return;
@@ -79,6 +105,16 @@ void ShowFramePreview(const std::string& frameName) {
     hud->ShowRevivePopup({{ConstantItemID::CoinId, 100}, {ConstantItemID::GemId, 5}, {64, 1}});
   } else if (frameName == "SettingPopup") {
     hud->Show<SettingPopup>();
+  } else if (frameName == "RoyalPassPopup") {
+    hud->Show<RoyalPassPopup>();
+  } else if (frameName == "DailyMissionPopup") {
+    hud->Show<DailyMissionPopup>();
+  } else if (frameName == "DailyRewardPopup") {
+    hud->Show<DailyRewardPopup>();
+  } else if (frameName == "SpecialOfferPopup") {
+    hud->Show<SpecialOfferPopup>();
+  } else if (frameName == "RateUsPopup") {
+    hud->Show<RateUsPopup>();
   } else if (frameName == "VideoFrame") {
     GameObject::Create("Video Preview")->AddComponent<VideoPreview>();
   } else if (frameName == "StartLevelPopup" || frameName == "PausePopup" ||

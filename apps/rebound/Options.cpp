@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include "FramePreview.h"
+#include "platform/Clock.h"
+
 namespace rb::app {
 namespace {
 
@@ -44,10 +47,14 @@ std::string UsageText() {
          "  --record FILE           write the play's pointer and key input as an input script\n"
          "                          (every frame then steps 1/60 s, so it replays exactly)\n"
          "  --show-frame NAME       open a popup at start, with sample content, to look at its\n"
-         "                          layout (ConfirmPopup, RewardPopup, SettingPopup, and the\n"
-         "                          level flow's StartLevelPopup, PausePopup, RevivePopup,\n"
-         "                          ResultPopup), or play a rewarded video as soon as one is\n"
-         "                          loaded (VideoFrame)\n"
+         "                          layout (ConfirmPopup, RewardPopup, SettingPopup,\n"
+         "                          RoyalPassPopup, DailyMissionPopup, DailyRewardPopup,\n"
+         "                          SpecialOfferPopup, RateUsPopup, and the level flow's\n"
+         "                          StartLevelPopup, PausePopup, RevivePopup, ResultPopup), or\n"
+         "                          play a rewarded video as soon as one is loaded (VideoFrame)\n"
+         "  --now YYYY-MM-DDTHH:MM:SS\n"
+         "                          start the local clock there; it runs on with the game\n"
+         "                          (the daily gifts, missions and the royal pass follow it)\n"
          "  --mode level|classic    developer option: classic starts a classic game at once, as\n"
          "                          the mode list would (default level)\n"
          "  --level N               developer option: open level N's start popup first (as the\n"
@@ -146,16 +153,18 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
       if (!value(o.record)) return false;
     } else if (a == "--show-frame") {
       if (!value(o.showFrame)) return false;
-      static const std::vector<std::string> kFrames = {
-          "ConfirmPopup",    "RewardPopup", "SettingPopup", "VideoFrame",
-          "StartLevelPopup", "PausePopup",  "RevivePopup",  "ResultPopup"};
-      if (std::find(kFrames.begin(), kFrames.end(), o.showFrame) == kFrames.end()) {
-        error =
-            "--show-frame takes ConfirmPopup, RewardPopup, SettingPopup, VideoFrame, "
-            "StartLevelPopup, PausePopup, RevivePopup or ResultPopup, not '" +
-            o.showFrame + "'";
+      if (!IsPreviewFrame(o.showFrame)) {
+        error = "--show-frame takes " + PreviewFrameNames() + ", not '" + o.showFrame + "'";
         return false;
       }
+    } else if (a == "--now") {
+      int64_t ticks = 0;
+      if (!value(v)) return false;
+      if (!Ticks::Parse(v, ticks)) {
+        error = "--now takes a local time YYYY-MM-DDTHH:MM:SS, not '" + v + "'";
+        return false;
+      }
+      o.now = ticks;
     } else if (a == "--input") {
       if (!value(o.inputScript)) return false;
     } else if (a == "--seed") {

@@ -37,8 +37,8 @@ namespace {
 
 enum Tag { kUseBall = 1, kShot, kBoardChanged, kPerfect, kStartPlay };
 
-constexpr const char* kPowerUpSound = "PowerUp";
-constexpr const char* kCountingSound = "Counting";
+constexpr AudioClipDefine kPowerUpSound = AudioClipDefine::PowerUp;
+constexpr AudioClipDefine kCountingSound = AudioClipDefine::Counting;
 
 GamesSystem* System() {
   return GamesSystem::Initialized() ? GamesSystem::Instance() : nullptr;

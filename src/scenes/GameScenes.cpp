@@ -31,6 +31,8 @@
 #include "powerups/PowerupGroup.h"
 #include "powerups/ScoreEffect.h"
 #include "powerups/ShieldController.h"
+#include "progression/ActionManager.h"
+#include "progression/NoteNotify.h"
 #include "scenes/HomeStandIn.h"
 #include "scenes/InterfaceScene.h"
 #include "scenes/PlayField.h"
@@ -70,9 +72,11 @@ void EnsurePlayerServices() {
   // Built inactive so every reference is in place before anything wakes.
   GameObject* services = GameObject::Create("Player Services");
   services->SetActive(false);
-  services->AddComponent<ResourceManager>();
+  auto* resources = services->AddComponent<ResourceManager>();
+  resources->noteNotify = LoadDataAsset<NoteNotify>("NoteNotify", AssetNeed::Optional);
   services->AddComponent<PrefData>();
   services->AddComponent<SaveLoadListener>();
+  services->AddComponent<ActionManager>();
   AddSoundManager(services);
   services->AddComponent<AdsLogicManager>();
   GameObject::DontDestroyOnLoad(services);
@@ -195,6 +199,7 @@ void BuildMainScene() {
   effects->Preload();
   PlayField field = BuildPlayField(root);
   BuildPlayRules(field);
+  root->AddComponent<TemplatePools>();
   BuildPlaySettingsButton(root);
   BuildLevelFlow(root);
   root->SetActive(true);

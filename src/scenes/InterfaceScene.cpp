@@ -14,6 +14,8 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "progression/ProgressionComponents.h"
+#include "progression/ProgressionScreens.h"
 #include "scenes/HomeStandIn.h"
 #include "scenes/PlayNoticeLink.h"
 #include "ui/CommonHUD.h"
@@ -56,6 +58,7 @@ void AddTemplate(PopupHUD& hud, const char* layout) {
 void RegisterInterfaceComponents() {
   RegisterAudioComponents();
   RegisterHudComponents();
+  RegisterProgressionComponents();
   ComponentRegistry::Register<SettingsButton>();
   ComponentRegistry::Register<HomeStandIn>();
   VideoFramePresenter::RegisterComponents();
@@ -82,6 +85,8 @@ void EnsureInterface() {
     AddTemplate<StartLevelPopup>(*hud, "StartLevelPopup");
     AddTemplate<RevivePopup>(*hud, "RevivePopup");
     AddTemplate<ResultPopup>(*hud, "ResultPopup");
+    ProgressionScreens::AddTemplates(*hud);
+    layer->AddComponent<ProgressionScreens>();
     GameObject* over = GameObject::Create("Over Popups", layer);
     over->AddComponent<RectTransform>()->Stretch();
     hud->parent = over;

@@ -8,6 +8,7 @@
 #include "player/ResourceManager.h"
 #include "player/SaveLoad.h"
 #include "progression/NoteNotify.h"
+#include "progression/Progression.h"
 #include "sort/BrickSortModeData.h"
 #include "tutorial/TutorialSystemData.h"
 
@@ -29,6 +30,7 @@ void RegisterPlayerDocuments() {
                         return !ResourceManager::instance()->NoteNotify().LoadFromJson(text);
                       }});
 
+  RegisterProgression();
   PlayerLinks::levelCount = [] {
     const LoadResource* levels = LoadResource::Instance();
     return levels ? levels->LevelMax() : 0;

@@ -65,7 +65,7 @@ class SimCommandTest : public ::testing::Test {
     std::string command = std::string(REBOUND_SIM_PATH) + " " + args + " >" + out + " 2>" + err;
     int raw = std::system(command.c_str());
     return SimRun{
-        WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadWholeFile(out), ReadWholeFile(err), {}};
+        WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadWholeFile(out), ReadWholeFile(err), {}, {}};
   }
   // A data folder whose mapdata.json replaces the shipped one.
   std::string DataDir(const std::string& mapdata) {
