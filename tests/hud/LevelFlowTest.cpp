@@ -128,7 +128,7 @@ TEST_F(LevelFlowTest, BonusPlayAfterAVideoGivesTenBallsOnce) {
   // The next start of the level has the usual balls.
   GamesSystem* system = session->system();
   system->ChangeGameMode();
-  HomeStandIn::SelectLevel(0);
+  LevelFlowLinks::SelectLevel(0);
   Step();
   Open<StartLevelPopup>()->PlayGame();
   EXPECT_EQ(session->NextVolley(), balls);
@@ -194,7 +194,7 @@ TEST_F(LevelFlowTest, BoosterTutorialOnLevelThirtySevenGivesOneOfEach) {
   std::vector<FlowLevel> levels(40, kEasy);
   Boot(levels);
   Profile().levelUnlock = 36;
-  HomeStandIn::SelectLevel(36);
+  LevelFlowLinks::SelectLevel(36);
   Step();
   StartLevelPopup* popup = Open<StartLevelPopup>();
   ASSERT_NE(popup, nullptr);
@@ -210,7 +210,7 @@ TEST_F(LevelFlowTest, ClassicGameShowsItsHeaderFromZero) {
   Boot({kEasy});
   Profile().levelUnlock = 1;
   ResourceManager::instance()->ClassicInfo().maxReachLevel = 12;
-  HomeStandIn::PlayClassic();
+  LevelFlowLinks::StartClassic();
   Step();
   EXPECT_TRUE(Panel()->classicModeGroup->activeSelf());
   EXPECT_FALSE(Panel()->levelModeGroup->activeSelf());
