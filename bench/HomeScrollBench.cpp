@@ -59,8 +59,7 @@ void BM_LevelListScrolling(benchmark::State& state) {
     World::Step(1.f / 60);
   }
   state.counters["cells"] = grid.list->CellObjectCount();
-  state.counters["bindsPerFrame"] =
-      benchmark::Counter(bound, benchmark::Counter::kAvgIterations);
+  state.counters["bindsPerFrame"] = benchmark::Counter(bound, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LevelListScrolling)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 

@@ -39,7 +39,6 @@
 #include "player/SaveLoad.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PlayReport.h"
-#include "scenes/SortStandInHud.h"
 #include "sdl/ConsoleView.h"
 #include "sdl/FrameRenderer.h"
 #include "sdl/FrameStats.h"
@@ -50,6 +49,7 @@
 #include "sort/BrickSortModeData.h"
 #include "sort/SortController.h"
 #include "sort/SortEvents.h"
+#include "sort/SortIngameHUD.h"
 #include "sqlite/SqliteStore.h"
 #include "ui/NotificationText.h"
 
@@ -238,7 +238,7 @@ void DesktopGame::Impl::Boot() {
       o.scene == "sort" && o.stress == 0 ? GameSceneIndex::Sort : GameSceneIndex::Main;
   if (SceneManager::ActiveSceneIndex() != scene) SceneManager::LoadScene(scene);
   if (scene == GameSceneIndex::Sort) {
-    if (SortStandInHud* hud = World::FindObjectOfType<SortStandInHud>(); hud && o.sortLevel >= 0)
+    if (SortIngameHUD* hud = World::FindObjectOfType<SortIngameHUD>(); hud && o.sortLevel >= 0)
       hud->startLevel = o.sortLevel;
     return;
   }

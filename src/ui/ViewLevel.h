@@ -22,7 +22,7 @@ class ViewLevel : public Component, public IBindsNodes {
   Handle<ButtonBase> btnBase;
   Handle<ObjectsDisplay> bgUnLock;  // 1 for the newest unlocked level, else 0
   Handle<Text> txtLevel;
-  Handle<Text> txtLocked;  // the number under the lock
+  Handle<Text> txtLocked;                      // the number under the lock
   std::vector<Handle<ObjectsDisplay>> starts;  // three; look 1 = star earned
   int level = 0;
   int levelMax = -1;  // levels in the data; -1: ask the player data
