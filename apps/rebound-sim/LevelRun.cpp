@@ -6,10 +6,13 @@
 #include <fstream>
 
 #include "AdsOption.h"
+#include "board/GameLoader.h"
 #include "board/LoadResource.h"
 #include "board/TemplateCached.h"
 #include "game/ClassicModeData.h"
+#include "game/GamePlayManager.h"
 #include "game/GamesSystem.h"
+#include "hud/LevelFlowLinks.h"
 #include "platform/Assets.h"
 #include "platform/Clock.h"
 #include "platform/Debug.h"
@@ -135,6 +138,10 @@ bool LevelRun::Start(int levelNumber, uint64_t seed, std::string& error) {
   config.store = store.get();
   runner = std::make_unique<HeadlessRunner>(config, RegisterGameScenes);
   if (!runner->Boot()) return error = "the main scene did not boot", false;
+  // A tool's play: the in-game canvas from the first frame, without the home screen's visit (its
+  // gifts would change the coins the play reports).
+  if (GamePlayManager::Initialized()) GamePlayManager::Instance()->ActiveCanvas(false);
+  runner->Step();
 
   if (classic) {
     session = std::make_unique<LevelSession>();
@@ -153,9 +160,12 @@ bool LevelRun::Start(int levelNumber, uint64_t seed, std::string& error) {
   const auto problems = levels->CheckLevel(level, TemplateCached::Instance());
   if (!problems.empty()) return error = problems.front(), false;
 
+  // As the level list would: the level's start popup, which builds its board (and starts the
+  // very first level at once).
   session = std::make_unique<LevelSession>();
-  if (session->Start(level, &error)) return true;
-  if (!firstError.empty()) error = firstError;
+  LevelFlowLinks::SelectLevel(level);
+  if (session->gun() && session->loader() && session->loader()->LengthBlock() > 0) return true;
+  error = firstError.empty() ? "level " + std::to_string(level) + " did not open" : firstError;
   return false;
 }
 

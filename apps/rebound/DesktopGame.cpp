@@ -18,7 +18,8 @@
 #include "core/Format.h"
 #include "core/GameReport.h"
 #include "core/IngameConsole.h"
-#include "hud/LevelAutoStart.h"
+#include "game/GamePlayManager.h"
+#include "hud/LevelFlowLinks.h"
 #include "platform/Clock.h"
 #include "platform/Debug.h"
 #include "platform/HeadlessDevices.h"
@@ -35,8 +36,10 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/render/RenderList.h"
+#include "platform/tween/Tweens.h"
 #include "player/SaveLoad.h"
 #include "scenes/GameScenes.h"
+#include "scenes/PlayReport.h"
 #include "sdl/ConsoleView.h"
 #include "sdl/FrameRenderer.h"
 #include "sdl/FrameStats.h"
@@ -100,7 +103,7 @@ struct DesktopGame::Impl {
   sdl::FrameStats stats;
   sdl::FrameStats fullVolleyStats;  // the stress scene's frames with every ball in the air
   Handle<StressDriver> stress;
-  Handle<LevelAutoStart> flow;
+  Handle<PlayReport> flow;
   Handle<IngameConsole> console;
   sdl::PointerRouter pointer{consoleView, console};
   FramePacer pacer;
@@ -116,8 +119,8 @@ struct DesktopGame::Impl {
   // The developer options open a play (or the sort scene) at once; otherwise the logo scene
   // moves on to the loader and the home screen by itself.
   bool DirectStart() const;
-  // The play driver of the main scene, each time the main scene is loaded.
-  void AddPlayFlow(bool startAtOnce);
+  // The --report watcher of the main scene's plays, each time the main scene is loaded.
+  void AddPlayFlow();
   void UninstallServices();
   void Boot();
   void ReportSortPlay();
@@ -252,19 +255,28 @@ void DesktopGame::Impl::Boot() {
     stress = StressDriver::AddToScene(o.stress);
     return;
   }
-  AddPlayFlow(o.level > 0 || o.modeGiven);
+  // --scene home: the home screen, even for a new player (who would go into level 1).
+  if (o.scene == "home" && GamePlayManager::Initialized())
+    GamePlayManager::Instance()->ActiveCanvas(true);
+  // The developer options open a play as the mode list and the level list would, once the
+  // scene's own start (home, or a new player's first level) has run.
+  const bool classic = o.classic;
+  const int level = o.level - 1;
+  if (classic || level >= 0)
+    Tweens::DelayedCall(0, [classic, level] {
+      if (classic)
+        LevelFlowLinks::StartClassic();
+      else
+        LevelFlowLinks::SelectLevel(level);
+    });
+  AddPlayFlow();
 }
 
-void DesktopGame::Impl::AddPlayFlow(bool startAtOnce) {
-  LevelAutoStart* auto_ = LevelAutoStart::AddToScene();
-  auto_->startAtOnce = startAtOnce;
-  if (startAtOnce) {
-    if (o.classic) auto_->mode = GameMode::Classic;
-    auto_->firstLevel = o.level - 1;
-  }
+void DesktopGame::Impl::AddPlayFlow() {
+  PlayReport* report = PlayReport::AddToScene();
   if (o.report) {
     Impl* self = this;
-    auto_->onTurn = [self](const LevelAutoStart::TurnReport& r) {
+    report->onTurn = [self](const PlayReport::TurnReport& r) {
       Json j = Json::object();
       j["event"] = "turn";
       j["frame"] = self->frameIndex;
@@ -273,7 +285,7 @@ void DesktopGame::Impl::AddPlayFlow(bool startAtOnce) {
       PrintLine(DumpJson(j));
     };
   }
-  flow = auto_;
+  flow = report;
 }
 
 // What the player must know about their progress, in the one-line notice (and the log).
@@ -481,8 +493,7 @@ bool DesktopGame::Impl::StepFrame() {
   const Uint64 t0 = SDL_GetPerformanceCounter();
   World::Step(delta);
   // The main scene came in (from the logo, or back from the sort scene): it gets its driver.
-  if (!flow && !stress && SceneManager::ActiveSceneIndex() == GameSceneIndex::Main)
-    AddPlayFlow(false);
+  if (!flow && !stress && SceneManager::ActiveSceneIndex() == GameSceneIndex::Main) AddPlayFlow();
   const Uint64 t1 = SDL_GetPerformanceCounter();
   RenderList::Build(frame);
   const Uint64 t2 = SDL_GetPerformanceCounter();
@@ -535,7 +546,7 @@ void DesktopGame::Impl::Shutdown() {
     j["event"] = "exit";
     j["frame"] = frameIndex;
     j["saved"] = saved;
-    if (LevelAutoStart* f = flow.get()) {
+    if (PlayReport* f = flow.get()) {
       const Json fields = f->Report().ToJson();
       for (auto& [k, v] : fields.items()) j[k] = v;
     }

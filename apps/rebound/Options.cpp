@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "FramePreview.h"
@@ -41,7 +42,8 @@ std::string UsageText() {
          "                          while a whole volley is up, bombs break the full board\n"
          "                          (progress is not kept)\n"
          "  --scene main|home|sort  open the home screen after the logo (default), open it at\n"
-         "                          once without the logo and the loader (home), or go\n"
+         "                          once without the logo and the loader, even for a new\n"
+         "                          player (home), or go\n"
          "                          straight to the tube sort puzzle at its highest unlocked\n"
          "                          level\n"
          "  --sort-level N          with --scene sort: open sort level N (0-based) instead\n"
@@ -51,15 +53,16 @@ std::string UsageText() {
          "                          content, to look at its layout (ConfirmPopup, RewardPopup,\n"
          "                          SettingPopup, BallFrame, ShopFrame, RoyalPassPopup,\n"
          "                          DailyMissionPopup, DailyRewardPopup, SpecialOfferPopup,\n"
-         "                          RateUsPopup), or play a rewarded video as soon as one is\n"
-         "                          loaded (VideoFrame)\n"
+         "                          RateUsPopup; the level flow's StartLevelPopup, PausePopup,\n"
+         "                          RevivePopup and ResultPopup over a level), or play a\n"
+         "                          rewarded video as soon as one is loaded (VideoFrame)\n"
          "  --now YYYY-MM-DDTHH:MM:SS\n"
          "                          start the local clock there; it runs on with the game\n"
          "                          (the daily gifts, missions and the royal pass follow it)\n"
-         "  --mode level|classic    developer option: skip the logo and the home screen and\n"
-         "                          play at once, starting again after each play\n"
-         "  --level N               developer option: the same, playing level N first (as the\n"
-         "                          level list would start it), then going on from there\n"
+         "  --mode level|classic    developer option: skip the logo and the loader; classic\n"
+         "                          starts a classic game at once, as the mode list would\n"
+         "  --level N               developer option: the same, opening level N's start popup\n"
+         "                          (as the level list would), then going on from there\n"
          "  --bomb-at N             developer option: the bomb powerup goes off at frame N, free\n"
          "                          (repeatable; B does the same in the window)\n"
          "  --ads MODE              rewarded videos, from local simulated providers: ready\n"
@@ -68,7 +71,7 @@ std::string UsageText() {
          "                          video is closed before its end), offline (no connection)\n"
          "\n"
          "In the window: drag with the mouse to aim, release to fire; Escape is the back key;\n"
-         "B sets off a free bomb (a developer key until the powerup bar exists);\n"
+         "B sets off a free bomb (a developer key);\n"
          "M switches the sound effects on and off (a new player starts with them off);\n"
          "F11 switches full screen. Offscreen, every frame steps 1/60 s of game time.\n";
 }

@@ -10,6 +10,7 @@
 #include "player/ItemDatabase.h"
 #include "sdl/ArtGenerator.h"
 #include "sdl/Pixmap.h"
+#include "sdl/PlayArt.h"
 
 namespace rb::sdl {
 namespace {
@@ -126,6 +127,9 @@ Art ArtBook::Make(const ArtRecipe& recipe) {
       break;
     case ArtKind::UiMissing:
       p = UiArt::Missing(std::max(recipe.width, 16));
+      break;
+    case ArtKind::PlayIcon:
+      p = PlayArt::Draw(recipe.index, std::max(recipe.width, 16));
       break;
     case ArtKind::Backdrop:
       p = ArtGenerator::Background(std::max(recipe.width, 16), std::max(recipe.height, 16));

@@ -8,6 +8,7 @@
 #include "board/BlockView.h"
 #include "board/PreviewSprite.h"
 #include "platform/render/Sprite.h"
+#include "sdl/PlayArt.h"
 
 namespace rb::sdl {
 namespace {
@@ -77,6 +78,17 @@ bool FromInterface(const std::string& name, ArtRecipe& out) {
   if (UiIcon icon = UiArt::IconOf(name); icon != UiIcon::None) {
     out.icon = icon;
     return sized(ArtKind::UiIcon);
+  }
+  // The level flow's pictures: the powerups and boosters in their own colours, and its icons.
+  if (int play = PlayArt::KindOf(name)) {
+    out.index = play;
+    out.ownColors = PlayArt::OwnColors(play);
+    if (!Sprites::Has(name)) {  // a world sprite (the missile): a picture of its own size
+      out.kind = ArtKind::PlayIcon;
+      out.width = out.height = 128;
+      return true;
+    }
+    return sized(ArtKind::PlayIcon);
   }
   int colour = 0;
   if (UiIcon glyph = UiArt::BadgeOf(name, colour); glyph != UiIcon::None) {

@@ -35,6 +35,7 @@ enum class ArtKind {
   UiRounded,
   UiIcon,
   UiMissing,
+  PlayIcon,  // the level flow's pictures (sdl/PlayArt), kind `index`
   UiBadge,   // an item or mode badge in its own colours: `icon` the glyph, `index` the colour
   Backdrop,  // the screens' backdrop: the play screen's gradient with its soft lights
 };

@@ -5,6 +5,10 @@
 #include "audio/SettingPopup.h"
 #include "audio/SettingsButton.h"
 #include "core/ResourceTemplates.h"
+#include "hud/HudComponents.h"
+#include "hud/ResultPopup.h"
+#include "hud/RevivePopup.h"
+#include "hud/StartLevelPopup.h"
 #include "platform/World.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/ui/Canvas.h"
@@ -17,6 +21,7 @@
 #include "progression/ShopComponents.h"
 #include "progression/ShopFrame.h"
 #include "scenes/PlayNoticeLink.h"
+#include "scenes/PlayScreensLink.h"
 #include "sort/SortScreens.h"
 #include "ui/CommonHUD.h"
 #include "ui/ConfirmPopup.h"
@@ -79,6 +84,7 @@ GameObject* SingletonTemplate(const std::string& path) {
 
 void RegisterInterfaceComponents() {
   RegisterAudioComponents();
+  RegisterHudComponents();
   RegisterHomeComponents();
   RegisterShopComponents();
   RegisterProgressionComponents();
@@ -104,9 +110,14 @@ void EnsureInterface() {
     AddTemplate<SettingPopup>(*hud, "SettingPopup");
     AddTemplate<ConfirmPopup>(*hud, "ConfirmPopup");
     AddTemplate<RewardPopup>(*hud, "RewardPopup");
+    // The level flow's popups: the start of a level, the revive offer and the result.
+    AddTemplate<StartLevelPopup>(*hud, "StartLevelPopup");
+    AddTemplate<RevivePopup>(*hud, "RevivePopup");
+    AddTemplate<ResultPopup>(*hud, "ResultPopup");
     // Play opens the ball and shop screens as popups.
     AddTemplate<BallFrame>(*hud, "BallFrame");
     AddTemplate<ShopFrame>(*hud, "ShopFrame");
+    layer->AddComponent<PlayScreensLink>();
     ProgressionScreens::AddTemplates(*hud);
     layer->AddComponent<ProgressionScreens>();
     GameObject* over = GameObject::Create("Over Popups", layer);

@@ -1,9 +1,11 @@
 #include "ui/HomeLinks.h"
 
+#include "game/PlayLinks.h"
+
 namespace rb {
 
 void HomeLinks::OpenLevelStart() {
-  levelPlay.Call(&ILevelPlay::PlayLevel);
+  PlayLinks::startPopup.Call(&IStartPopup::ShowStartPopup);
 }
 
 }  // namespace rb

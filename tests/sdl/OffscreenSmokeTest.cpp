@@ -130,7 +130,7 @@ TEST_F(OffscreenSmokeTest, ThreeVolleysOnLevelOneScoreAndMoveTheBoardDown) {
   EXPECT_GT(changed, a.rgba.size() / 4 / 50);
 }
 
-TEST_F(OffscreenSmokeTest, TheGameOpensOnTheLogoThenTheLoaderThenHome) {
+TEST_F(OffscreenSmokeTest, TheGameOpensOnTheLogoThenTheLoaderThenTheFirstLevelOrHome) {
   const std::string home = (dir_ / "home.png").string();
   RunResult r = RunGame("--offscreen --seed 7 --frames 300 --report --data-dir '" +
                             (dir_ / "data").string() + "' --screenshot-at 290:'" + home + "'",
@@ -139,11 +139,12 @@ TEST_F(OffscreenSmokeTest, TheGameOpensOnTheLogoThenTheLoaderThenHome) {
   std::vector<std::string> shown;
   for (const Json& f : JsonLines(r.out, "frame"))
     if (f["shown"] == true) shown.push_back(f["name"]);
-  EXPECT_EQ(shown, (std::vector<std::string>{"LogoScene", "SceneLoader", "HomeFrame"})) << r.out;
+  // A new player goes on into the first level, and the home screen is there after it.
+  EXPECT_EQ(shown, (std::vector<std::string>{"LogoScene", "SceneLoader", "CombatPanel"})) << r.out;
   std::vector<std::string> scenes;
   for (const Json& s : JsonLines(r.out, "scene")) scenes.push_back(s["name"]);
   EXPECT_EQ(scenes, (std::vector<std::string>{"Logo", "Main"}));
-  ExpectNotBlank(test::ReadPng(home), "home");
+  ExpectNotBlank(test::ReadPng(home), "first level");
 
   // --scene home skips the logo's time and the loader: home in the first frame.
   r = RunGame(
@@ -159,7 +160,7 @@ TEST_F(OffscreenSmokeTest, TheGameOpensOnTheLogoThenTheLoaderThenHome) {
 }
 
 TEST_F(OffscreenSmokeTest, AScriptOpensTheSettingsByNameSwitchesSoundAndGoesBack) {
-  // The home screen's settings button, once the logo and the loader are through.
+  // The settings button, once the logo and the loader are through (a new player is in level 1).
   const std::string script = Write("settings.txt",
                                    "230 click btnSetting\n270 click btnSliderSound\n"
                                    "300 key back\n310 click btnNowhere\n");

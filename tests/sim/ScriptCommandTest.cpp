@@ -43,10 +43,10 @@ TEST_F(ScriptCommandTest, PrintsEachFrameShownAndHiddenAtItsFrame) {
                            "105 click btnNowhere\n";
   Run r = Sim("script --input " + script + " --frames 130");
   ASSERT_EQ(r.status, 0) << r.err;
-  // The main scene comes in on its home tab, then the settings open and close.
+  // The main scene comes in on a new player's first level, then the settings open and close.
   ASSERT_EQ(r.lines.size(), 5u);
   EXPECT_EQ(r.lines[0], R"({"event":"scene","frame":0,"name":"Main"})");
-  EXPECT_EQ(Json::parse(r.lines[1])["name"], "HomeFrame");
+  EXPECT_EQ(Json::parse(r.lines[1])["name"], "CombatPanel");
   Json shown = Json::parse(r.lines[2]);
   EXPECT_EQ(shown["event"], "frame");
   EXPECT_EQ(shown["frame"], 48);  // 0.3 s after the click, when the popup is at rest

@@ -17,7 +17,8 @@ namespace {
 
 class BallFrameTest : public HomeFixture {
  protected:
-  void Boot(int coins, const std::string& profile = "{}", AdsMode ads = AdsMode::Ready) {
+  void Boot(int coins, const std::string& profile = "{\"levelUnlock\":1}",
+            AdsMode ads = AdsMode::Ready) {
     HomeFixture::Boot({{"inventory", "{\"i\":[{\"i\":1,\"a\":" + std::to_string(coins) + "}]}"},
                        {"playInfo", profile}},
                       ads);
@@ -160,7 +161,7 @@ TEST_F(BallFrameTest, TryingASkinAfterAVideoWearsItWithoutChoosingIt) {
 TEST_F(BallFrameTest, AVideoNotWatchedToTheEndOrNotThereChangesNothing) {
   for (AdsMode mode : {AdsMode::Skip, AdsMode::None}) {
     SCOPED_TRACE(AdsModeName(mode));
-    Boot(0, "{}", mode);
+    Boot(0, "{\"levelUnlock\":1}", mode);
     Wait(1);
     ASSERT_TRUE(Click("tryBall67"));
     Wait(7);

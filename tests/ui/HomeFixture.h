@@ -13,6 +13,7 @@
 #include "core/GameReport.h"
 #include "core/LogCapture.h"
 #include "core/Slot.h"
+#include "hud/StartLevelPopup.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/MemoryStore.h"
 #include "platform/input/Input.h"
@@ -28,22 +29,18 @@
 
 namespace rb::test {
 
-// Records the plays the home screen starts instead of starting them.
-struct FakeLevelPlay : ILevelPlay {
-  int levels = 0, classics = 0;
-  int lastLevel = -1;  // the profile's current level when the last level was asked for
-  void PlayLevel() override {
-    ++levels;
-    if (ResourceManager* r = ResourceManager::instance()) lastLevel = r->PlayerInfo().cLevel;
-  }
-  void PlayClassic() override { ++classics; }
-};
-
 class HomeFixture : public ::testing::Test {
  protected:
+  // The level start popup on the popup layer, or null.
+  static StartLevelPopup* StartPopup() {
+    return dynamic_cast<StartLevelPopup*>(PopupHUD::Instance()->GetFrameOnTop());
+  }
   // Boots `scene` with the documents `docs` (key, JSON text) already in the store.
   void Boot(const std::vector<std::pair<std::string, std::string>>& docs = {},
             AdsMode ads = AdsMode::Ready, int scene = GameSceneIndex::Main) {
+    // A player who has won the first level, so the main scene opens at home (a new player goes
+    // straight into level 1), unless the test gives its own profile.
+    store.SetString("playInfo", "{\"levelUnlock\":1}");
     for (auto& [key, text] : docs) store.SetString(key, text);
     store.Flush();
     HeadlessConfig config;

@@ -2,6 +2,8 @@
 // key on a tab, the top bar following the inventory, the play button, the progression's widgets
 // and the missions' way to their tab, and the mode list.
 #include "core/EventDispatcher.h"
+#include "game/ClassicController.h"
+#include "game/GamesSystem.h"
 #include "game/IngameData.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
@@ -111,15 +113,13 @@ TEST_F(HomeNavigationTest, TheTopBarFollowsCoinsAndStarsAndItsPlusOpensTheShop) 
 
 TEST_F(HomeNavigationTest, ThePlayButtonStartsTheNewestUnlockedLevel) {
   Boot({{"playInfo", "{\"levelUnlock\":4,\"cLevel\":1}"}});
-  FakeLevelPlay play;
-  auto filled = HomeLinks::levelPlay.Scoped(&play);
   HomeFrame* frame = Home()->GetFrameOnTop<HomeFrame>();
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->btnPlay->txtDisplay->text, "Level 5");
   IngameData::currentGameMode = GameMode::Classic;
   ASSERT_TRUE(Click("btnPlay"));
-  EXPECT_EQ(play.levels, 1);
-  EXPECT_EQ(play.lastLevel, 4);
+  EXPECT_NE(StartPopup(), nullptr) << "the level's start popup opens";
+  EXPECT_EQ(Profile().cLevel, 4);
   EXPECT_EQ(IngameData::currentGameMode, GameMode::Normal);
 }
 
@@ -171,8 +171,6 @@ TEST_F(HomeNavigationTest, TheProgressionWidgetsSitInTheHomeTabAndAMissionsGoOpe
 
 TEST_F(HomeNavigationTest, TheModeListShowsBestScoresAndOpensTheModes) {
   Boot({{"cik", "{\"mrl\":41}"}, {"smk", "{\"lu\":7}"}});
-  FakeLevelPlay play;
-  auto filled = HomeLinks::levelPlay.Scoped(&play);
   OpenTab(4);
   ModeFrame* modes = Home()->GetFrameOnTop<ModeFrame>();
   ASSERT_NE(modes, nullptr);
@@ -188,10 +186,11 @@ TEST_F(HomeNavigationTest, TheModeListShowsBestScoresAndOpensTheModes) {
   EXPECT_EQ(modes->lstViewModes[0].get(), first);
 
   ASSERT_TRUE(Click("modeClassic"));
-  EXPECT_EQ(play.classics, 1);
   EXPECT_EQ(IngameData::currentGameMode, GameMode::Classic);
+  EXPECT_NE(dynamic_cast<ClassicController*>(GamesSystem::Instance()->gameController()), nullptr)
+      << "a classic game started";
   EXPECT_FALSE(Home()->gameObject()->activeInHierarchy());  // the in-game canvas shows
-  EXPECT_TRUE(World::Find("Play Buttons")->activeSelf());
+  EXPECT_TRUE(World::Find("Play Buttons")->activeInHierarchy());
 }
 
 TEST_F(HomeNavigationTest, TheSortModeOpensAtItsHighestLevelAndItsPausePopupComesBackHome) {

@@ -108,15 +108,13 @@ TEST_F(LevelListTest, OnlyTheRowsInViewHaveCellsAndEachShowsItsLevelAfterAnyScro
 
 TEST_F(LevelListTest, AnUnlockedCellPlaysItsLevelAndALockedOneTakesNoPress) {
   Boot();
-  FakeLevelPlay play;
-  auto filled = HomeLinks::levelPlay.Scoped(&play);
   // Where the list opens: the newest level and the locked ones above it.
   EXPECT_TRUE(FrameReport::FindButton("level38"));
   EXPECT_FALSE(FrameReport::FindButton("level40"));
   ScrollTo(0);
   ASSERT_TRUE(Click("level5"));
-  EXPECT_EQ(play.levels, 1);
-  EXPECT_EQ(play.lastLevel, 4);
+  EXPECT_NE(StartPopup(), nullptr) << "the level's start popup opens";
+  EXPECT_EQ(Profile().cLevel, 4);
 }
 
 TEST_F(LevelListTest, ADragScrollsTheGridAndTheCellsFollow) {

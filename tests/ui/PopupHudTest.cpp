@@ -14,6 +14,7 @@
 #include "player/ConstantItemID.h"
 #include "progression/RateUsPopup.h"
 #include "scenes/GameScenes.h"
+#include "support/NoFirstLaunch.h"
 #include "ui/FrameReport.h"
 #include "ui/NotificationText.h"
 #include "ui/PopupHUD.h"
@@ -66,6 +67,7 @@ class PopupHudTest : public ::testing::Test {
 
   // The main scene runs without the screens later layers bring.
   SlotScope emptySlots_ = Slots::AllowEmpty();
+  NoFirstLaunch noFirstLaunch_;  // no level under the popups
   LogCapture logs;
   std::unique_ptr<HeadlessRunner> runner;
   PopupHUD* hud = nullptr;
@@ -91,10 +93,9 @@ TEST_F(PopupHudTest, ConfirmationRunsTheActionOnYesAndOnlyClosesOnNo) {
     Wait(0.3f);
     EXPECT_FALSE(popup->gameObject()->activeSelf());
   }
-  // The main scene opens on the home tab.
-  EXPECT_EQ(FrameLines(), (std::vector<std::string>{"HomeFrame shown", "ConfirmPopup shown",
-                                                    "ConfirmPopup hidden", "ConfirmPopup shown",
-                                                    "ConfirmPopup hidden"}));
+  // A new player's main scene opens on the first level, whose panel shows before the report.
+  EXPECT_EQ(FrameLines(), (std::vector<std::string>{"ConfirmPopup shown", "ConfirmPopup hidden",
+                                                    "ConfirmPopup shown", "ConfirmPopup hidden"}));
 }
 
 TEST_F(PopupHudTest, RewardPopupShowsEachItemOnceAndClosesAfterItsDelay) {
@@ -151,8 +152,7 @@ TEST_F(PopupHudTest, AScriptOpensTheSettingsSwitchesSoundAndGoesBack) {
       "90 click btnNowhere\n");
   runner->Step(100);
   EXPECT_EQ(runner->store().GetInt(SoundManager::kSoundEffectEnable), 1);
-  EXPECT_EQ(FrameLines(), (std::vector<std::string>{"HomeFrame shown", "SettingPopup shown",
-                                                    "SettingPopup hidden"}));
+  EXPECT_EQ(FrameLines(), (std::vector<std::string>{"SettingPopup shown", "SettingPopup hidden"}));
   Json shown;
   for (auto& r : reports)
     if (r["event"] == "frame" && r["name"] == "SettingPopup") {
