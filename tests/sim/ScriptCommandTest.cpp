@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/Json.h"
-#include "platform/store/TempDir.h"
+#include "support/TempDir.h"
 
 namespace rb::test {
 namespace {
