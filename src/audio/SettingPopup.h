@@ -26,7 +26,6 @@ class SettingPopup : public TweenFrame {
   void ChangeVibration();
   void ShowListLengauge();
   void ShowRateUs();
-  void Close();
 
   void BindFields(NodeBinder& b) override;
   void OnInitialize(HUDBase* owner) override;
