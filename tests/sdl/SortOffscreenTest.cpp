@@ -13,6 +13,7 @@
 
 #include "platform/Json.h"
 #include "sdl/PngReader.h"
+#include "support/TempDir.h"
 
 namespace rb {
 namespace {
@@ -54,9 +55,8 @@ std::vector<Json> Events(const GameRun& r, const std::string& event) {
 }
 
 TEST(SortOffscreenTest, TheDocsScriptSolvesTheFirstTwoLevelsAndTheUnlockIsKept) {
-  const fs::path dir = fs::path(::testing::TempDir()) / "rebound-sort-offscreen";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  TempDir temp;  // of this run alone: other builds' runs of this test share the machine
+  const fs::path& dir = temp.path();
   const std::string script = std::string(REBOUND_SOURCE_DATA_DIR) + "/../docs/sort-levels1-2.input";
   const std::string data = (dir / "data").string(), board = (dir / "board.png").string();
   GameRun r = Game("--offscreen --scene sort --frames 260 --report --input '" + script +
@@ -91,7 +91,6 @@ TEST(SortOffscreenTest, TheDocsScriptSolvesTheFirstTwoLevelsAndTheUnlockIsKept) 
   EXPECT_EQ(exits[0]["scene"], "sort");
   EXPECT_EQ(exits[0]["level"], 2);
   EXPECT_EQ(exits[0]["unlocked"], 2);
-  fs::remove_all(dir);
 }
 
 }  // namespace
