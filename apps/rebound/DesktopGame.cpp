@@ -17,6 +17,7 @@
 #include "core/Format.h"
 #include "core/GameReport.h"
 #include "core/IngameConsole.h"
+#include "game/IngameData.h"
 #include "hud/LevelAutoStart.h"
 #include "platform/Clock.h"
 #include "platform/Debug.h"
@@ -212,6 +213,9 @@ void DesktopGame::Impl::InstallReport() {
 void DesktopGame::Impl::Boot() {
   if (o.report) InstallReport();
   RegisterGameScenes();
+  // The mode is set before the main scene wakes, as the mode list sets it before a play: the
+  // game system then makes the classic rules at once instead of switching from the level's.
+  IngameData::currentGameMode = o.classic && o.stress == 0 ? GameMode::Classic : GameMode::Normal;
   // The start-up scene loads the player's documents; the main scene follows.
   SceneManager::LoadScene(GameSceneIndex::Logo);
   World::Step(kOffscreenDelta);
