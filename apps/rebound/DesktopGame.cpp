@@ -37,7 +37,6 @@
 #include "platform/render/RenderList.h"
 #include "player/SaveLoad.h"
 #include "scenes/GameScenes.h"
-#include "scenes/HomeFeaturesStandIn.h"
 #include "scenes/SortStandInHud.h"
 #include "sdl/ConsoleView.h"
 #include "sdl/FrameRenderer.h"
@@ -111,6 +110,11 @@ struct DesktopGame::Impl {
 
   bool OpenStore();
   void InstallServices();
+  // The developer options open a play (or the sort scene) at once; otherwise the logo scene
+  // moves on to the loader and the home screen by itself.
+  bool DirectStart() const;
+  // The play driver of the main scene, each time the main scene is loaded.
+  void AddPlayFlow(bool startAtOnce);
   void UninstallServices();
   void Boot();
   void ReportSortPlay();
@@ -210,37 +214,49 @@ void DesktopGame::Impl::InstallReport() {
   });
 }
 
+bool DesktopGame::Impl::DirectStart() const {
+  return o.level > 0 || o.modeGiven || o.scene != "main" || o.stress > 0 || !o.showFrame.empty();
+}
+
 void DesktopGame::Impl::Boot() {
   if (o.report) InstallReport();
   RegisterGameScenes();
   // The mode is set before the main scene wakes, as the mode list sets it before a play: the
   // game system then makes the classic rules at once instead of switching from the level's.
   IngameData::currentGameMode = o.classic && o.stress == 0 ? GameMode::Classic : GameMode::Normal;
-  // The start-up scene loads the player's documents; the main scene follows.
+  // The start-up scene loads the player's documents; by itself it moves on to the home screen
+  // behind the loader's cover.
   SceneManager::LoadScene(GameSceneIndex::Logo);
+  sdl::ArtBook::RegisterFieldSprites();
+  GameObject* consoleObject = GameObject::Create("Ingame Console");
+  GameObject::DontDestroyOnLoad(consoleObject);
+  console = consoleObject->AddComponent<IngameConsole>();
+  if (o.report) ReportSortPlay();
+  if (!DirectStart()) return;
+
   World::Step(kOffscreenDelta);
   const int scene =
       o.scene == "sort" && o.stress == 0 ? GameSceneIndex::Sort : GameSceneIndex::Main;
   if (SceneManager::ActiveSceneIndex() != scene) SceneManager::LoadScene(scene);
-  sdl::ArtBook::RegisterFieldSprites();
-
-  GameObject* consoleObject = GameObject::Create("Ingame Console");
-  console = consoleObject->AddComponent<IngameConsole>();
   if (scene == GameSceneIndex::Sort) {
     if (SortStandInHud* hud = World::FindObjectOfType<SortStandInHud>(); hud && o.sortLevel >= 0)
       hud->startLevel = o.sortLevel;
-    if (o.report) ReportSortPlay();
     return;
   }
   if (o.stress > 0) {
     stress = StressDriver::AddToScene(o.stress);
     return;
   }
+  AddPlayFlow(o.level > 0 || o.modeGiven);
+}
+
+void DesktopGame::Impl::AddPlayFlow(bool startAtOnce) {
   LevelAutoStart* auto_ = LevelAutoStart::AddToScene();
-  if (o.classic) auto_->mode = GameMode::Classic;
-  auto_->firstLevel = o.level - 1;
-  // Until the home screen holds them; a previewed popup stays alone.
-  BuildHomeFeaturesStandIn(nullptr, o.showFrame.empty());
+  auto_->startAtOnce = startAtOnce;
+  if (startAtOnce) {
+    if (o.classic) auto_->mode = GameMode::Classic;
+    auto_->firstLevel = o.level - 1;
+  }
   if (o.report) {
     Impl* self = this;
     auto_->onTurn = [self](const LevelAutoStart::TurnReport& r) {
@@ -459,6 +475,9 @@ void DesktopGame::Impl::Loop() {
         o.offscreen || recorder.IsOpen() ? kOffscreenDelta : std::clamp(real, 0.f, kMaxDelta);
     const Uint64 t0 = SDL_GetPerformanceCounter();
     World::Step(delta);
+    // The main scene came in (from the logo, or back from the sort scene): it gets its driver.
+    if (!flow && !stress && SceneManager::ActiveSceneIndex() == GameSceneIndex::Main)
+      AddPlayFlow(false);
     const Uint64 t1 = SDL_GetPerformanceCounter();
     RenderList::Build(frame);
     const Uint64 t2 = SDL_GetPerformanceCounter();

@@ -5,10 +5,12 @@
 #include "platform/Debug.h"
 #include "platform/Time.h"
 #include "player/ConstantItemID.h"
+#include "progression/BallFrame.h"
 #include "progression/DailyMissionPopup.h"
 #include "progression/DailyRewardPopup.h"
 #include "progression/RateUsPopup.h"
 #include "progression/RoyalPassPopup.h"
+#include "progression/ShopFrame.h"
 #include "progression/SpecialOfferPopup.h"
 #include "ui/PopupHUD.h"
 
@@ -66,6 +68,10 @@ void ShowFramePreview(const std::string& frameName) {
     hud->ShowRevivePopup({{ConstantItemID::CoinId, 100}, {ConstantItemID::GemId, 5}, {64, 1}});
   } else if (frameName == "SettingPopup") {
     hud->Show<SettingPopup>();
+  } else if (frameName == "BallFrame") {
+    hud->Show<BallFrame>();
+  } else if (frameName == "ShopFrame") {
+    hud->Show<ShopFrame>();
   } else if (frameName == "RoyalPassPopup") {
     hud->Show<RoyalPassPopup>();
   } else if (frameName == "DailyMissionPopup") {

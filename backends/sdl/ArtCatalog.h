@@ -34,7 +34,9 @@ enum class ArtKind {
   WarningGlow,
   UiRounded,
   UiIcon,
-  UiMissing
+  UiMissing,
+  UiBadge,   // an item or mode badge in its own colours: `icon` the glyph, `index` the colour
+  Backdrop,  // the screens' backdrop: the play screen's gradient with its soft lights
 };
 
 struct ArtRecipe {

@@ -7,16 +7,23 @@
 #include "board/GameLoader.h"
 #include "board/LoadResource.h"
 #include "game/GameController.h"
+#include "game/GamePlayManager.h"
 #include "game/GamesSystem.h"
 #include "platform/Debug.h"
 #include "platform/World.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "player/DataTurnPlayGame.h"
 #include "player/PlayerInfo.h"
 #include "player/PrefData.h"
 #include "player/ResourceManager.h"
+#include "player/SaveLoad.h"
 #include "scenes/LevelSession.h"
+#include "shooting/Gun.h"
+#include "ui/HomeFrame.h"
+#include "ui/PopupHUD.h"
 
 namespace rb {
 
@@ -38,7 +45,11 @@ Json LevelAutoStart::TurnReport::ToJson() const {
 LevelAutoStart::LevelAutoStart() = default;
 // A copy starts its own plays.
 LevelAutoStart::LevelAutoStart(const LevelAutoStart& other)
-    : Component(other), onTurn(other.onTurn), mode(other.mode), firstLevel(other.firstLevel) {}
+    : Component(other),
+      onTurn(other.onTurn),
+      mode(other.mode),
+      firstLevel(other.firstLevel),
+      startAtOnce(other.startAtOnce) {}
 LevelAutoStart::~LevelAutoStart() = default;
 
 LevelAutoStart* LevelAutoStart::AddToScene() {
@@ -51,12 +62,26 @@ void LevelAutoStart::Start() {
     PlayLinks::revivePopup.Fill(this, this);
     registeredRevive_ = true;
   }
+  if (!HomeLinks::levelPlay.IsFilled()) HomeLinks::levelPlay.Fill(this, this);
   session_ = std::make_unique<LevelSession>();
   BuildStatusLine();
+  if (startAtOnce) StartPlay();
+}
+
+void LevelAutoStart::PlayLevel() {
+  mode = GameMode::Normal;
+  StartPlay();
+}
+
+void LevelAutoStart::PlayClassic() {
+  mode = GameMode::Classic;
   StartPlay();
 }
 
 bool LevelAutoStart::StartPlay() {
+  if (!session_) return false;
+  // The play shows on the in-game canvas.
+  if (GamePlayManager::Initialized()) GamePlayManager::Instance()->ActiveCanvas(false);
   if (mode != GameMode::Classic) return StartLevel();
   std::string error;
   if (!session_->StartClassic(&error)) {
@@ -69,6 +94,7 @@ bool LevelAutoStart::StartPlay() {
   turns_ = 0;
   busy_ = false;
   ended_ = false;
+  playing_ = true;
   Debug::Log("[LevelAutoStart] classic game started");
   return true;
 }
@@ -97,6 +123,7 @@ void LevelAutoStart::ShowStatus(const std::string& text) {
 }
 
 void LevelAutoStart::OnDestroy() {
+  HomeLinks::levelPlay.Clear(this);
   if (registeredRevive_) PlayLinks::revivePopup.Clear(this);
   registeredRevive_ = false;
   session_.reset();
@@ -127,6 +154,7 @@ bool LevelAutoStart::StartLevel() {
   turns_ = 0;
   busy_ = false;
   ended_ = false;
+  playing_ = true;
   Debug::Log("[LevelAutoStart] level " + std::to_string(level + 1) + " started");
   return true;
 }
@@ -167,7 +195,12 @@ void LevelAutoStart::Update() {
     if (PrefData* pref = PrefData::Instance()) pref->SetReviveCount(1);
     if (GamesSystem* system = session_->system()) system->Lose();
   }
-  if (ended_) return;
+  if (ended_ || !playing_) return;
+  if (!startAtOnce && Input::GetKeyDown(KeyCode::Escape) &&
+      !(PopupHUD::HasInstance() && PopupHUD::Instance()->GetActiveFrameCount() > 0)) {
+    LeavePlay();
+    return;
+  }
   const bool classic = mode == GameMode::Classic;
   if (classic) {
     ShowStatus("CLASSIC     SCORE " + std::to_string(session_->Score()) + "     BEST " +
@@ -181,6 +214,7 @@ void LevelAutoStart::Update() {
   const LevelOutcome outcome = session_->Outcome();
   if (outcome == LevelOutcome::Win || outcome == LevelOutcome::Loss) {
     ended_ = true;
+    playing_ = false;
     if (busy_) ++turns_;  // the turn that ended the play
     busy_ = false;
     TurnReport report = Report();
@@ -189,15 +223,19 @@ void LevelAutoStart::Update() {
     const std::string play =
         classic ? std::string("classic game") : "level " + std::to_string(report.level + 1);
     Debug::Log("[LevelAutoStart] " + play + (won ? " won" : " lost") + " with a score of " +
-               std::to_string(report.score) + " after " + std::to_string(report.turn) +
-               " turns: starting " + (classic ? "a new one" : "it again"));
+               std::to_string(report.score) + " after " + std::to_string(report.turn) + " turns: " +
+               (!startAtOnce ? std::string("going home")
+                             : std::string("starting ") + (classic ? "a new one" : "it again")));
     if (classic)
       ShowStatus(std::string(won ? "CLASSIC CLEARED!" : "GAME OVER") + "     SCORE " +
                  std::to_string(report.score) + "     BEST " + std::to_string(report.best));
     else
       ShowStatus("LEVEL " + std::to_string(report.level + 1) + (won ? " CLEARED!" : " LOST") +
                  "     SCORE " + std::to_string(report.score));
-    StartCoroutine(RestartAfter(kRestartDelay));
+    if (startAtOnce)
+      StartCoroutine(RestartAfter(kRestartDelay));
+    else
+      StartCoroutine(HomeAfter(kRestartDelay, report));
     return;
   }
   const bool over = session_->TurnOver();
@@ -213,6 +251,47 @@ void LevelAutoStart::Update() {
 Routine LevelAutoStart::RestartAfter(float seconds) {
   co_await WaitForSecondsRealtime{seconds};
   StartPlay();
+}
+
+Routine LevelAutoStart::HomeAfter(float seconds, TurnReport report) {
+  co_await WaitForSecondsRealtime{seconds};
+  ReturnHome(report);
+}
+
+std::string LevelAutoStart::ResultText(const TurnReport& r) {
+  const std::string score = "SCORE " + std::to_string(r.score);
+  if (r.mode == GameMode::Classic)
+    return "CLASSIC: GAME OVER   " + score + "   BEST " + std::to_string(r.best);
+  const std::string level = "LEVEL " + std::to_string(r.level + 1);
+  return r.outcome == "win" ? level + " CLEARED!   " + score : level + " LOST   " + score;
+}
+
+void LevelAutoStart::ReturnHome(const TurnReport& report) {
+  if (ResourceManager* resources = ResourceManager::instance()) {
+    PlayerInfo& profile = resources->PlayerInfo();
+    if (report.mode != GameMode::Classic && report.outcome == "win") {
+      profile.SetNextUnlockLevel();
+      profile.SetCurrentLevel();
+    }
+    // A tried ball is worn for one play.
+    resources->DataTurnPlayGame().IDBallTry = -1;
+    if (resources->IsLoaded()) SaveLoad::SavePlayerInfo();
+  }
+  HomeFrame::SetLastResult(ResultText(report));
+  if (GamePlayManager::Initialized()) GamePlayManager::Instance()->ActiveCanvas(true);
+}
+
+void LevelAutoStart::LeavePlay() {
+  playing_ = false;
+  ended_ = true;
+  Debug::Log("[LevelAutoStart] the play was left for home");
+  GamesSystem* system = session_ ? session_->system() : nullptr;
+  if (Gun* gun = session_ ? session_->gun() : nullptr; system && gun && gun->IsFiring())
+    system->RevokeBall();
+  if (ResourceManager* resources = ResourceManager::instance())
+    resources->DataTurnPlayGame().IDBallTry = -1;
+  HomeFrame::SetLastResult("");
+  if (GamePlayManager::Initialized()) GamePlayManager::Instance()->ActiveCanvas(true);
 }
 
 }  // namespace rb

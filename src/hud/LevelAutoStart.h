@@ -1,7 +1,9 @@
-// Until the start popup and the home screen exist, this puts the player straight into the level
-// at the profile's current level (or, when asked, into a classic game) and plays it turn after
-// turn; after a win or a loss the play starts again. A revive offer is declined, since there is
-// no popup to take it yet.
+// Until the level flow's popups exist, this frames a play of the main scene. Started from the
+// home screen (the play button, the level list, the mode list) it plays the profile's current
+// level or a classic game, and after a win or a loss goes back home with the result; a won level
+// unlocks the next one, as the result popup will. Started directly (the developer options) it
+// plays at once and starts the play again after its end. The back key leaves a play for home. A
+// revive offer is declined, since there is no popup to take it yet.
 #pragma once
 
 #include <functional>
@@ -12,13 +14,14 @@
 #include "game/PlayLinks.h"
 #include "platform/Component.h"
 #include "platform/Json.h"
+#include "ui/HomeLinks.h"
 
 namespace rb {
 
 class LevelSession;
 class Text;
 
-class LevelAutoStart : public Component, public IRevivePopup {
+class LevelAutoStart : public Component, public IRevivePopup, public ILevelPlay {
   REBOUND_COMPONENT(LevelAutoStart)
 
  public:
@@ -49,9 +52,16 @@ class LevelAutoStart : public Component, public IRevivePopup {
   GameMode mode = GameMode::Normal;
   // The level (0-based) of the first play instead of the profile's current one; -1: none.
   int firstLevel = -1;
+  // False: wait for the home screen to start a play, and go home after each one.
+  bool startAtOnce = true;
 
   // Adds the flow to the loaded main scene; the object goes with the scene.
   static LevelAutoStart* AddToScene();
+
+  void PlayLevel() override;
+  void PlayClassic() override;
+  // The text the home tab shows after `report`'s play ended.
+  static std::string ResultText(const TurnReport& report);
 
   int Plays() const { return plays_; }
   int Turns() const { return turns_; }
@@ -72,6 +82,11 @@ class LevelAutoStart : public Component, public IRevivePopup {
   bool StartLevel();
   bool StartPlay();
   Routine RestartAfter(float seconds);
+  Routine HomeAfter(float seconds, TurnReport report);
+  // Back to the home canvas; a won level unlocks the next one first.
+  void ReturnHome(const TurnReport& report);
+  // The back key during a play: the play is left, nothing is won or lost.
+  void LeavePlay();
   // The line above the board: the level and the score, and how the play ended.
   void BuildStatusLine();
   void ShowStatus(const std::string& text);
@@ -83,6 +98,7 @@ class LevelAutoStart : public Component, public IRevivePopup {
   bool ended_ = false;  // the play's end was seen and a restart is queued
   bool declineRevive_ = false;
   bool registeredRevive_ = false;
+  bool playing_ = false;  // a play started and has not ended or been left
   Handle<Text> status_;
 };
 

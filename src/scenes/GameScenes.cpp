@@ -6,6 +6,7 @@
 #include "board/BrickTemplates.h"
 #include "board/GameLoader.h"
 #include "board/TemplateCached.h"
+#include "core/GameReport.h"
 #include "game/GamePlayManager.h"
 #include "game/GamesSystem.h"
 #include "platform/SceneManager.h"
@@ -24,6 +25,7 @@
 #include "powerups/ScoreEffect.h"
 #include "progression/ActionManager.h"
 #include "progression/NoteNotify.h"
+#include "scenes/HomeScene.h"
 #include "scenes/InterfaceScene.h"
 #include "scenes/PlayField.h"
 #include "scenes/PlayTurnRelay.h"
@@ -53,6 +55,15 @@ void AddSoundManager(GameObject* parent) {
   manager->soundEffect = effects;
 }
 
+// {"event":"scene","name":..} on --report as each scene is built.
+void ReportScene(const char* name) {
+  if (!GameReport::IsOn()) return;
+  Json event = Json::object();
+  event["event"] = "scene";
+  event["name"] = name;
+  GameReport::Emit(event);
+}
+
 }  // namespace
 
 void EnsurePlayerServices() {
@@ -75,9 +86,10 @@ void EnsurePlayerServices() {
 }
 
 void BuildLogoScene() {
+  ReportScene("Logo");
   EnsurePlayerServices();
   EnsureInterface();
-  GameObject::Create("Logo");
+  BuildLogo();
 }
 
 namespace {
@@ -135,6 +147,7 @@ void BuildPlayRules(const PlayField& field) {
 }
 
 void BuildMainScene() {
+  ReportScene("Main");
   EnsurePlayerServices();
   EnsureInterface();
   GameObject* root = GameObject::Create("Main");
@@ -146,17 +159,24 @@ void BuildMainScene() {
   PlayField field = BuildPlayField(root);
   BuildPlayRules(field);
   root->AddComponent<TemplatePools>();
-  BuildPlaySettingsButton(root);
+  GameObject* playButtons = BuildPlaySettingsButton(root);
+  GameObject* home = BuildHomeScreen(root);
+  if (auto* canvases = World::FindObjectOfType<GamePlayManager>(true)) {
+    canvases->ingameCanvas = playButtons;
+    canvases->homeCanvas = home;
+  }
   root->SetActive(true);
 }
 
 void BuildSortScene() {
+  ReportScene("Sort");
   EnsurePlayerServices();
   EnsureInterface();
   GameObject* root = GameObject::Create("Sort");
   root->SetActive(false);
   SortBoard board = BuildSortBoard(root);
   SortStandInHud::Build(root, board.controller);  // until the sort screens arrive
+  BuildSortHomeButton(root);
   root->SetActive(true);
 }
 

@@ -7,6 +7,7 @@
 #include "core/EventKey.h"
 #include "game/BasicController.h"
 #include "game/ClassicController.h"
+#include "game/GamePlayManager.h"
 #include "game/GamesSystem.h"
 #include "game/IngameData.h"
 #include "game/PlayerClassicInfo.h"
@@ -122,6 +123,7 @@ bool LevelSession::Start(int level, std::string* error) {
   played_ = true;
   won_ = lost_ = false;
   turns_ = 0;
+  if (GamePlayManager::Initialized()) GamePlayManager::Instance()->ActiveCanvas(false);
   resources->PlayerInfo().cLevel = level;
   IngameData::currentGameMode = GameMode::Normal;
   games->ChangeGameMode();
@@ -148,6 +150,7 @@ bool LevelSession::StartClassic(std::string* error) {
   played_ = true;
   won_ = lost_ = false;
   turns_ = 0;
+  if (GamePlayManager::Initialized()) GamePlayManager::Instance()->ActiveCanvas(false);
   if (PrefData* pref = PrefData::Instance()) pref->SetReviveCount(0);
   IngameData::currentGameMode = GameMode::Classic;
   if (!begun) games->ChangeGameMode();

@@ -93,8 +93,10 @@ TEST_F(PopupHudTest, ConfirmationRunsTheActionOnYesAndOnlyClosesOnNo) {
     Wait(0.3f);
     EXPECT_FALSE(popup->gameObject()->activeSelf());
   }
-  EXPECT_EQ(FrameLines(), (std::vector<std::string>{"ConfirmPopup shown", "ConfirmPopup hidden",
-                                                    "ConfirmPopup shown", "ConfirmPopup hidden"}));
+  // The main scene opens on the home tab.
+  EXPECT_EQ(FrameLines(), (std::vector<std::string>{"HomeFrame shown", "ConfirmPopup shown",
+                                                    "ConfirmPopup hidden", "ConfirmPopup shown",
+                                                    "ConfirmPopup hidden"}));
 }
 
 TEST_F(PopupHudTest, RewardPopupShowsEachItemOnceAndClosesAfterItsDelay) {
@@ -140,7 +142,7 @@ TEST_F(PopupHudTest, ThePopupLayerAndItsOpenPopupsSurviveASceneLoad) {
   PressBackKey();
   EXPECT_FALSE(settings->Showed());
   Wait(0.3f);
-  EXPECT_TRUE(FrameReport::FindButton("btnSetting"));  // the new scene's button over the board
+  EXPECT_TRUE(FrameReport::FindButton("btnSetting"));  // the new scene's settings button
 }
 
 TEST_F(PopupHudTest, AScriptOpensTheSettingsSwitchesSoundAndGoesBack) {
@@ -151,8 +153,14 @@ TEST_F(PopupHudTest, AScriptOpensTheSettingsSwitchesSoundAndGoesBack) {
       "90 click btnNowhere\n");
   runner->Step(100);
   EXPECT_EQ(runner->store().GetInt(SoundManager::kSoundEffectEnable), 1);
-  EXPECT_EQ(FrameLines(), (std::vector<std::string>{"SettingPopup shown", "SettingPopup hidden"}));
-  const Json& shown = reports.front();
+  EXPECT_EQ(FrameLines(), (std::vector<std::string>{"HomeFrame shown", "SettingPopup shown",
+                                                    "SettingPopup hidden"}));
+  Json shown;
+  for (auto& r : reports)
+    if (r["event"] == "frame" && r["name"] == "SettingPopup") {
+      shown = r;
+      break;
+    }
   EXPECT_FALSE(shown.contains("frame"));  // the apps add the frame number
   std::vector<std::string> names;
   for (auto& b : shown["buttons"]) names.push_back(b["name"]);

@@ -1,0 +1,9 @@
+#include "ui/HomeLinks.h"
+
+namespace rb {
+
+void HomeLinks::OpenLevelStart() {
+  levelPlay.Call(&ILevelPlay::PlayLevel);
+}
+
+}  // namespace rb
