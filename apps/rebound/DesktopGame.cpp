@@ -37,7 +37,6 @@
 #include "platform/render/RenderList.h"
 #include "player/SaveLoad.h"
 #include "scenes/GameScenes.h"
-#include "scenes/SortStandInHud.h"
 #include "sdl/ConsoleView.h"
 #include "sdl/FrameRenderer.h"
 #include "sdl/FrameStats.h"
@@ -48,6 +47,7 @@
 #include "sort/BrickSortModeData.h"
 #include "sort/SortController.h"
 #include "sort/SortEvents.h"
+#include "sort/SortIngameHUD.h"
 #include "sqlite/SqliteStore.h"
 #include "ui/NotificationText.h"
 
@@ -239,7 +239,7 @@ void DesktopGame::Impl::Boot() {
       o.scene == "sort" && o.stress == 0 ? GameSceneIndex::Sort : GameSceneIndex::Main;
   if (SceneManager::ActiveSceneIndex() != scene) SceneManager::LoadScene(scene);
   if (scene == GameSceneIndex::Sort) {
-    if (SortStandInHud* hud = World::FindObjectOfType<SortStandInHud>(); hud && o.sortLevel >= 0)
+    if (SortIngameHUD* hud = World::FindObjectOfType<SortIngameHUD>(); hud && o.sortLevel >= 0)
       hud->startLevel = o.sortLevel;
     return;
   }

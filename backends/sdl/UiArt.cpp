@@ -37,6 +37,22 @@ std::vector<Vector2> Bar(Vector2 p, Vector2 q, float w) {
           {p.x - n.x, p.y - n.y}};
 }
 
+// A round arrow: a ring band from a0 to a1 and a head at a1 pointing along the turn.
+void RoundArrow(Pixmap& p, float s, float a0, float a1) {
+  const float c = s / 2, r = s * 0.30f, w = s * 0.11f;
+  p.FillPolygon(Arc(c, c, r - w / 2, r + w / 2, a0, a1), kWhite);
+  const float dir = a1 > a0 ? 1.f : -1.f;
+  const Vector2 tip{c + std::cos(a1) * r, c - std::sin(a1) * r};
+  // Along the turn at a1, and outward from the centre.
+  const Vector2 along{-std::sin(a1) * dir, -std::cos(a1) * dir};
+  const Vector2 out{std::cos(a1), -std::sin(a1)};
+  const float h = s * 0.17f;
+  p.FillPolygon({{tip.x + along.x * h, tip.y + along.y * h},
+                 {tip.x + out.x * h, tip.y + out.y * h},
+                 {tip.x - out.x * h, tip.y - out.y * h}},
+                kWhite);
+}
+
 void Speaker(Pixmap& p, float s) {
   p.FillPolygon({{s * 0.14f, s * 0.38f},
                  {s * 0.30f, s * 0.38f},
@@ -249,6 +265,11 @@ UiIcon IconOf(const std::string& name) {
   if (name == "icon_play") return UiIcon::Play;
   if (name == "icon_gift") return UiIcon::Gift;
   if (name == "icon_mission") return UiIcon::Mission;
+  if (name == "icon_pause") return UiIcon::Pause;
+  if (name == "icon_replay") return UiIcon::Replay;
+  if (name == "icon_next") return UiIcon::Next;
+  if (name == "icon_undo") return UiIcon::Undo;
+  if (name == "icon_symbols") return UiIcon::Symbols;
   return UiIcon::None;
 }
 
@@ -347,6 +368,27 @@ Pixmap Icon(UiIcon icon, int size) {
         p.FillCircle(s * 0.33f, s * y, s * 0.045f, kWhite);
         p.FillRect(s * 0.43f, s * (y - 0.03f), s * 0.28f, s * 0.06f, kWhite);
       }
+      break;
+    case UiIcon::Pause:
+      p.FillRoundedRect(s * 0.24f, s * 0.18f, s * 0.18f, s * 0.64f, s * 0.05f, kWhite);
+      p.FillRoundedRect(s * 0.58f, s * 0.18f, s * 0.18f, s * 0.64f, s * 0.05f, kWhite);
+      break;
+    case UiIcon::Replay:
+      RoundArrow(p, s, 2.2f, 2.2f - 5.0f);
+      break;
+    case UiIcon::Next:
+      p.FillPolygon({{s * 0.28f, s * 0.16f}, {s * 0.82f, c}, {s * 0.28f, s * 0.84f}}, kWhite);
+      break;
+    case UiIcon::Symbols:
+      p.FillCircle(s * 0.30f, s * 0.30f, s * 0.17f, kWhite);
+      p.FillPolygon({{s * 0.72f, s * 0.12f}, {s * 0.90f, s * 0.46f}, {s * 0.54f, s * 0.46f}},
+                    kWhite);
+      p.FillRect(s * 0.14f, s * 0.56f, s * 0.32f, s * 0.32f, kWhite);
+      p.FillPolygon({{s * 0.72f, s * 0.54f},
+                     {s * 0.90f, s * 0.72f},
+                     {s * 0.72f, s * 0.90f},
+                     {s * 0.54f, s * 0.72f}},
+                    kWhite);
       break;
     default:
       HomeGlyph(p, icon, s);

@@ -1,9 +1,10 @@
 // The interface's pictures, drawn in code at the size their sprite record gives: rounded panels
+// The interface's pictures, drawn in code at the size their sprite record gives: rounded panels
 // and pills, the switch knob, white icons that the layouts tint (close, gear, sound on and off,
 // vibration, language, rate, check, crown, the home tabs, lock, plus, video, play, gift, mission
-// list), and badges in their own colours for items and modes (the powerups, the golden aim, the
-// two modes, the game's logo). The unknown-sprite placeholder is a striped panel, so a mistake in
-// a layout is plain to see.
+// list, and the sort screens' pause, replay, next and symbols), and badges in their own colours
+// for items and modes (the powerups, the golden aim, the two modes, the game's logo). The
+// unknown-sprite placeholder is a striped panel, so a mistake in a layout is plain to see.
 #pragma once
 
 #include <string>
@@ -47,6 +48,11 @@ enum class UiIcon {
   Classic,
   Sort,
   Logo,
+  // The sort screens (their home, level-list and undo buttons use the glyphs above).
+  Pause,
+  Replay,
+  Next,
+  Symbols,
 };
 
 namespace UiArt {

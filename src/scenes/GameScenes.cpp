@@ -31,7 +31,10 @@
 #include "scenes/PlayTurnRelay.h"
 #include "scenes/PlayerDocuments.h"
 #include "scenes/SortBoard.h"
-#include "scenes/SortStandInHud.h"
+#include "scenes/SortInterface.h"
+#include "sort/BrickSortModeData.h"
+#include "sort/SortController.h"
+#include "sort/SortSymbolsSwitch.h"
 
 namespace rb {
 
@@ -79,6 +82,7 @@ void EnsurePlayerServices() {
   services->AddComponent<ActionManager>();
   AddSoundManager(services);
   services->AddComponent<AdsLogicManager>();
+  services->AddComponent<SortSymbolsSwitch>();  // the settings' symbols switch, in every scene
   GameObject::DontDestroyOnLoad(services);
   services->SetActive(true);
   // The rewarded-video providers start loading with the first scene.
@@ -172,11 +176,12 @@ void BuildSortScene() {
   ReportScene("Sort");
   EnsurePlayerServices();
   EnsureInterface();
+  // The mode is entered at its highest unlocked level, from the mode list or a developer start.
+  SortController::Data().SetCurrentLevel();
   GameObject* root = GameObject::Create("Sort");
   root->SetActive(false);
-  SortBoard board = BuildSortBoard(root);
-  SortStandInHud::Build(root, board.controller);  // until the sort screens arrive
-  BuildSortHomeButton(root);
+  BuildSortBoard(root);
+  BuildSortInterface(root);
   root->SetActive(true);
 }
 

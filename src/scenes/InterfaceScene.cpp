@@ -17,6 +17,7 @@
 #include "progression/ShopComponents.h"
 #include "progression/ShopFrame.h"
 #include "scenes/PlayNoticeLink.h"
+#include "sort/SortScreens.h"
 #include "ui/CommonHUD.h"
 #include "ui/ConfirmPopup.h"
 #include "ui/FrameReport.h"
@@ -83,6 +84,7 @@ void RegisterInterfaceComponents() {
   RegisterProgressionComponents();
   ComponentRegistry::Register<SettingsButton>();
   VideoFramePresenter::RegisterComponents();
+  RegisterSortScreens();
 }
 
 void EnsureInterface() {
@@ -141,13 +143,6 @@ GameObject* BuildPlaySettingsButton(GameObject* parent) {
   if (bar.root) bar.root->SetActive(true);
   layer->SetActive(true);
   return layer;
-}
-
-void BuildSortHomeButton(GameObject* parent) {
-  GameObject* layer = MakeCanvas("Sort Buttons", kPlayButtonsOrder, parent);
-  LayoutBuilder::Result bar = LayoutBuilder::Build("SortHomeButton", layer);
-  if (bar.root) bar.root->SetActive(true);
-  layer->SetActive(true);
 }
 
 }  // namespace rb

@@ -15,7 +15,5 @@ void RegisterInterfaceComponents();
 void EnsureInterface();
 // The settings button over the board, in the loaded scene under `parent`; its canvas.
 GameObject* BuildPlaySettingsButton(GameObject* parent);
-// The home button of the sort scene, under `parent`.
-void BuildSortHomeButton(GameObject* parent);
 
 }  // namespace rb

@@ -8,7 +8,6 @@
 #include "ui/LevelFrameRecycle.h"
 #include "ui/LogoScene.h"
 #include "ui/ModeFrame.h"
-#include "ui/SceneHomeButton.h"
 #include "ui/SceneLoader.h"
 #include "ui/ScrollViewRecycle.h"
 #include "ui/TopPage.h"
@@ -44,7 +43,6 @@ void RegisterHomeComponents() {
   R::Register<ViewLevel>();
   R::Register<ModeFrame>().Inherits<TweenFrame>();
   R::Register<ViewMode>();
-  R::Register<SceneHomeButton>();
 }
 
 }  // namespace rb

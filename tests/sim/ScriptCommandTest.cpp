@@ -52,7 +52,7 @@ TEST_F(ScriptCommandTest, PrintsEachFrameShownAndHiddenAtItsFrame) {
   EXPECT_EQ(shown["frame"], 48);  // 0.3 s after the click, when the popup is at rest
   EXPECT_EQ(shown["name"], "SettingPopup");
   EXPECT_EQ(DumpJson(shown["buttons"][0]),
-            R"({"name":"btnClose","rect":[894.0,444.0,132.0,132.0]})");
+            R"({"name":"btnClose","rect":[894.0,359.0,132.0,132.0]})");
   EXPECT_EQ(r.lines[3], R"({"event":"frame","frame":100,"name":"SettingPopup","shown":false})");
   EXPECT_EQ(r.lines[4], R"({"event":"exit","frame":130})");
   EXPECT_EQ(r.err,

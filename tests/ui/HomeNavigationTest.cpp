@@ -4,6 +4,7 @@
 #include "core/EventDispatcher.h"
 #include "game/IngameData.h"
 #include "platform/SceneManager.h"
+#include "platform/Time.h"
 #include "platform/World.h"
 #include "platform/ui/RectTransform.h"
 #include "player/ConstantItemID.h"
@@ -12,6 +13,8 @@
 #include "progression/DailyMissions.h"
 #include "progression/HomeFeatures.h"
 #include "progression/ShopFrame.h"
+#include "sort/BrickSortModeData.h"
+#include "sort/SortController.h"
 #include "ui/HomeFixture.h"
 #include "ui/HomeFrame.h"
 #include "ui/LevelFrameRecycle.h"
@@ -191,23 +194,32 @@ TEST_F(HomeNavigationTest, TheModeListShowsBestScoresAndOpensTheModes) {
   EXPECT_TRUE(World::Find("Play Buttons")->activeSelf());
 }
 
-TEST_F(HomeNavigationTest, TheSortModeLoadsItsSceneWithoutTheCoverAndItsHomeButtonComesBack) {
-  Boot();
+TEST_F(HomeNavigationTest, TheSortModeOpensAtItsHighestLevelAndItsPausePopupComesBackHome) {
+  Boot({{"smk", "{\"lu\":7}"}});
+  SortController::Data().lv = 2;  // a level chosen in an earlier visit
   OpenTab(4);
   ASSERT_TRUE(Click("modeSort"));
   runner->Step();
   EXPECT_EQ(SceneManager::ActiveSceneIndex(), GameSceneIndex::Sort);
   EXPECT_EQ(IngameData::currentGameMode, GameMode::Sort);
+  EXPECT_EQ(SortController::Data().CurrentLevel(), 7);
   for (const std::string& line : FrameLines())
     EXPECT_NE(line, "SceneLoader shown");  // no loading cover
-  ASSERT_TRUE(Click("btnHome"));
+  Wait(0.1f);
+  ASSERT_TRUE(Click("pauseButton"));
+  Wait(0.5f);
+  ASSERT_TRUE(Click("homeButton"));
+  Wait(0.5f);
+  ASSERT_TRUE(Click("confirmButton"));
   ASSERT_TRUE(runner->RunUntil(
       [] { return SceneManager::ActiveSceneIndex() == GameSceneIndex::Main; }, 120));
   Wait(HomeHUD::kSlideTime + 0.5f);
   EXPECT_NE(Home()->GetFrameOnTop<HomeFrame>(), nullptr);
+  EXPECT_EQ(Time::timeScale(), 1);  // the pause is over
   const auto lines = FrameLines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "SceneLoader shown"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "SceneLoader hidden"), lines.end());
-  EXPECT_TRUE(SceneLoader::Instance()->IsLoading() == false);
+  EXPECT_FALSE(SceneLoader::Instance()->IsLoading());
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ TEST_F(PopupHudTest, AScriptOpensTheSettingsSwitchesSoundAndGoesBack) {
   std::vector<std::string> names;
   for (auto& b : shown["buttons"]) names.push_back(b["name"]);
   EXPECT_EQ(names, (std::vector<std::string>{"btnClose", "btnSliderSound", "btnSliderVibration",
-                                             "btnLenguage", "btnRateUs"}));
+                                             "btnSliderSymbols", "btnLenguage", "btnRateUs"}));
   EXPECT_EQ(logs.Count("input script line 4: click btnNowhere: no visible button of that name; "
                        "the script goes on"),
             1);
