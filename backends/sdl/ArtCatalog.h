@@ -34,7 +34,10 @@ enum class ArtKind {
   WarningGlow,
   UiRounded,
   UiIcon,
-  UiMissing
+  UiMissing,
+  // The tutorial's pointing arrow and the feature introductions' pictures (`index` the subject).
+  TutorialPointer,
+  IntroPicture
 };
 
 struct ArtRecipe {

@@ -11,6 +11,9 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/PlayNoticeLink.h"
+#include "tutorial/TutorialComponents.h"
+#include "tutorial/TutorialSystem.h"
+#include "tutorial/TutorialUI.h"
 #include "ui/CommonHUD.h"
 #include "ui/ConfirmPopup.h"
 #include "ui/FrameReport.h"
@@ -52,6 +55,7 @@ void RegisterInterfaceComponents() {
   RegisterAudioComponents();
   ComponentRegistry::Register<SettingsButton>();
   VideoFramePresenter::RegisterComponents();
+  RegisterTutorialComponents();
 }
 
 void EnsureInterface() {
@@ -82,6 +86,16 @@ void EnsureInterface() {
     VideoFramePresenter::AddTo(*layer);
     GameObject::DontDestroyOnLoad(layer);
     layer->SetActive(true);
+  }
+  if (!World::FindObjectOfType<TutorialUI>(true)) {
+    // Its own canvas (order 450: over the popups and the notice line, under the video frame);
+    // the tutorial system lives on it.
+    LayoutBuilder::Result overlay = LayoutBuilder::Build("TutorialUI", nullptr);
+    if (overlay.root) {
+      overlay.root->AddComponent<TutorialSystem>();
+      GameObject::DontDestroyOnLoad(overlay.root);
+      overlay.root->SetActive(true);
+    }
   }
   if (!World::FindObjectOfType<NotificationText>(true)) {
     // Its own canvas (order 400, over the popups): the notice keeps itself across scene loads.
