@@ -46,6 +46,7 @@
 #include "sort/SortController.h"
 #include "sort/SortEvents.h"
 #include "sqlite/SqliteStore.h"
+#include "tutorial/TutorialUI.h"
 
 namespace rb::app {
 namespace {
@@ -489,6 +490,7 @@ int DesktopGame::Run() {
       std::fprintf(stderr, "rebound: %s: %s\n", g.o.inputScript.c_str(), error.c_str());
       return 2;
     }
+    TutorialUI::SetScripted(true);  // a script never waits on a tutorial
   }
   for (const auto& [at, path] : g.o.screenshots)
     if (g.o.frames >= 0 && at >= g.o.frames)

@@ -52,7 +52,6 @@ void ConfigureRing(ParticleSystem& ring) {
 
 void TutorialPointer::Awake() {
   Ring();
-  if (!tutorialGroup) tutorialGroup = gameObject()->parent();
 }
 
 ParticleSystem* TutorialPointer::Ring() {

@@ -41,7 +41,10 @@ class TutorialPointer : public Component {
   // The ring, made on the "efx" node of the layout when it has none yet.
   ParticleSystem* Ring();
   Handle<ParticleSystem> Efx() const { return efx; }
-  Handle<GameObject> TutorialGroup() const { return tutorialGroup; }
+  // The group the pointer belongs to: its parent unless the layout names another.
+  Handle<GameObject> TutorialGroup() const {
+    return tutorialGroup ? tutorialGroup : Handle<GameObject>(gameObject()->parent());
+  }
 
   void SetData(float scale, float distanceValue, const std::string& description, float sizeEffect,
                float captionOffsetX);

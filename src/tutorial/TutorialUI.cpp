@@ -5,6 +5,7 @@
 #include "core/GameReport.h"
 #include "core/Logs.h"
 #include "platform/Time.h"
+#include "platform/input/InputScript.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/EventSystem.h"
@@ -101,6 +102,15 @@ void TutorialUI::BindFields(NodeBinder& b) {
 
 void TutorialUI::Awake() {
   InstanceHandle() = this;
+  // A script's presses see the overlay first (see the top of TutorialUI.h).
+  InputScript::SetObserver([](const ScriptedPointer& e) {
+    TutorialUI* ui = Instance();
+    if (!ui || !IsScripted() || !ui->IsShowing()) return;
+    if (e.action == ScriptedPointer::Action::Click)
+      ui->FinishForScriptClick(e.target);
+    else if (e.action == ScriptedPointer::Action::Pointer && e.kind == PointerEventKind::Down)
+      ui->FinishForScriptAt(InputScript::ReferenceToScreen(e.reference));
+  });
   if (!tutoCanvas) tutoCanvas = GetComponent<Canvas>();
   if (ButtonBase* screen = btnScreen.get()) {
     screen->AddListener(this, &TutorialUI::OnScreenClick, true);
