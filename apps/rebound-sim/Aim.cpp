@@ -1,5 +1,6 @@
 #include "Aim.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -7,12 +8,18 @@
 
 namespace rb::sim {
 
+// Only the direction counts. One far outside the usual sizes is brought to a larger component
+// of 1, so that its length neither overflows (3e38,3e38) nor vanishes (1e-30,1e-30) on the way
+// to the gun: both fire as 1,1 does.
 bool ParseAim(const std::string& text, Vector2& aim) {
   const size_t comma = text.find(',');
   if (comma == std::string::npos) return false;
   if (!ParseFinite(text.substr(0, comma), aim.x) || !ParseFinite(text.substr(comma + 1), aim.y))
     return false;
-  return aim.SqrMagnitude() > 0;
+  const float larger = std::max(std::fabs(aim.x), std::fabs(aim.y));
+  if (larger == 0) return false;
+  if (larger > 1e6f || larger < 1e-6f) aim = {aim.x / larger, aim.y / larger};
+  return true;
 }
 
 std::string AimText(double degrees) {

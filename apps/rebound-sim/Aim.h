@@ -8,7 +8,7 @@
 
 namespace rb::sim {
 
-// "X,Y" with two finite numbers, not both zero.
+// "X,Y" with two finite numbers, not both zero; only its direction counts.
 bool ParseAim(const std::string& text, Vector2& aim);
 
 // The aim along `degrees` (0 to the right, 90 straight up) written with four decimals.

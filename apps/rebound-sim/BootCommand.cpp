@@ -5,12 +5,15 @@
 
 #include "Commands.h"
 #include "Options.h"
+#include "core/Format.h"
 #include "platform/Clock.h"
+#include "platform/Debug.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Json.h"
 #include "player/Inventory.h"
 #include "player/PlayerInfo.h"
 #include "player/ResourceManager.h"
+#include "player/SaveLoad.h"
 #include "scenes/GameScenes.h"
 #include "sqlite/SqliteStore.h"
 
@@ -51,12 +54,32 @@ int BootCommand(const std::vector<std::string>& args) {
   config.nowTicks = SystemClock().NowTicks();
   if (auto now = options.Get("now")) {
     if (!Ticks::Parse(*now, config.nowTicks))
-      return Fail("boot", "--now '" + *now + "' is not a local time YYYY-MM-DDTHH:MM:SS");
+      return Fail("boot", "--now '" + *now +
+                              "' is not a local time: it takes YYYY-MM-DD, YYYY-MM-DDTHH:MM or "
+                              "YYYY-MM-DDTHH:MM:SS, a real date with hours 00 to 23");
   }
   if (auto seedText = options.Get("seed")) {
     if (!ParseSeed(*seedText, config.seed))
       return Fail("boot", "--seed '" + *seedText + "' is not a whole number");
   }
+
+  // The game's log lines are held back until the end: a failed save is reported in one line.
+  std::vector<std::string> logged;
+  Debug::SetConsoleOutput(false);
+  const int sink =
+      Debug::AddSink([&logged](const std::string& message, const std::string&, LogType type) {
+        const char* label = type == LogType::Log       ? "log"
+                            : type == LogType::Warning ? "warning"
+                                                       : "error";
+        logged.push_back("[" + std::string(label) + "] " + message);
+      });
+  struct SinkGuard {
+    int id;
+    ~SinkGuard() {
+      Debug::RemoveSink(id);
+      Debug::SetConsoleOutput(true);
+    }
+  } guard{sink};
 
   auto store = SqliteStore::Open(*path, &error);
   if (!store) return Fail("boot", error);  // the reason names the file
@@ -66,8 +89,11 @@ int BootCommand(const std::vector<std::string>& args) {
   if (!runner.Boot()) return Fail("boot", "the start-up scene could not be loaded");
   runner.Step();
   runner.Shutdown();  // the application quits, and the game saves
+  if (SaveLoad::LastSaveFailed())
+    return Fail("boot", "progress was not saved: " + *path + ": " + store->LastFlushError(), 1);
   ResourceManager* resources = ResourceManager::instance();
   if (!resources) return Fail("boot", "the start-up scene has no player data");
+  for (const std::string& line : logged) std::fprintf(stderr, "%s\n", Printable(line).c_str());
   std::printf("%s\n", Summary(*resources).c_str());
   return 0;
 }

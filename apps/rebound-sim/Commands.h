@@ -1,6 +1,7 @@
 // The subcommands of rebound-sim. Each lives in its own file and returns the exit status:
-// 0 on success, 2 on bad arguments or unusable input (after one line on standard error), and for
-// bot and verify-levels 1 when a level was not won or not proven winnable.
+// 0 on success, 2 on bad arguments or unusable input, 1 when the run itself failed (a turn that
+// never ends, progress that was not saved; for bot and verify-levels a level that was not won or
+// not proven winnable), after one line on standard error.
 #pragma once
 
 #include <string>
@@ -29,7 +30,7 @@ int SortGenerateCommand(const std::vector<std::string>& args);
 int ScriptCommand(const std::vector<std::string>& args);
 int VideoCommand(const std::vector<std::string>& args);
 
-// Writes "rebound-sim <command>: <message>" on standard error and returns 2.
-int Fail(const std::string& command, const std::string& message);
+// Writes "rebound-sim <command>: <message>" on standard error and returns `status`.
+int Fail(const std::string& command, const std::string& message, int status = 2);
 
 }  // namespace rb::sim

@@ -3,10 +3,12 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "AdsOption.h"
 #include "board/LoadResource.h"
 #include "board/TemplateCached.h"
+#include "game/ClassicModeData.h"
 #include "game/GamesSystem.h"
 #include "platform/Assets.h"
 #include "platform/Clock.h"
@@ -22,6 +24,29 @@ namespace {
 constexpr const char* kRunTime = "2026-01-01T12:00:00";
 // The win check after an accepted revive waits 1.5 s of real time.
 constexpr int kReviveSettleFrames = 60 * 2;
+
+// A --data folder must hold the data the run plays (the level data, or the classic stage table):
+// without it the shipped data would be played as if it were the folder's. Anything but a readable
+// file is refused before it is opened (a FIFO would block the read).
+bool CheckDataFolder(const std::string& dir, const std::string& asset, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return error = "--data '" + dir + "' is not a folder", false;
+  const fs::path file = fs::path(dir) / (asset + ".json");
+  const fs::file_status status = fs::status(file, ec);
+  std::string why;
+  if (!fs::exists(status))
+    why = "there is none";
+  else if (fs::is_directory(status))
+    why = "it is a folder";
+  else if (!fs::is_regular_file(status))
+    why = "it is not a regular file";
+  else if (!std::ifstream(file, std::ios::binary))
+    why = "it cannot be read";
+  if (why.empty()) return true;
+  error = "--data '" + dir + "' holds no readable " + file.filename().string() + ": " + why;
+  return false;
+}
 
 }  // namespace
 
@@ -55,11 +80,9 @@ std::vector<std::string> LevelOptionNames() {
   return {"level", "mode", "data", "seed", "store", "ads"};
 }
 
-bool UseDataOption(const Options& options, std::string& error) {
+bool UseDataOption(const Options& options, std::string& error, const std::string& asset) {
   if (auto dir = options.Get("data")) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(*dir, ec))
-      return error = "--data '" + *dir + "' is not a folder", false;
+    if (!CheckDataFolder(*dir, asset, error)) return false;
     Assets::AddOverrideRoot(*dir);
     LoadResource::ResetInstance();
   }
@@ -84,7 +107,8 @@ bool LevelRun::Open(const Options& options, std::string& error) {
     if (!ParseWhole(*seedText, seed))
       return error = "--seed '" + *seedText + "' is not a whole number", false;
 
-  if (!UseDataOption(options, error)) return false;
+  if (!UseDataOption(options, error, classic ? ClassicModeData::kAsset : LoadResource::NAME_FILE))
+    return false;
 
   if (auto path = options.Get("store")) {
     store = SqliteStore::Open(*path, &error);

@@ -54,8 +54,10 @@ struct LevelRun {
 // A world coordinate for output: floats carry noise past the fourth decimal.
 double Rounded(float value);
 
-// --data DIR, when given: the level data comes from DIR. False with `error` when DIR is no folder.
-bool UseDataOption(const Options& options, std::string& error);
+// --data DIR, when given: the data comes from DIR, which must hold a readable `asset` file
+// ("mapdata" gives mapdata.json). False with `error` otherwise.
+bool UseDataOption(const Options& options, std::string& error,
+                   const std::string& asset = "mapdata");
 
 // The option names every level command takes.
 std::vector<std::string> LevelOptionNames();

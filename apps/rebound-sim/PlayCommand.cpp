@@ -9,6 +9,8 @@
 #include "game/GamesSystem.h"
 #include "platform/Json.h"
 #include "platform/Time.h"
+#include "player/SaveLoad.h"
+#include "sqlite/SqliteStore.h"
 
 namespace rb::sim {
 namespace {
@@ -102,6 +104,10 @@ int PlayCommand(const std::vector<std::string>& args) {
   runner.Shutdown();
 
   std::printf("%s\n", DumpJson(ResultLine(session, run.classic)).c_str());
+  if (run.store && SaveLoad::LastSaveFailed())
+    return Fail("play",
+                "progress was not saved: " + run.store->Path() + ": " + run.store->LastFlushError(),
+                1);
   return 0;
 }
 

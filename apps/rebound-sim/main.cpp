@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "Commands.h"
+#include "core/Format.h"
 
 namespace rb::sim {
 
 const std::vector<Command>& AllCommands() {
   static const std::vector<Command> commands = {
-      {"boot", "boot --store FILE [--now YYYY-MM-DDTHH:MM:SS] [--seed S]", &BootCommand},
+      {"boot", "boot --store FILE [--now YYYY-MM-DD[THH:MM[:SS]]] [--seed S]", &BootCommand},
       {"info", "info --level N [--data DIR] | info --mode classic [--seed S] [--data DIR]",
        &InfoCommand},
       {"play",
@@ -37,9 +38,9 @@ const std::vector<Command>& AllCommands() {
   return commands;
 }
 
-int Fail(const std::string& command, const std::string& message) {
-  std::fprintf(stderr, "rebound-sim %s: %s\n", command.c_str(), message.c_str());
-  return 2;
+int Fail(const std::string& command, const std::string& message, int status) {
+  std::fprintf(stderr, "rebound-sim %s: %s\n", command.c_str(), rb::Printable(message).c_str());
+  return status;
 }
 
 }  // namespace rb::sim
@@ -73,6 +74,6 @@ int main(int argc, char** argv) {
       }
     return command.run(args);
   }
-  std::fprintf(stderr, "rebound-sim: unknown command '%s'\n", name.c_str());
+  std::fprintf(stderr, "rebound-sim: unknown command '%s'\n", rb::Printable(name).c_str());
   return 2;
 }

@@ -14,6 +14,7 @@
 #include "StressDriver.h"
 #include "audio/SoundManager.h"
 #include "core/EventDispatcher.h"
+#include "core/Format.h"
 #include "core/GameReport.h"
 #include "core/IngameConsole.h"
 #include "hud/LevelAutoStart.h"
@@ -33,6 +34,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/render/RenderList.h"
+#include "player/SaveLoad.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SortStandInHud.h"
 #include "sdl/ConsoleView.h"
@@ -47,6 +49,7 @@
 #include "sort/SortEvents.h"
 #include "sqlite/SqliteStore.h"
 #include "tutorial/TutorialUI.h"
+#include "ui/NotificationText.h"
 
 namespace rb::app {
 namespace {
@@ -54,6 +57,11 @@ namespace {
 constexpr float kOffscreenDelta = 1.f / 60.f;  // offscreen frames are exactly this long
 constexpr float kMaxDelta = 0.1f;              // a stall never makes one huge step
 constexpr const char* kStoreFile = "prefs.sqlite";
+// A save during play that finds the store busy gives up at once and waits for the next pause;
+// the last save at quit is allowed to wait for the other program this long.
+constexpr int kQuitBusyTimeoutMs = 2000;
+constexpr const char* kSaveFailedNotice =
+    "Your progress could not be saved. The game tries again when it is paused or closed.";
 
 double Ms(Uint64 from, Uint64 to) {
   return static_cast<double>(to - from) * 1000.0 /
@@ -71,6 +79,9 @@ void PrintLine(const std::string& line) {
 struct DesktopGame::Impl {
   Options o;
   std::unique_ptr<PreferenceStore> store;
+  SqliteStore* sqlite = nullptr;  // the store, when it is the player's file
+  std::string storeNotice;        // what opening the store has to tell the player
+  bool saveFailed = false;        // the player was told and no save has made it good since
   SystemClock clock;
   DesktopHaptics haptics;
   DesktopUrlOpener urls;
@@ -109,6 +120,8 @@ struct DesktopGame::Impl {
   // The mouse as the one finger: written to --record, then routed (console or game).
   void Pointer(PointerEventKind kind, Vector2 reference);
   void SetPaused(bool paused);
+  void CheckSave(bool failed);
+  static void TellPlayer(const std::string& text);
   static void ToggleSoundEffects();
   static void UseBomb();
   void DrawFrame();
@@ -142,8 +155,11 @@ bool DesktopGame::Impl::OpenStore() {
   std::string error;
   if (ec) {
     error = "cannot make the folder " + dir + ": " + ec.message();
-  } else if (auto sqlite = SqliteStore::Open(dir + "/" + kStoreFile, &error)) {
-    store = std::move(sqlite);
+  } else if (auto opened = SqliteStore::Open(dir + "/" + kStoreFile, &error)) {
+    sqlite = opened.get();
+    sqlite->SetBusyTimeout(0);  // the frame loop never waits for another program
+    storeNotice = sqlite->Notice();
+    store = std::move(opened);
     return true;
   }
   Debug::LogError("[Desktop] " + error +
@@ -232,6 +248,25 @@ void DesktopGame::Impl::Boot() {
   flow = auto_;
 }
 
+// What the player must know about their progress, in the one-line notice (and the log).
+void DesktopGame::Impl::TellPlayer(const std::string& text) {
+  Debug::LogWarning("[Desktop] notice: " + text);
+  if (NotificationText* notice = NotificationText::Instance())
+    notice->Show(text, NoticeType::Error);
+}
+
+// After each save the game makes: a failed one is told to the player once, and the documents
+// stay in memory for the next pause or quit to save them again.
+void DesktopGame::Impl::CheckSave(bool failed) {
+  if (failed == saveFailed) return;
+  saveFailed = failed;
+  if (failed) {
+    TellPlayer(kSaveFailedNotice);
+  } else {
+    Debug::Log("[Desktop] progress saved after an earlier save had failed");
+  }
+}
+
 // One line per move and per win of the sort puzzle.
 void DesktopGame::Impl::ReportSortPlay() {
   Impl* self = this;
@@ -292,15 +327,15 @@ void DesktopGame::Impl::Pointer(PointerEventKind kind, Vector2 reference) {
 void DesktopGame::Impl::SetPaused(bool paused) {
   if (paused) pointer.Lift();  // a finger lifted when the window goes away
   if (Application::IsPaused() == paused) return;
-  Application::SetPaused(paused);
+  Application::SetPaused(paused);  // going to the background saves
   AudioListener::SetPause(paused);
+  if (paused) CheckSave(SaveLoad::LastSaveFailed());
 }
 
 void DesktopGame::Impl::HandleEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
-      Application::Quit();  // the save runs here
-      running = false;
+      running = false;  // Shutdown quits the application, which saves
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
@@ -436,12 +471,17 @@ void DesktopGame::Impl::Loop() {
 }
 
 void DesktopGame::Impl::Shutdown() {
+  if (sqlite) sqlite->SetBusyTimeout(kQuitBusyTimeoutMs);
   if (!Application::IsQuitRequested()) Application::Quit();
-  if (store && !store->Flush()) Debug::LogError("[Desktop] the last save did not reach the disk");
+  // The quit save has waited for a busy store already; other pending writes get their flush.
+  const bool saved = !SaveLoad::LastSaveFailed() && (!store || store->Flush());
+  CheckSave(!saved);
+  if (!saved) Debug::LogError("[Desktop] progress was not saved");
   if (o.report) {
     Json j = Json::object();
     j["event"] = "exit";
     j["frame"] = frameIndex;
+    j["saved"] = saved;
     if (LevelAutoStart* f = flow.get()) {
       const Json fields = f->Report().ToJson();
       for (auto& [k, v] : fields.items()) j[k] = v;
@@ -487,7 +527,7 @@ int DesktopGame::Run() {
     std::string error;
     g.script = InputScript::Load(g.o.inputScript, &error);
     if (!g.script) {
-      std::fprintf(stderr, "rebound: %s: %s\n", g.o.inputScript.c_str(), error.c_str());
+      std::fprintf(stderr, "rebound: %s\n", Printable(error).c_str());  // it names the file
       return 2;
     }
     TutorialUI::SetScripted(true);  // a script never waits on a tutorial
@@ -525,6 +565,7 @@ int DesktopGame::Run() {
       std::make_unique<sdl::FrameRenderer>(g.window->renderer(), sdl::FrameRenderer::Fonts{});
   g.Boot();
   if (!g.o.showFrame.empty()) ShowFramePreview(g.o.showFrame);
+  if (!g.storeNotice.empty()) g.TellPlayer(g.storeNotice);
   g.Loop();
   g.Shutdown();
   return 0;

@@ -5,6 +5,7 @@
 
 #include "DesktopGame.h"
 #include "Options.h"
+#include "core/Format.h"
 #include "platform/World.h"
 
 int main(int argc, char** argv) {
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
   rb::app::Options options;
   std::string error;
   if (!rb::app::ParseOptions(args, options, error)) {
-    std::fprintf(stderr, "rebound: %s\n", error.c_str());
+    std::fprintf(stderr, "rebound: %s\n", rb::Printable(error).c_str());
     return 2;
   }
   if (options.help) {

@@ -166,10 +166,15 @@ bool GameLoader::ClassicLoadBoard(const std::vector<int>& ids, const std::vector
   ResetMatrix();
   distanceBottom = kClassicDistanceBottom;
   distanceTop = kClassicDistanceTop;
-  if (ids.size() != values.size() || ids.size() % kColumns != 0) {
-    Debug::LogError("[GameLoader] the classic board has " + std::to_string(ids.size()) +
-                    " ids and " + std::to_string(values.size()) +
-                    " values, not whole rows of 9; the board is empty");
+  std::string refusal;
+  if (ids.size() != values.size() || ids.size() % kColumns != 0)
+    refusal = std::to_string(ids.size()) + " ids and " + std::to_string(values.size()) +
+              " values, not whole rows of 9";
+  else if (ids.size() / kColumns > static_cast<size_t>(LoadResource::kMaxRows))
+    refusal = std::to_string(ids.size() / kColumns) + " rows, more than the " +
+              std::to_string(LoadResource::kMaxRows) + " a board may have";
+  if (!refusal.empty()) {
+    Debug::LogError("[GameLoader] the classic board has " + refusal + "; the board is empty");
     MakeGrids();
     HandBoardToRules();
     return false;

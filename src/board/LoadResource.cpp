@@ -180,6 +180,11 @@ bool LoadResource::GetBoard(std::vector<int>& arrayID, std::vector<int>& arrayVa
     Debug::LogError(idPlace + ": " + std::to_string(ids.size()) + " cells are not whole rows of 9");
     return false;
   }
+  if (ids.size() / kColumns > static_cast<size_t>(kMaxRows)) {
+    Debug::LogError(idPlace + ": " + std::to_string(ids.size() / kColumns) +
+                    " rows, more than the " + std::to_string(kMaxRows) + " a level may have");
+    return false;
+  }
   if (values.size() != ids.size()) {
     Debug::LogError(valuePlace + ": " + std::to_string(values.size()) + " values for " +
                     std::to_string(ids.size()) + " cells");
@@ -201,6 +206,12 @@ int LoadResource::GetBallCount(int level) const {
   if (level < 0 || level >= static_cast<int>(dataBallCount.size())) {
     Debug::LogError(source_ + ": dataBallCount has no entry " + std::to_string(level) +
                     "; 55 balls");
+    return kDefaultBallCount;
+  }
+  if (dataBallCount[level] > kMaxBallCount) {
+    Debug::LogError(BallCountPlace(level) + ": " + std::to_string(dataBallCount[level]) +
+                    " balls, more than the " + std::to_string(kMaxBallCount) +
+                    " a level may have; 55 balls");
     return kDefaultBallCount;
   }
   return dataBallCount[level];
@@ -244,9 +255,12 @@ std::vector<std::string> LoadResource::CheckLevel(int level,
   if (!dataBallCount.empty()) {
     if (level >= static_cast<int>(dataBallCount.size()))
       problems.push_back(source_ + ": dataBallCount has no entry " + std::to_string(level));
-    else if (dataBallCount[level] <= 0)
-      problems.push_back(source_ + ": dataBallCount[" + std::to_string(level) +
-                         "]: " + std::to_string(dataBallCount[level]) + " balls");
+    else if (dataBallCount[level] <= 0 || dataBallCount[level] > kMaxBallCount)
+      problems.push_back(
+          BallCountPlace(level) + ": " + std::to_string(dataBallCount[level]) + " balls" +
+          (dataBallCount[level] > 0
+               ? ", more than the " + std::to_string(kMaxBallCount) + " a level may have"
+               : ""));
   }
   return problems;
 }
@@ -306,9 +320,10 @@ std::vector<int> ImportBallCounts(const std::string& text, int maxLevel) {
     }
     reportMissing(stage - 1);
     int count = 0;
-    if (!ParseInt(it->second, count) || count <= 0) {
+    if (!ParseInt(it->second, count) || count <= 0 || count > LoadResource::kMaxBallCount) {
       Debug::LogError(place + ": stageinfo " + std::to_string(stage) + ": \"" + Trim(it->second) +
-                      "\" is not a ball count; 55 balls");
+                      "\" is not a ball count (1 to " +
+                      std::to_string(LoadResource::kMaxBallCount) + "); 55 balls");
       count = LoadResource::kDefaultBallCount;
     }
     counts.push_back(count);

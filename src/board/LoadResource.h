@@ -20,6 +20,11 @@ class LoadResource {
   static constexpr int kColumns = 9;
   // Rows of id 0 every level ends with: matrix row 0 and the two rows below the matrix.
   static constexpr int kEmptyBottomRows = 3;
+  // The tallest board the game builds, and the largest volley a level may give: beyond them the
+  // board's square matrix or the balls would take more memory than any playable level needs.
+  // (A classic board, 208 rows, is well inside.)
+  static constexpr int kMaxRows = 500;
+  static constexpr int kMaxBallCount = 1000;
   static constexpr int numberStart = 100;
   static constexpr int numberMax = 100;
 
@@ -44,9 +49,10 @@ class LoadResource {
   int LevelMax() const { return static_cast<int>(dataID.size()); }
   int MaxLevel() const { return maxLevel; }
 
-  // Appends the ids and values of `level`. A level out of range, or whose lists are not whole
-  // rows of nine or differ in length, is refused: nothing is appended, false is returned and
-  // the place is logged. A cell that does not parse is logged and read as an empty cell.
+  // Appends the ids and values of `level`. A level out of range, taller than kMaxRows, or whose
+  // lists are not whole rows of nine or differ in length, is refused: nothing is appended, false
+  // is returned and the place is logged. A cell that does not parse is logged and read as an
+  // empty cell.
   bool GetBoard(std::vector<int>& arrayID, std::vector<int>& arrayValue, int level) const;
   // Splits at "," and appends each piece as a decimal integer; a piece that does not parse is
   // logged under `context` and appended as 0.
@@ -55,7 +61,7 @@ class LoadResource {
 
   // The ball count of the profile's current level (1 in the classic mode).
   int GetCurrentBallCount() const;
-  // In the classic mode `level` itself.
+  // In the classic mode `level` itself. A count above kMaxBallCount gives 55, logged.
   int GetBallCount(int level) const;
 
   // Content problems of one level, each naming its place; empty when it can be played. Ids are
@@ -67,6 +73,10 @@ class LoadResource {
   bool ImportBallCount();
 
  private:
+  std::string BallCountPlace(int level) const {
+    return source_ + ": dataBallCount[" + std::to_string(level) + "]";
+  }
+
   std::string source_ = "data/mapdata.json";
 };
 

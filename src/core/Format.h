@@ -70,4 +70,8 @@ std::string ToText(const T& value) {
   return out;
 }
 
+// `text` with its control bytes written as escapes (\n, \t, \x1b), so that a message
+// quoting outside input (a path, an argument) stays one line and cannot steer the terminal.
+std::string Printable(std::string_view text);
+
 }  // namespace rb

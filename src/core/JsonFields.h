@@ -14,6 +14,7 @@
 #include <deque>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -174,6 +175,31 @@ bool Read(const Json& json, T& value, const std::string& where) {
 }
 
 }  // namespace json_fields
+
+// Where the nesting of arrays and objects in `text` first goes past `limit` levels (strings are
+// skipped), or npos when it never does. A cheap scan without allocation, for refusing a text
+// before a parse and a recursive read would pay for its depth.
+inline size_t JsonNestingPast(std::string_view text, int limit) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return i;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return std::string_view::npos;
+}
 
 // The record as a JSON object with its fields in declaration order.
 template <class T>

@@ -69,6 +69,8 @@ double BufferedStore::GetFloat(const std::string& key, double defaultValue) cons
 }
 
 void BufferedStore::Write(const std::string& key, PrefValue value) {
+  // The value already held is nothing to commit: a flush after it costs no write to the disk.
+  if (const PrefValue* held = Find(key); held && *held == value) return;
   pending_.writes[key] = std::move(value);
 }
 

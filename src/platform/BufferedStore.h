@@ -1,5 +1,6 @@
 // The write buffer shared by every preference store: pending writes overlay the committed values
-// until Flush hands them to the backend in one piece.
+// until Flush hands them to the backend in one piece. Writing the value a key already holds
+// changes nothing, so a flush with only such writes commits nothing.
 #pragma once
 
 #include <cstdint>

@@ -17,13 +17,19 @@ namespace {
 
 constexpr const char* kShopDocument = "{}";
 
+// Whether the last commit of player documents failed (its writes wait in the store).
+bool unsaved = false;
+
+// The store keeps a text it already holds out of the next commit, so only the documents that
+// changed are written.
 void Store(const std::string& key, const std::string& text) {
   Services::Store().SetString(key, text);
 }
 
-void Commit() {
+bool Commit() {
   // The store logs a failed commit and keeps the writes for the next flush.
-  Services::Store().Flush();
+  unsaved = !Services::Store().Flush();
+  return !unsaved;
 }
 
 std::string BackupKey(const std::string& key, int n) {
@@ -35,34 +41,85 @@ std::string BackupKey(const std::string& key, int n) {
   return backup;
 }
 
-// The stored text of `key`: empty when absent; also empty, after the text was kept under a
-// backup key, when it is not a JSON object.
-std::string ReadDocument(const std::string& key) {
-  PreferenceStore& store = Services::Store();
-  std::string text = store.GetString(key, "");
-  if (text.empty()) return text;
-  Json parsed = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!parsed.is_discarded() && parsed.is_object()) return text;
-
-  // The same text found again (a start after an earlier rescue that was never saved over)
-  // is not copied twice.
-  std::string backup;
-  bool kept = false;
-  for (int n = 1;; ++n) {
-    backup = BackupKey(key, n);
-    if (!store.HasKey(backup)) break;
-    if (store.GetString(backup, "") == text) {
-      kept = true;
+bool SameValue(const PreferenceStore& store, const std::string& a, const std::string& b) {
+  const auto kind = store.KindOf(a);
+  if (!kind || kind != store.KindOf(b)) return false;
+  switch (*kind) {
+    case PrefKind::Int:
+      return store.GetInt(a) == store.GetInt(b);
+    case PrefKind::Float:
+      return store.GetFloat(a) == store.GetFloat(b);
+    case PrefKind::String:
       break;
+  }
+  return store.GetString(a, "") == store.GetString(b, "");
+}
+
+// Copies the value of `key`, with its kind, to the first free backup key and commits it; the
+// same value found already kept (a start after an earlier rescue that was never saved over) is
+// not copied twice. Returns the backup key.
+std::string KeepAside(const std::string& key) {
+  PreferenceStore& store = Services::Store();
+  for (int n = 1;; ++n) {
+    const std::string backup = BackupKey(key, n);
+    if (store.HasKey(backup)) {
+      if (SameValue(store, key, backup)) return backup;
+      continue;
     }
-  }
-  if (!kept) {
-    store.SetString(backup, text);
+    switch (store.KindOf(key).value_or(PrefKind::String)) {
+      case PrefKind::Int:
+        store.SetInt(backup, store.GetInt(key));
+        break;
+      case PrefKind::Float:
+        store.SetFloat(backup, store.GetFloat(key));
+        break;
+      case PrefKind::String:
+        store.SetString(backup, store.GetString(key, ""));
+        break;
+    }
     Commit();
+    return backup;
   }
-  Debug::LogError("[SaveLoad] the stored \"" + key + "\" is not readable (" +
-                  (parsed.is_discarded() ? "not JSON" : "not a JSON object") +
-                  "); starting it from defaults, the old text is kept under \"" + backup + "\"");
+}
+
+// Why the stored value of `key` is not a document this game could have written, or empty when
+// it is one. `text` receives the stored text.
+std::string Unreadable(const std::string& key, std::string& text) {
+  const PreferenceStore& store = Services::Store();
+  switch (store.KindOf(key).value_or(PrefKind::String)) {
+    case PrefKind::Int:
+      return "an integer, not a text";
+    case PrefKind::Float:
+      return "a number, not a text";
+    case PrefKind::String:
+      break;
+  }
+  text = store.GetString(key, "");
+  if (text.empty()) return "an empty text";
+  if (text.size() > SaveLoad::kMaxDocumentBytes)
+    return std::to_string(text.size()) + " bytes, more than the " +
+           std::to_string(SaveLoad::kMaxDocumentBytes) + " a document may have";
+  if (size_t at = JsonNestingPast(text, SaveLoad::kMaxDocumentDepth); at != std::string::npos)
+    return "nested deeper than " + std::to_string(SaveLoad::kMaxDocumentDepth) +
+           " levels at byte " + std::to_string(at);
+  try {
+    if (!Json::parse(text).is_object()) return "not a JSON object";
+  } catch (const Json::parse_error& e) {
+    return "not JSON: error at byte " + std::to_string(e.byte);
+  }
+  return "";
+}
+
+// The stored text of `key`: empty when absent; also empty, after the value was kept under a
+// backup key, when it is not a readable document.
+std::string ReadDocument(const std::string& key) {
+  if (!Services::Store().HasKey(key)) return "";
+  std::string text;
+  const std::string why = Unreadable(key, text);
+  if (why.empty()) return text;
+  const std::string backup = KeepAside(key);
+  Debug::LogError("[SaveLoad] the stored \"" + key + "\" is not readable (" + why +
+                  "); starting it from defaults, the old value is kept under \"" + backup + "\"");
   return "";
 }
 
@@ -134,11 +191,16 @@ void SaveLoad::Register(const std::string& key, Document owner) {
   Owners()[key] = std::move(owner);
 }
 
-void SaveLoad::Save() {
-  if (!ResourceManager::instance()) return;
+bool SaveLoad::Save() {
+  if (!ResourceManager::instance()) return true;
   for (const std::string& key : DocumentKeys())
     if (const Document* owner = OwnerOf(key)) Store(key, owner->save());
-  Commit();
+  // Nothing changed and nothing waiting from a failed save: no commit at all.
+  return Commit();
+}
+
+bool SaveLoad::LastSaveFailed() {
+  return unsaved;
 }
 
 void SaveLoad::Load() {

@@ -1,6 +1,7 @@
 // The save and load sequence of the player's documents over the preference store. A full save
-// commits all seven documents in one flush, so a crash keeps either the whole new set or the
-// whole old one; a single-document save commits that document at once.
+// commits the documents that changed in one flush, so a crash keeps either the whole new set or
+// the whole old one; a single-document save commits that document at once. A stored value that
+// is not a readable document is kept under a backup key before defaults take its place.
 //
 // The order of the documents is fixed here. The player data owns "sk", "inventory" and
 // "playInfo"; the owners of the others live in features above it and register themselves
@@ -27,6 +28,10 @@ class SaveLoad {
   static constexpr const char* kNoteNotifyKey = "noteNotify";
   static const std::vector<std::string>& DocumentKeys();
 
+  // A stored document larger or nested deeper than this is not read: no real one comes near.
+  static constexpr size_t kMaxDocumentBytes = 1 << 20;
+  static constexpr int kMaxDocumentDepth = 64;
+
   // How the owner of one document writes and reads it.
   struct Document {
     std::function<std::string()> save;  // the document's text now
@@ -47,8 +52,12 @@ class SaveLoad {
             }};
   }
 
-  static void Save();
+  // False when the commit failed: the documents stay in memory and in the store's pending
+  // writes, and the next save (or any flush) tries again.
+  static bool Save();
   static void Load();
+  // The last commit of player documents failed and has not been made good since.
+  static bool LastSaveFailed();
 
   // One document, committed at once (save) or read (load).
   static void SaveTutorialSystemData() { SaveDocument(kTutorialKey); }
@@ -68,7 +77,7 @@ class SaveLoad {
 
   static void UpdateAfterLoad();
 
-  // Where an unreadable text of `key` was kept: "<key>.unreadable", then ".2", ".3", ...
+  // Where an unreadable value of `key` was kept: "<key>.unreadable", then ".2", ".3", ...
   static std::vector<std::string> BackupKeys(const std::string& key);
 
  private:

@@ -218,6 +218,19 @@ TEST_F(BoardBuildTest, ClassicBoardStartsWithOneRowShown) {
 
   EXPECT_FALSE(loader->ClassicLoadBoard({1, 2}, {1}));
   EXPECT_TRUE(loader->board.empty());
+
+  // A classic board of 208 rows builds; one past the bound is refused with one line.
+  for (int rowCount : {208, 501}) {
+    idList.assign(rowCount * 9, 0);
+    valueList.assign(rowCount * 9, 0);
+    idList[0] = valueList[0] = 1;
+    logs.Clear();
+    EXPECT_EQ(loader->ClassicLoadBoard(idList, valueList), rowCount == 208) << rowCount;
+    EXPECT_EQ(loader->board.size(), rowCount == 208 ? 1u : 0u);
+  }
+  EXPECT_EQ(logs.Count("[GameLoader] the classic board has 501 rows, more than the 500 a board "
+                       "may have; the board is empty"),
+            1);
 }
 
 TEST_F(BoardBuildTest, PreviewOnlyBuildsNoBricksAndShowsEveryCell) {

@@ -140,6 +140,46 @@ TEST_F(LoadResourceTest, CheckLevelListsEveryContentProblem) {
   EXPECT_FALSE(levels->CheckLevel(7).empty());  // out of range
 }
 
+// Bounds that keep a level from taking the machine's memory: its height (the board's matrix
+// is square) and its volley.
+TEST_F(LoadResourceTest, TallLevelsAndHugeVolleysAreRefusedWithTheirPlace) {
+  auto rows = [](int n) { return WithEmptyBottom(Rows(n - 3, "1:1 0 0 0 0 0 0 0 0")); };
+  const int tallest = AddLevel(rows(500));
+  const int taller = AddLevel(rows(501));
+  const int huge = AddLevel(rows(12000));
+  std::vector<int> ids, values;
+  EXPECT_TRUE(levels->GetBoard(ids, values, tallest));
+  for (int level : {taller, huge}) {
+    logs.Clear();
+    ids.clear();
+    EXPECT_FALSE(levels->GetBoard(ids, values, level));
+    EXPECT_TRUE(ids.empty());
+    ASSERT_EQ(logs.lines.size(), 1u);
+    EXPECT_NE(logs.lines[0].message.find("dataID[" + std::to_string(level) +
+                                         "]: " + std::to_string(level == taller ? 501 : 12000) +
+                                         " rows, more than the 500 a level may have"),
+              std::string::npos)
+        << logs.lines[0].message;
+  }
+
+  const int greedy = AddLevel(WithEmptyBottom({"1:1 0 0 0 0 0 0 0 0"}), 2147483647);
+  const int most = AddLevel(WithEmptyBottom({"1:1 0 0 0 0 0 0 0 0"}), 1000);
+  EXPECT_TRUE(levels->CheckLevel(most).empty());
+  auto problems = levels->CheckLevel(greedy);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0], "data/mapdata.json: dataBallCount[" + std::to_string(greedy) +
+                             "]: 2147483647 balls, more than the 1000 a level may have");
+  logs.Clear();
+  EXPECT_EQ(levels->GetBallCount(greedy), 55);  // played anyway: a safe volley, logged
+  EXPECT_EQ(logs.lines.size(), 1u);
+  EXPECT_EQ(levels->GetBallCount(most), 1000);
+
+  logs.Clear();
+  EXPECT_EQ(ImportBallCounts("stageinfo 1, 2147483647\nstageinfo 2, 1000", 2),
+            (std::vector<int>{55, 1000}));
+  EXPECT_TRUE(AnyLineHas(logs, "stageinfo 1: \"2147483647\" is not a ball count (1 to 1000)"));
+}
+
 TEST(ImportBallCountsTest, TakesTheFirstEntryOfEachWholeStageNumber) {
   LogCapture logs;
   const std::string text =

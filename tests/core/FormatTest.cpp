@@ -42,5 +42,11 @@ TEST(FormatTest, EnumsAreWrittenAsTheirNumber) {
   EXPECT_EQ(Format("{0}", Kind::A), "4");
 }
 
+TEST(PrintableTest, ControlBytesBecomeEscapesAndTheRestStays) {
+  EXPECT_EQ(Printable("plain /path/\u00fc.db"), "plain /path/\u00fc.db");
+  EXPECT_EQ(Printable(std::string("a\nb\tc\rd\x1b[31m\x7f", 13) + '\0'),
+            "a\\nb\\tc\\rd\\x1b[31m\\x7f\\x00");
+}
+
 }  // namespace
 }  // namespace rb

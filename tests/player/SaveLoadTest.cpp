@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "core/JsonFields.h"
@@ -79,9 +80,9 @@ TEST_F(SaveLoadTest, FirstStartOnAnEmptyStore) {
 // Records the order in which the documents are read and written.
 class OrderStore final : public BufferedStore {
  public:
-  std::string GetString(const std::string& key, const std::string& value) const override {
+  bool HasKey(const std::string& key) const override {
     if (IsDocument(key)) reads.push_back(key);
-    return BufferedStore::GetString(key, value);
+    return BufferedStore::HasKey(key);
   }
   void SetString(const std::string& key, const std::string& value) override {
     if (IsDocument(key)) writes.push_back(key);
@@ -89,9 +90,14 @@ class OrderStore final : public BufferedStore {
   }
   mutable std::vector<std::string> reads;
   std::vector<std::string> writes;
+  std::vector<std::vector<std::string>> commits;  // the keys of each commit
 
  protected:
-  bool Commit(const PrefChanges&) override { return true; }
+  bool Commit(const PrefChanges& changes) override {
+    commits.emplace_back();
+    for (const auto& [key, value] : changes.writes) commits.back().push_back(key);
+    return true;
+  }
 
  private:
   static bool IsDocument(const std::string& key) {
@@ -109,6 +115,7 @@ TEST_F(SaveLoadTest, DocumentsAreReadAndWrittenInTheirFixedOrder) {
   Resources();
   SaveLoad::Load();
   EXPECT_EQ(ordered.reads, order);
+  ordered.DeleteAll();  // so that every document has changed
   ordered.writes.clear();
   SaveLoad::Save();
   EXPECT_EQ(ordered.writes, order);
@@ -174,11 +181,16 @@ TEST_F(SaveLoadTest, FullSaveIsOneCommitAndSingleSavesCommitAtOnce) {
   Resources()->Inventory().Add(1, 5);
   Resources()->PlayerInfo().levelUnlock = 9;
   store.FailFlushes(true);
-  SaveLoad::Save();
+  EXPECT_FALSE(SaveLoad::Save());
+  EXPECT_TRUE(SaveLoad::LastSaveFailed());
   auto reopened = store.Reopen();
   EXPECT_EQ(reopened->GetString("inventory"), kStarterInventory);
   EXPECT_NE(reopened->GetString("playInfo").find("\"levelUnlock\":0,"), std::string::npos);
+  // The documents wait in memory: the next save, with nothing new, still commits them.
   store.FailFlushes(false);
+  EXPECT_TRUE(SaveLoad::Save());
+  EXPECT_FALSE(SaveLoad::LastSaveFailed());
+  EXPECT_NE(store.Reopen()->GetString("playInfo").find("\"levelUnlock\":9,"), std::string::npos);
 
   struct Single {
     void (*save)();
@@ -243,6 +255,75 @@ TEST_F(SaveLoadTest, BackupsAreNeverOverwrittenNorCopiedTwice) {
   EXPECT_EQ(SaveLoad::BackupKeys("inventory"), std::vector<std::string>{"inventory.unreadable"});
   EXPECT_EQ(SaveLoad::BackupKeys("playInfo"),
             (std::vector<std::string>{"playInfo.unreadable", "playInfo.unreadable.2"}));
+}
+
+TEST_F(SaveLoadTest, ASaveWritesOnlyTheDocumentsThatChanged) {
+  OrderStore counted;
+  Services::SetStore(&counted);
+  Resources();
+  SaveLoad::Load();
+  SaveLoad::Save();
+  const size_t commits = counted.commits.size();
+
+  // A start that changes nothing commits nothing.
+  EXPECT_TRUE(SaveLoad::Save());
+  EXPECT_EQ(counted.commits.size(), commits);
+
+  Resources()->Inventory().Add(1, 40);
+  Resources()->PlayerInfo().levelUnlock = 3;
+  EXPECT_TRUE(SaveLoad::Save());
+  ASSERT_EQ(counted.commits.size(), commits + 1);
+  EXPECT_EQ(counted.commits.back(), (std::vector<std::string>{"inventory", "playInfo"}));
+  Services::SetStore(&store);
+}
+
+// Values no save of this game writes: each is kept aside with its own kind, one located line
+// says why, and the document starts from its defaults.
+TEST_F(SaveLoadTest, ValuesThatAreNotReadableDocumentsAreKeptAside) {
+  // A badge tree 20,000 deep (under the size bound): 38 bytes and two levels per node.
+  std::string deep;
+  for (int i = 0; i < 20000; ++i) deep += "{\"HasNotify\":true,\"lstNoteSaveChild\":[";
+  deep += "{}";
+  for (int i = 0; i < 20000; ++i) deep += "]}";
+  const std::string large = "{\"lstPackID\":[" + std::string(1 << 20, '1') + "]}";
+  struct Case {
+    const char* key;
+    std::function<void(MemoryStore&)> put;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"playInfo", [](MemoryStore& s) { s.SetInt("playInfo", 12); }, "an integer, not a text"},
+      {"inventory", [](MemoryStore& s) { s.SetFloat("inventory", 2.5); }, "a number, not a text"},
+      {"cik", [](MemoryStore& s) { s.SetString("cik", ""); }, "an empty text"},
+      {"noteNotify", [&](MemoryStore& s) { s.SetString("noteNotify", deep); },
+       "nested deeper than 64 levels at byte 1216"},
+      {"playInfo", [&](MemoryStore& s) { s.SetString("playInfo", large); },
+       "bytes, more than the 1048576 a document may have"},
+      {"smk", [](MemoryStore& s) { s.SetString("smk", "{\"lu\":3,"); },
+       "not JSON: error at byte 9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    MemoryStore found;
+    c.put(found);
+    found.Flush();
+    const PrefKind kind = *found.KindOf(c.key);
+    Reset();
+    RegisterPlayerDocuments();
+    Services::SetStore(&found);
+    Resources();
+    logs.Clear();
+    SaveLoad::Load();
+    const std::string backup = std::string(c.key) + ".unreadable";
+    auto reopened = found.Reopen();
+    EXPECT_EQ(reopened->KindOf(backup), kind);
+    ASSERT_EQ(logs.lines.size(), 1u);
+    EXPECT_NE(logs.lines[0].message.find(c.why), std::string::npos) << logs.lines[0].message;
+    EXPECT_NE(logs.lines[0].message.find(backup), std::string::npos);
+    SaveLoad::Save();
+    EXPECT_TRUE(Json::parse(found.GetString(c.key)).is_object());
+  }
+  Services::SetStore(&store);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Runs the desktop game offscreen as a reviewer would: a script aims and fires three volleys on
 // level 1, the game reports each turn and takes screenshots, and the test reads both.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -160,7 +161,13 @@ TEST_F(OffscreenSmokeTest, ABadScriptLineIsRefusedWithItsNumber) {
                         dir_);
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find(script), r.err.rfind(script)) << "the file is named once: " << r.err;
   EXPECT_FALSE(fs::exists(dir_ / "data"));  // refused before anything started
+
+  // A folder would read as an empty script.
+  r = RunGame("--offscreen --frames 5 --input '" + dir_.string() + "'", dir_);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("it is a folder, not a file"), std::string::npos) << r.err;
 }
 
 TEST_F(OffscreenSmokeTest, AStoreThatCannotOpenLeavesTheGameRunningWithoutSaving) {
@@ -171,6 +178,33 @@ TEST_F(OffscreenSmokeTest, AStoreThatCannotOpenLeavesTheGameRunningWithoutSaving
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.err.find("progress will not be kept"), std::string::npos) << r.err;
   EXPECT_EQ(JsonLines(r.out, "exit").size(), 1u);
+}
+
+TEST_F(OffscreenSmokeTest, ASaveThatFailsIsToldToThePlayerAndReportedAtExit) {
+  const std::string data = (dir_ / "data").string(), file = data + "/prefs.sqlite";
+  const std::string args = "--offscreen --frames 30 --report --data-dir '" + data + "'";
+  ASSERT_EQ(RunGame(args, dir_).status, 0);
+  sqlite3* other = nullptr;  // another program holding the write lock, then a missing document
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "DELETE FROM prefs WHERE key = 'cik'", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  RunResult locked = RunGame(args, dir_);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  EXPECT_EQ(locked.status, 0) << locked.err;
+  std::vector<Json> exits = JsonLines(locked.out, "exit");
+  ASSERT_EQ(exits.size(), 1u);
+  EXPECT_EQ(exits[0]["saved"], false);
+  std::vector<Json> notices = JsonLines(locked.out, "notice");
+  ASSERT_EQ(notices.size(), 1u) << locked.out;
+  EXPECT_EQ(notices[0]["text"],
+            "Your progress could not be saved. The game tries again when it is paused or closed.");
+
+  RunResult free = RunGame(args, dir_);
+  ASSERT_EQ(JsonLines(free.out, "exit").size(), 1u);
+  EXPECT_EQ(JsonLines(free.out, "exit")[0]["saved"], true);
 }
 
 TEST_F(OffscreenSmokeTest, HelpPrintsTheUsageAndExitsZero) {

@@ -1,11 +1,26 @@
 // `rebound-sim info` and `rebound-sim play` as a tool user runs them: JSON lines on standard
 // output, exit 0 on a completed run, exit 2 with one line on bad arguments or bad level data.
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "sim/SimCommand.h"
 
 namespace rb::test {
 namespace {
 
-using LevelCommandsTest = SimCommandTest;
+class LevelCommandsTest : public SimCommandTest {
+ protected:
+  // A folder of the test's own, with "mapdata.json" made a folder or a FIFO when asked.
+  std::string Folder(const std::string& name, const std::string& mapdata = "") {
+    const std::filesystem::path folder = dir.path() / name;
+    std::filesystem::create_directories(folder);
+    if (mapdata == "dir") std::filesystem::create_directory(folder / "mapdata.json");
+    if (mapdata == "fifo") mkfifo((folder / "mapdata.json").c_str(), 0600);
+    return folder.string();
+  }
+};
 
 // Two life-1 bricks straight above the gun and one hard brick in the corner; three balls.
 const std::vector<std::string> kRows = {"0,0,0,0,1,0,0,0,0", "0,0,0,0,0,0,0,0,0",
@@ -81,6 +96,31 @@ TEST_F(LevelCommandsTest, PlayOnAStoreFileKeepsWhatThePlayChanged) {
   EXPECT_GT(boot.lines[0]["inventory"].value("58", 0), 0) << boot.out;
 }
 
+TEST_F(LevelCommandsTest, PlayWhoseSaveFailsExitsOneWithOneLine) {
+  const std::string store = dir.File("player.db");
+  ASSERT_EQ(Sim("boot --store " + store).status, 0);
+  sqlite3* other = nullptr;  // another program holding the write lock
+  ASSERT_EQ(sqlite3_open(store.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  SimRun play = Sim("play --level 1 --store " + store + " --aim 0,1");
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(play.status, 1);
+  ASSERT_EQ(play.lines.size(), 2u) << "the turn and the result are still reported";
+  EXPECT_EQ(play.err,
+            "rebound-sim play: progress was not saved: " + store + ": database is locked\n");
+}
+
+TEST_F(LevelCommandsTest, AnAimCountsOnlyByItsDirectionHoweverLongOrShort) {
+  SimRun unit = Sim("play --level 3 --seed 1 --aim 1,1");
+  ASSERT_EQ(unit.status, 0) << unit.err;
+  EXPECT_GT(unit.lines.back()["score"].get<int>(), 0);
+  for (const char* aim : {"3e38,3e38", "1e-30,1e-30"}) {
+    SimRun same = Sim(std::string("play --level 3 --seed 1 --aim ") + aim);
+    EXPECT_EQ(same.out, unit.out) << aim;
+  }
+}
+
 TEST_F(LevelCommandsTest, PlayIsTheSameForTheSameSeedAndAims) {
   const std::string args = "play --level 3 --seed 11 --aim 0.3,1 --aim -0.5,1 --aim 1,0.4";
   SimRun a = Sim(args), b = Sim(args);
@@ -137,6 +177,14 @@ TEST_F(LevelCommandsTest, BadArgumentsAndBadLevelDataExitTwoWithOneLine) {
       {"play --level 0 --aim 0,1 --recall-after soon", "--recall-after"},
       {"play --level 0 --aim 0,1 --data " + shortRow, "mapdata"},
       {"info --level 0 --data " + shortRow, "mapdata"},
+      {"info --level 0 --data " + Folder("none"), "holds no readable mapdata.json: there is none"},
+      {"info --mode classic --data " + Folder("none"),
+       "holds no readable ClassicModeData.json: there is none"},
+      {"info --level 0 --data " + Folder("folder", "dir"), "mapdata.json: it is a folder"},
+      {"play --level 0 --aim 0,1 --data " + Folder("fifo", "fifo"),
+       "mapdata.json: it is not a regular file"},
+      // Control bytes in what the line quotes are written as escapes.
+      {"info --level 0 --data \"$(printf 'a\\nb\\033[31m')\"", "--data 'a\\nb\\x1b[31m'"},
   };
   for (const Case& c : cases) ExpectRefused(c.args, c.mentions);
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -100,9 +101,17 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string* error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    if (error) *error = "input script " + path + ": cannot be read";
+  // Only a regular file: a folder would read as an empty script, a FIFO would block the start.
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  const char* notAFile = !std::filesystem::exists(status)            ? "there is no such file"
+                         : std::filesystem::is_directory(status)     ? "it is a folder, not a file"
+                         : !std::filesystem::is_regular_file(status) ? "it is not a regular file"
+                                                                     : nullptr;
+  std::ifstream file;
+  if (!notAFile) file.open(path, std::ios::binary);
+  if (notAFile || !file) {
+    if (error) *error = "input script " + path + ": " + (notAFile ? notAFile : "cannot be read");
     return std::nullopt;
   }
   std::ostringstream text;

@@ -271,5 +271,17 @@ TEST(MemoryStoreTest, CountsEveryFlushAndShowsTheCommittedState) {
   EXPECT_FALSE(store.Reopen()->HasKey("ReviveCount"));
 }
 
+TEST(MemoryStoreTest, WritingTheValueAlreadyHeldLeavesNothingToCommit) {
+  MemoryStore store;
+  store.SetString("playInfo", "{}");
+  store.SetInt("ReviveCount", 0);
+  ASSERT_TRUE(store.Flush());
+  store.SetString("playInfo", "{}");
+  store.SetInt("ReviveCount", 0);
+  EXPECT_FALSE(store.HasPendingWrites());
+  store.SetFloat("ReviveCount", 0);  // another kind is another value
+  EXPECT_TRUE(store.HasPendingWrites());
+}
+
 }  // namespace
 }  // namespace rb

@@ -167,31 +167,156 @@ TEST(SqliteStoreTest, OpensAnEmptyFileAndAnExistingTableOfTheRightShape) {
   EXPECT_EQ(store->GetString("name"), "Ann");
 }
 
-TEST(SqliteStoreTest, RowsWhoseValueDoesNotMatchTheirKindAreSkippedButKept) {
+TEST(SqliteStoreTest, RowsWhoseValueDoesNotMatchTheirKindReadAsWhatTheyHold) {
   TempDir dir;
   const std::string path = dir.File("save.db");
   ASSERT_TRUE(SqliteStore::Open(path, nullptr));
+  // As other tools write them: sqlite3's readfile() gives a BLOB, a hand edit a wrong kind.
   Sql(path,
       "insert into prefs values ('good', 'int', 3), ('text as int', 'int', 'three'),"
-      "('odd kind', 'bool', 1), ('null float', 'float', NULL)");
+      "('odd kind', 'bool', 1), ('null float', 'float', NULL), ('blob', 'string', X'7B7D')");
   LogCapture log;
   auto store = SqliteStore::Open(path, nullptr);
   ASSERT_TRUE(store);
-  EXPECT_EQ(store->Keys(), std::vector<std::string>{"good"});
-  EXPECT_EQ(store->GetInt("text as int", -1), -1);
-  EXPECT_TRUE(log.Contains("text as int"));
-  EXPECT_TRUE(log.Contains("odd kind"));
-  EXPECT_TRUE(log.Contains("null float"));
+  EXPECT_EQ(store->GetInt("good"), 3);
+  EXPECT_EQ(store->GetString("text as int", "-"), "three");
+  EXPECT_EQ(store->GetInt("odd kind"), 1);
+  EXPECT_EQ(store->KindOf("null float"), PrefKind::String);
+  EXPECT_EQ(store->GetString("null float", "-"), "");
+  EXPECT_EQ(store->GetString("blob", "-"), "{}");
+  EXPECT_EQ(log.lines.size(), 4u);
+  for (const char* key : {"text as int", "odd kind", "null float", "blob"})
+    EXPECT_TRUE(log.Contains(std::string("\"") + key + "\"")) << key;
 
-  // Flushing other keys does not throw the unreadable rows away.
+  // Flushing other keys leaves those rows as they were found.
   store->SetInt("good", 4);
   ASSERT_TRUE(store->Flush());
-  EXPECT_EQ(Rows(path).size(), 4u);
+  store.reset();
+  EXPECT_EQ(Rows(path),
+            (std::vector<std::string>{"blob|string|{}|blob", "good|int|4|integer",
+                                      "null float|float|NULL|null", "odd kind|bool|1|integer",
+                                      "text as int|int|three|text"}));
+}
+
+// A save of several pages.
+void FillStore(const std::string& path) {
+  auto store = SqliteStore::Open(path, nullptr);
+  ASSERT_TRUE(store);
+  for (int k = 0; k < 60; ++k) store->SetString("k" + std::to_string(k), std::string(300, 'x'));
+  ASSERT_TRUE(store->Flush());
+}
+
+// Breaks the b-tree header of pages `first` to `last` (1-based) of the file.
+void DamagePages(const std::string& path, int first, int last) {
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  for (int page = first; page <= last; ++page) {
+    file.seekp(4096 * (page - 1));
+    file.write("\xff\xff\xff\xff\xff\xff\xff\xff", 8);
+  }
+}
+
+// A save with a page that fails the integrity check: written over, it would lose more.
+void DamageAPage(const std::string& path) {
+  FillStore(path);
+  DamagePages(path, 4, 4);
+}
+
+TEST(SqliteStoreTest, ADamagedFileIsMovedAsideUntouchedAndANewStoreStarts) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.sqlite");
+  DamageAPage(path);
+  const std::string damaged = ReadFile(path);
+
+  LogCapture log;
+  std::string error;
+  auto store = SqliteStore::Open(path, &error);
+  ASSERT_TRUE(store) << error;
+  EXPECT_TRUE(store->Keys().empty());
+  std::vector<std::filesystem::path> aside;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    if (entry.path().filename().string().rfind("prefs.sqlite.damaged-", 0) == 0)
+      aside.push_back(entry.path());
+  ASSERT_EQ(aside.size(), 1u);
+  // prefs.sqlite.damaged-YYYYMMDD-HHMMSS, byte for byte the file that was found.
+  EXPECT_EQ(aside[0].filename().string().size(), std::string("prefs.sqlite.damaged-").size() + 15);
+  EXPECT_EQ(ReadFile(aside[0].string()), damaged);
+  EXPECT_NE(store->Notice().find(aside[0].string()), std::string::npos) << store->Notice();
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines[0].find('\n'), std::string::npos) << log.lines[0];
+
+  store->SetInt("cLevel", 2);
+  ASSERT_TRUE(store->Flush());
+  store.reset();
+  store = SqliteStore::Open(path, &error);
+  ASSERT_TRUE(store) << error;
+  EXPECT_EQ(store->Notice(), "");
+  EXPECT_EQ(store->GetInt("cLevel"), 2);
+}
+
+// A crash leaves the last flushes in the write-ahead log beside the file: a damaged file goes
+// aside together with its log, neither of them written into.
+TEST(SqliteStoreTest, ADamagedFileGoesAsideWithItsLog) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.sqlite");
+  FillStore(path);
+  {
+    sqlite3* db = nullptr;  // a flush whose log was never folded back, as a crash leaves it
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    EXPECT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = 'y' WHERE key = 'k0'", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  ASSERT_GT(std::filesystem::file_size(path + "-wal"), 0u);
+  DamagePages(path, 2, static_cast<int>(std::filesystem::file_size(path) / 4096));
+  const std::string damaged = ReadFile(path), log = ReadFile(path + "-wal");
+
+  LogCapture quiet;
+  auto store = SqliteStore::Open(path, nullptr);
+  ASSERT_TRUE(store);
+  std::string aside;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    const std::string name = entry.path().string();
+    if (name.find(".damaged-") != std::string::npos && name.find("-wal") == std::string::npos)
+      aside = name;
+  }
+  ASSERT_FALSE(aside.empty());
+  EXPECT_EQ(ReadFile(aside), damaged);
+  EXPECT_EQ(ReadFile(aside + "-wal"), log);
+}
+
+TEST(SqliteStoreTest, AFileAnotherProgramIsWritingOpensAndItsFlushesWaitForIt) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.sqlite");
+  ASSERT_TRUE(SqliteStore::Open(path, nullptr));
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  LogCapture log;
+  std::string error;
+  auto store = SqliteStore::Open(path, &error);
+  ASSERT_TRUE(store) << error;
+  EXPECT_TRUE(log.Contains("another program"));
+  // Without a wait the flush gives up at once and keeps its writes.
+  store->SetBusyTimeout(0);
+  store->SetInt("coins", 5);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(store->Flush());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  EXPECT_NE(store->LastFlushError().find("locked"), std::string::npos) << store->LastFlushError();
+
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(store->Flush());
+  EXPECT_EQ(store->LastFlushError(), "");
 }
 
 // A child process flushes numbered sets of keys as fast as it can and is killed at random
 // moments. After each kill the file must hold exactly one whole set: the last one whose flush
-// returned, or the one after it when the kill came between the commit and the report.
+// returned, or the one after it when the kill came between the commit and the report. The
+// child reports -set as a flush starts and set when it has returned.
 constexpr int kKeys = 8;
 
 void WriteSet(SqliteStore& store, int64_t set) {
@@ -255,6 +380,8 @@ int64_t SetOf(const SqliteStore& store) {
   if (!store) _exit(2);
   for (int64_t set = firstSet;; ++set) {
     WriteSet(*store, set);
+    const int64_t starting = -set;
+    if (write(reportFd, &starting, sizeof starting) != sizeof starting) _exit(4);
     if (!store->Flush()) _exit(3);
     if (write(reportFd, &set, sizeof set) != sizeof set) _exit(4);
   }
@@ -284,17 +411,23 @@ TEST(SqliteStoreTest, AKilledWriterLeavesOneWholeFlush) {
     }
     close(fds[1]);
     // Wait for the writer's first flush, so every round moves on however slow the machine.
-    int64_t reported = set, n;
-    ASSERT_EQ(read(fds[0], &reported, sizeof reported), static_cast<ssize_t>(sizeof reported));
+    int64_t reported = set, last = 0, n;
+    while (last <= 0) {
+      ASSERT_EQ(read(fds[0], &last, sizeof last), static_cast<ssize_t>(sizeof last));
+    }
+    reported = last;
     std::this_thread::sleep_for(std::chrono::microseconds(2000 + delays() % 40000));
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
 
-    while (read(fds[0], &n, sizeof n) == sizeof n) reported = n;
+    while (read(fds[0], &n, sizeof n) == sizeof n) {
+      last = n;
+      if (n > 0) reported = n;
+    }
     close(fds[0]);
-    if (std::filesystem::exists(path + "-journal")) ++killedMidFlush;
+    if (last < 0) ++killedMidFlush;
 
     auto store = SqliteStore::Open(path, nullptr);
     ASSERT_TRUE(store) << "kill " << kill;
@@ -307,7 +440,7 @@ TEST(SqliteStoreTest, AKilledWriterLeavesOneWholeFlush) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   RecordProperty("sets_flushed", static_cast<int>(set));
   RecordProperty("kills_mid_flush", killedMidFlush);
-  std::printf("30 kills in %.1f s, %lld sets flushed, %d kills left a journal\n", seconds,
+  std::printf("30 kills in %.1f s, %lld sets flushed, %d kills inside a flush\n", seconds,
               static_cast<long long>(set), killedMidFlush);
   EXPECT_GE(set, 30);
   EXPECT_GT(killedMidFlush, 0) << "no kill landed inside a flush, so nothing was tested";
