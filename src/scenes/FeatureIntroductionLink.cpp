@@ -1,10 +1,10 @@
 #include "scenes/FeatureIntroductionLink.h"
 
 #include "platform/ui/RectTransform.h"
+#include "player/FeatureIntroductionData.h"
 #include "player/GameResource.h"
-#include "tutorial/FeatureIntroductionData.h"
+#include "player/TutorialSystemData.h"
 #include "tutorial/FeatureIntroductionPopup.h"
-#include "tutorial/TutorialSystemData.h"
 #include "ui/IngameHUD.h"
 #include "ui/layout/LayoutBuilder.h"
 

@@ -7,9 +7,9 @@
 #include "player/PlayerLinks.h"
 #include "player/ResourceManager.h"
 #include "player/SaveLoad.h"
+#include "player/TutorialSystemData.h"
 #include "progression/NoteNotify.h"
 #include "sort/BrickSortModeData.h"
-#include "tutorial/TutorialSystemData.h"
 
 namespace rb {
 

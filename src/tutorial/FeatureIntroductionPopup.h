@@ -8,7 +8,7 @@
 
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "tutorial/FeatureIntroductionData.h"
+#include "player/FeatureIntroductionData.h"
 #include "ui/RippleButton.h"
 #include "ui/TweenFrame.h"
 

@@ -10,12 +10,12 @@
 #include "platform/Assets.h"
 #include "platform/MemoryStore.h"
 #include "platform/Services.h"
+#include "player/FeatureIntroductionData.h"
 #include "player/GameResource.h"
-#include "tutorial/FeatureIntroductionData.h"
+#include "player/TutorialSystemData.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialFixture.h"
 #include "tutorial/TutorialRegister.h"
-#include "tutorial/TutorialSystemData.h"
 
 namespace rb::test {
 namespace {

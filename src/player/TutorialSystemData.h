@@ -1,6 +1,7 @@
 // Which first-time tutorials the player has finished, saved under "tutk" as eight booleans, and
 // the feature introductions the levels open with. Members of a saved "tutk" that this version
-// does not know are kept and written back.
+// does not know are kept and written back. It sits with the player's data (not with the overlay
+// in tutorial/) because the gun, the level flow and the home screen read its flags.
 #pragma once
 
 #include <memory>

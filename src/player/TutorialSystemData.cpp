@@ -1,9 +1,9 @@
 // The saved form of tutorial progress, and the introductions' asset.
-#include "tutorial/TutorialSystemData.h"
+#include "player/TutorialSystemData.h"
 
 #include "core/DataAsset.h"
 #include "core/JsonFields.h"
-#include "tutorial/FeatureIntroductionData.h"
+#include "player/FeatureIntroductionData.h"
 
 namespace rb {
 namespace {

@@ -1,5 +1,5 @@
 // Reading the feature introductions.
-#include "tutorial/FeatureIntroductionData.h"
+#include "player/FeatureIntroductionData.h"
 
 #include "core/JsonFields.h"
 #include "platform/Debug.h"
