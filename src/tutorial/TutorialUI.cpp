@@ -204,6 +204,8 @@ void TutorialUI::ShowTutorial(TutorialInfor* infor, std::function<void()> endTut
     return;
   }
   // A tutorial that was running gives way: its highlight goes, its end action does not run.
+  StopCoroutine(textRoutine_);
+  StopCoroutine(highlightRoutine_);
   RefreshOldTarget();
   if (ButtonBase* screen = btnScreen.get()) screen->gameObject()->SetActive(true);
   previousShow = true;
@@ -333,12 +335,17 @@ void TutorialUI::Highlight(GameObject* target) {
   if (TutorialPointer* p = pointer.get();
       p && p->TutorialGroup() && p->TutorialGroup()->activeSelf())
     p->SetRootPos(step ? step->PointerPos : rb::PointerPos::TopRight, target);
+  Handle<TutorialUI> self = this;
   Handle<Canvas> lifted = canvas;
-  Tweens::DelayedCall(kResortDelay, [lifted, order] {
-    if (Canvas* c = lifted.get(); c && c->overrideSorting) c->sortingOrder = order;
+  Tweens::DelayedCall(kResortDelay, [self, lifted, order] {
+    TutorialUI* ui = self.get();
+    Canvas* c = lifted.get();
+    if (ui && c && ui->lift_.canvas.get() == c) {
+      c->overrideSorting = true;
+      c->sortingOrder = order;
+    }
   });
 
-  Handle<TutorialUI> self = this;
   UiAction hook = UiAction::Tagged(this, kHookTag, [self] {
     if (TutorialUI* ui = self.get()) ui->OnTargetClick();
   });
