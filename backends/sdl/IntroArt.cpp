@@ -139,23 +139,25 @@ void Laser(Board& b, BrickLook look, bool row, bool column) {
 }
 
 void ExtraBall(Board& b) {
-  Fill(b, [](int c, int r) { return r == 2 || (c == 2 && r == 1); });
+  // A row of bricks above, the ring in the open below them: one ball goes in, two come out.
+  Fill(b, [](int, int r) { return r != 0; });
   b.Brick(2, 1, BrickLook::ExtraBall, 0);
   const Vector2 ring = b.Centre(2, 1);
   const float h = static_cast<float>(b.p.height());
-  // One ball goes in, two come out.
-  b.Trail({{ring.x - b.cell * 1.2f, h}, ring}, b.cell * 0.08f);
-  b.Trail({ring, {ring.x + b.cell * 0.8f, b.Y(0) + b.cell * 0.2f}}, b.cell * 0.08f);
-  b.Ball({ring.x - b.cell * 0.7f, b.Y(2) + b.cell * 0.55f}, b.cell * 0.17f);
-  b.Ball({ring.x + b.cell * 0.5f, ring.y - b.cell * 0.55f}, b.cell * 0.17f);
-  b.Ball({ring.x + b.cell * 0.95f, ring.y - b.cell * 0.25f}, b.cell * 0.17f);
-  // A plus by the new ball.
-  const Vector2 plus{ring.x + b.cell * 1.45f, ring.y + b.cell * 0.1f};
-  const float arm = b.cell * 0.2f, thick = b.cell * 0.08f;
-  b.p.FillRoundedRect(plus.x - arm, plus.y - thick / 2, 2 * arm, thick, thick / 2,
-                      Rgba{120, 255, 150, 255});
-  b.p.FillRoundedRect(plus.x - thick / 2, plus.y - arm, thick, 2 * arm, thick / 2,
-                      Rgba{120, 255, 150, 255});
+  const Vector2 in{ring.x - b.cell * 1.4f, h};
+  const Vector2 out{ring.x + b.cell * 1.1f, b.Y(0) + b.cell + b.gap};
+  b.Trail({in, ring}, b.cell * 0.08f);
+  b.Trail({ring, out}, b.cell * 0.08f);
+  b.Ball(Vector2::Lerp(in, ring, 0.45f), b.cell * 0.17f);
+  const Vector2 away = Vector2::Lerp(ring, out, 0.7f);
+  b.Ball(away + Vector2{-b.cell * 0.2f, b.cell * 0.12f}, b.cell * 0.17f);
+  b.Ball(away + Vector2{b.cell * 0.2f, b.cell * 0.3f}, b.cell * 0.17f);
+  // A plus by the ball that joined.
+  const Vector2 plus = b.Centre(3, 2) + Vector2{b.cell * 0.2f, -b.cell * 0.1f};
+  const float arm = b.cell * 0.22f, thick = b.cell * 0.09f;
+  const Rgba green{120, 255, 150, 255};
+  b.p.FillRoundedRect(plus.x - arm, plus.y - thick / 2, 2 * arm, thick, thick / 2, green);
+  b.p.FillRoundedRect(plus.x - thick / 2, plus.y - arm, thick, 2 * arm, thick / 2, green);
 }
 
 void Ordinary(Board& b) {

@@ -39,7 +39,8 @@ void ConfigureRing(ParticleSystem& ring) {
   ring.shape = ParticleSystem::ShapeType::Circle;
   ring.radius = 0;
   ring.maxParticles = 8;
-  ring.startColor = Color::FromRGBA(0xFFE27AFF);
+  ring.startColor = Color::FromRGBA(0xFFF0A0FF);
+  ring.material.style = "additive";  // bright over the dim
   ring.sizeOverLifetime = true;
   ring.sizeFrom = 0.55f;
   ring.sizeTo = 1.25f;

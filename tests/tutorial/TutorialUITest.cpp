@@ -69,6 +69,12 @@ TEST_F(TutorialUITest, AButtonTargetIsLiftedAboveTheCatcherAndItsOwnActionRunsFi
   EXPECT_EQ(TopmostAt(at), bomb->gameObject());
   EXPECT_TRUE(ui->pointer->gameObject()->activeInHierarchy());
   EXPECT_TRUE(ui->background->activeSelf());
+  Wait(0.6f);  // the ring rings the target while the game stands still
+  ParticleSystem* ring = ui->pointer->Ring();
+  ASSERT_NE(ring, nullptr);
+  EXPECT_GT(ring->particleCount(), 0);
+  EXPECT_NEAR(RectTransform::ScreenPointOf(ring->gameObject()).x, at.x, 1);
+  EXPECT_NEAR(RectTransform::ScreenPointOf(ring->gameObject()).y, at.y, 1);
 
   Tap(Elsewhere());  // not the target: nothing happens, nothing reaches the screen
   EXPECT_TRUE(CatcherUp());
