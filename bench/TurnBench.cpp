@@ -1,6 +1,7 @@
 // One whole turn of a 100-ball volley on a fixed level, headless: from the release to the gun
 // armed again after the board change. Reported per turn: CPU time, ball legs and casts, frames,
-// and how many seconds of game time run per second of CPU time.
+// and how many seconds of game time run per second of CPU time. Beside it, one frame of the same
+// scene with nothing in flight: the frame loop's own share of every frame of a turn.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -101,6 +102,17 @@ void BM_Turn100Balls(benchmark::State& state) {
   turn.runner.reset();
 }
 BENCHMARK(BM_Turn100Balls)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_IdleFrame(benchmark::State& state) {
+  rb::Debug::SetConsoleOutput(false);
+  Turn turn;
+  if (!turn.Prepare()) {
+    state.SkipWithError("the level did not start");
+    return;
+  }
+  for (auto _ : state) turn.runner->Step();
+}
+BENCHMARK(BM_IdleFrame);
 
 }  // namespace
 

@@ -52,12 +52,8 @@ int BootCommand(const std::vector<std::string>& args) {
   HeadlessConfig config;
   config.bootScene = GameSceneIndex::Logo;  // the start-up scene: the player's documents load here
   config.nowTicks = SystemClock().NowTicks();
-  if (auto now = options.Get("now")) {
-    if (!Ticks::Parse(*now, config.nowTicks))
-      return Fail("boot", "--now '" + *now +
-                              "' is not a local time: it takes YYYY-MM-DD, YYYY-MM-DDTHH:MM or "
-                              "YYYY-MM-DDTHH:MM:SS, a real date with hours 00 to 23");
-  }
+  if (auto now = options.Get("now"))
+    if (!ParseNow(*now, config.nowTicks, error)) return Fail("boot", error);
   if (auto seedText = options.Get("seed")) {
     if (!ParseSeed(*seedText, config.seed))
       return Fail("boot", "--seed '" + *seedText + "' is not a whole number");

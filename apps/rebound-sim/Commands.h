@@ -27,6 +27,7 @@ int GenerateCommand(const std::vector<std::string>& args);
 int SortCommand(const std::vector<std::string>& args);
 int SortVerifyCommand(const std::vector<std::string>& args);
 int SortGenerateCommand(const std::vector<std::string>& args);
+int ProgressCommand(const std::vector<std::string>& args);
 int ScriptCommand(const std::vector<std::string>& args);
 int VideoCommand(const std::vector<std::string>& args);
 

@@ -20,7 +20,8 @@
 namespace rb::sim {
 namespace {
 
-// A fixed local time, so that nothing in a run depends on the day it is run.
+// A fixed local time, so that nothing in a run depends on the day it is run (--now sets
+// another: the daily missions and the royal pass count the play on that day).
 constexpr const char* kRunTime = "2026-01-01T12:00:00";
 // The win check after an accepted revive waits 1.5 s of real time.
 constexpr int kReviveSettleFrames = 60 * 2;
@@ -51,6 +52,7 @@ bool CheckDataFolder(const std::string& dir, const std::string& asset, std::stri
 }  // namespace
 
 LevelRun::LevelRun() {
+  Ticks::Parse(kRunTime, nowTicks);
   // Log lines would mix with the JSON output; the first error explains a refused level.
   Debug::SetConsoleOutput(false);
   sink_ = Debug::AddSink([this](const std::string& message, const std::string&, LogType type) {
@@ -77,7 +79,7 @@ double Rounded(float value) {
 }
 
 std::vector<std::string> LevelOptionNames() {
-  return {"level", "mode", "data", "seed", "store", "ads"};
+  return {"level", "mode", "data", "seed", "store", "ads", "now"};
 }
 
 bool UseDataOption(const Options& options, std::string& error, const std::string& asset) {
@@ -107,6 +109,9 @@ bool LevelRun::Open(const Options& options, std::string& error) {
     if (!ParseWhole(*seedText, seed))
       return error = "--seed '" + *seedText + "' is not a whole number", false;
 
+  if (auto nowText = options.Get("now"))
+    if (!ParseNow(*nowText, nowTicks, error)) return false;
+
   if (!UseDataOption(options, error, classic ? ClassicModeData::kAsset : LoadResource::NAME_FILE))
     return false;
 
@@ -125,7 +130,7 @@ bool LevelRun::Start(int levelNumber, uint64_t seed, std::string& error) {
   HeadlessConfig config;
   config.adsMode = adsMode;
   config.seed = seed;
-  Ticks::Parse(kRunTime, config.nowTicks);
+  config.nowTicks = nowTicks;
   config.bootScene = GameSceneIndex::Main;
   config.store = store.get();
   runner = std::make_unique<HeadlessRunner>(config, RegisterGameScenes);

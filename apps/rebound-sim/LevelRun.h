@@ -30,6 +30,7 @@ struct LevelRun {
   int level = 0;
   bool classic = false;              // --mode classic
   AdsMode adsMode = AdsMode::Ready;  // --ads
+  int64_t nowTicks = 0;              // --now; the run's fixed local time unless set
   // The first error the game logged while booting, to explain a refused level.
   std::string firstError;
 

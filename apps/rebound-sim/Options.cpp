@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Clock.h"
+
 namespace rb::sim {
 
 bool Options::Parse(const std::vector<std::string>& args, const std::vector<std::string>& names,
@@ -42,6 +44,14 @@ std::optional<std::string> Options::Get(const std::string& name) const {
   auto it = values_.find(name);
   if (it == values_.end()) return std::nullopt;
   return it->second;
+}
+
+bool ParseNow(const std::string& text, int64_t& ticks, std::string& error) {
+  if (Ticks::Parse(text, ticks)) return true;
+  error = "--now '" + text +
+          "' is not a local time: it takes YYYY-MM-DD, YYYY-MM-DDTHH:MM or "
+          "YYYY-MM-DDTHH:MM:SS, a real date with hours 00 to 23";
+  return false;
 }
 
 }  // namespace rb::sim

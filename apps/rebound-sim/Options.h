@@ -2,6 +2,7 @@
 #pragma once
 
 #include <charconv>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,5 +33,8 @@ bool ParseWhole(const std::string& text, T& value) {
 
 // A finite decimal number filling all of `text`.
 bool ParseFinite(const std::string& text, float& value);
+
+// The --now value as local time ticks; false with the one-line reason in `error`.
+bool ParseNow(const std::string& text, int64_t& ticks, std::string& error);
 
 }  // namespace rb::sim

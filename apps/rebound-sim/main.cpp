@@ -16,8 +16,8 @@ const std::vector<Command>& AllCommands() {
        &InfoCommand},
       {"play",
        "play (--level N | --mode classic) [--data DIR] [--seed S] [--store FILE] "
-       "[--revive accept|decline|stop] [--recall-after SECONDS] [--ads MODE] --aim X,Y "
-       "[--aim X,Y ...]",
+       "[--now YYYY-MM-DDTHH:MM:SS] [--revive accept|decline|stop] [--recall-after SECONDS] "
+       "[--ads MODE] --aim X,Y [--aim X,Y ...]",
        &PlayCommand},
       {"bot", "bot --level N [--data DIR] [--seed S] [--jobs J]", &BotCommand},
       {"verify-levels", "verify-levels [--data DIR] [--from A] [--to B] [--jobs J] [--out FILE]",
@@ -30,6 +30,8 @@ const std::vector<Command>& AllCommands() {
        &SortCommand},
       {"sort-verify", "sort-verify [--data DIR] [--from A] [--to B]", &SortVerifyCommand},
       {"sort-generate", "sort-generate [--seed S] [--count N] [--out FILE]", &SortGenerateCommand},
+      {"progress", "progress --store FILE [--now YYYY-MM-DDTHH:MM:SS] [--seed S] [--unlock N]",
+       &ProgressCommand},
       {"script", "script --input FILE [--frames N] [--seed S] [--store FILE]", &ScriptCommand},
       {"video",
        "video [--ads ready|none|backup|skip|offline] [--watch N] [--placement NAME] [--seed S]",

@@ -36,6 +36,7 @@
 #include "platform/render/RenderList.h"
 #include "player/SaveLoad.h"
 #include "scenes/GameScenes.h"
+#include "scenes/HomeFeaturesStandIn.h"
 #include "scenes/SortStandInHud.h"
 #include "sdl/ConsoleView.h"
 #include "sdl/FrameRenderer.h"
@@ -82,7 +83,7 @@ struct DesktopGame::Impl {
   SqliteStore* sqlite = nullptr;  // the store, when it is the player's file
   std::string storeNotice;        // what opening the store has to tell the player
   bool saveFailed = false;        // the player was told and no save has made it good since
-  SystemClock clock;
+  DesktopClock clock;
   DesktopHaptics haptics;
   DesktopUrlOpener urls;
   FixedReachability reachability;
@@ -171,6 +172,7 @@ bool DesktopGame::Impl::OpenStore() {
 void DesktopGame::Impl::InstallServices() {
   Services::SetPlatform(RuntimePlatform::Desktop);
   Services::SetStore(store.get());
+  clock.StartAt(o.now);
   Services::SetClock(&clock);
   Services::SetHaptics(&haptics);
   Services::SetUrlOpener(&urls);
@@ -234,6 +236,8 @@ void DesktopGame::Impl::Boot() {
   LevelAutoStart* auto_ = LevelAutoStart::AddToScene();
   if (o.classic) auto_->mode = GameMode::Classic;
   auto_->firstLevel = o.level - 1;
+  // Until the home screen holds them; a previewed popup stays alone.
+  BuildHomeFeaturesStandIn(nullptr, o.showFrame.empty());
   if (o.report) {
     Impl* self = this;
     auto_->onTurn = [self](const LevelAutoStart::TurnReport& r) {

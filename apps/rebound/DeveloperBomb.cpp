@@ -15,7 +15,7 @@ void UseDeveloperBomb() {
   rules->UsePowerupBomb();
   if (rules->AllBrickBreak())
     if (rb::GamesSystem* system = rules->GamesSystem()) system->Win();
-  RulesLinks::Play("PowerUp");
+  RulesLinks::Play(AudioClipDefine::PowerUp);
   if (CameraShakeManager::Initialized())
     CameraShakeManager::Instance()->ShakeCamera(CameraShakeType::Strong);
   if (GameEffect* effects = World::FindObjectOfType<GameEffect>()) effects->PlayBombEffect();

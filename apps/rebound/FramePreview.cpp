@@ -5,6 +5,11 @@
 #include "platform/Debug.h"
 #include "platform/Time.h"
 #include "player/ConstantItemID.h"
+#include "progression/DailyMissionPopup.h"
+#include "progression/DailyRewardPopup.h"
+#include "progression/RateUsPopup.h"
+#include "progression/RoyalPassPopup.h"
+#include "progression/SpecialOfferPopup.h"
 #include "ui/PopupHUD.h"
 
 namespace rb::app {
@@ -31,6 +36,26 @@ class VideoPreview final : public Component {
 
 }  // namespace
 
+namespace {
+
+const char* const kFrames[] = {"ConfirmPopup",     "RewardPopup",       "SettingPopup",
+                               "VideoFrame",       "RoyalPassPopup",    "DailyMissionPopup",
+                               "DailyRewardPopup", "SpecialOfferPopup", "RateUsPopup"};
+
+}  // namespace
+
+bool IsPreviewFrame(const std::string& frameName) {
+  for (const char* name : kFrames)
+    if (frameName == name) return true;
+  return false;
+}
+
+std::string PreviewFrameNames() {
+  std::string names;
+  for (const char* name : kFrames) names += (names.empty() ? "" : ", ") + std::string(name);
+  return names;
+}
+
 void ShowFramePreview(const std::string& frameName) {
   PopupHUD* hud = PopupHUD::Instance();
   if (!hud) return;
@@ -41,6 +66,16 @@ void ShowFramePreview(const std::string& frameName) {
     hud->ShowRevivePopup({{ConstantItemID::CoinId, 100}, {ConstantItemID::GemId, 5}, {64, 1}});
   } else if (frameName == "SettingPopup") {
     hud->Show<SettingPopup>();
+  } else if (frameName == "RoyalPassPopup") {
+    hud->Show<RoyalPassPopup>();
+  } else if (frameName == "DailyMissionPopup") {
+    hud->Show<DailyMissionPopup>();
+  } else if (frameName == "DailyRewardPopup") {
+    hud->Show<DailyRewardPopup>();
+  } else if (frameName == "SpecialOfferPopup") {
+    hud->Show<SpecialOfferPopup>();
+  } else if (frameName == "RateUsPopup") {
+    hud->Show<RateUsPopup>();
   } else if (frameName == "VideoFrame") {
     GameObject::Create("Video Preview")->AddComponent<VideoPreview>();
   }

@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "FramePreview.h"
+#include "platform/Clock.h"
+
 namespace rb::app {
 namespace {
 
@@ -43,8 +46,13 @@ std::string UsageText() {
          "  --record FILE           write the play's pointer and key input as an input script\n"
          "                          (every frame then steps 1/60 s, so it replays exactly)\n"
          "  --show-frame NAME       open a popup at start, with sample content, to look at its\n"
-         "                          layout (ConfirmPopup, RewardPopup, SettingPopup), or play a\n"
-         "                          rewarded video as soon as one is loaded (VideoFrame)\n"
+         "                          layout (ConfirmPopup, RewardPopup, SettingPopup,\n"
+         "                          RoyalPassPopup, DailyMissionPopup, DailyRewardPopup,\n"
+         "                          SpecialOfferPopup, RateUsPopup), or play a rewarded video\n"
+         "                          as soon as one is loaded (VideoFrame)\n"
+         "  --now YYYY-MM-DDTHH:MM:SS\n"
+         "                          start the local clock there; it runs on with the game\n"
+         "                          (the daily gifts, missions and the royal pass follow it)\n"
          "  --mode level|classic    developer option: what the game opens and starts again after\n"
          "                          each play, until the mode list exists (default level)\n"
          "  --level N               developer option: play level N first (as the level list\n"
@@ -143,12 +151,18 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
       if (!value(o.record)) return false;
     } else if (a == "--show-frame") {
       if (!value(o.showFrame)) return false;
-      if (o.showFrame != "ConfirmPopup" && o.showFrame != "RewardPopup" &&
-          o.showFrame != "SettingPopup" && o.showFrame != "VideoFrame") {
-        error = "--show-frame takes ConfirmPopup, RewardPopup, SettingPopup or VideoFrame, not '" +
-                o.showFrame + "'";
+      if (!IsPreviewFrame(o.showFrame)) {
+        error = "--show-frame takes " + PreviewFrameNames() + ", not '" + o.showFrame + "'";
         return false;
       }
+    } else if (a == "--now") {
+      int64_t ticks = 0;
+      if (!value(v)) return false;
+      if (!Ticks::Parse(v, ticks)) {
+        error = "--now takes a local time YYYY-MM-DDTHH:MM:SS, not '" + v + "'";
+        return false;
+      }
+      o.now = ticks;
     } else if (a == "--input") {
       if (!value(o.inputScript)) return false;
     } else if (a == "--seed") {

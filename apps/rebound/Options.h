@@ -1,6 +1,7 @@
 // Command-line options of the desktop game.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,8 +29,9 @@ struct Options {
   int stress = 0;              // > 0: the frame-cost scene with this many balls a volley
   std::string scene = "main";  // the scene opened after start-up: "main" or "sort"
   int sortLevel = -1;          // >= 0: the sort scene opens this level (0-based)
+  std::optional<int64_t> now;  // the local time the clock starts at (ticks); unset: the machine's
   std::string record;          // write the play's input as a script to this file
-  std::string showFrame;       // open this popup at start (ConfirmPopup, RewardPopup, SettingPopup)
+  std::string showFrame;       // open this popup at start (see PreviewFrameNames)
   bool classic = false;        // --mode classic: start classic games instead of the level
   std::vector<int> bombAt;     // developer option: frames at which the bomb goes off
   int level = 0;  // developer option: the first level to play (1-based); 0: the profile's

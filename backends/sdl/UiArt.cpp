@@ -58,6 +58,10 @@ UiIcon IconOf(const std::string& name) {
   if (name == "icon_rate") return UiIcon::Rate;
   if (name == "icon_check") return UiIcon::Check;
   if (name == "icon_crown") return UiIcon::Crown;
+  if (name == "icon_lock") return UiIcon::Lock;
+  if (name == "icon_gift") return UiIcon::Gift;
+  if (name == "icon_video") return UiIcon::Video;
+  if (name == "icon_mission") return UiIcon::Mission;
   return UiIcon::None;
 }
 
@@ -142,6 +146,33 @@ Pixmap Icon(UiIcon icon, int size) {
                      {s * 0.80f, s * 0.76f},
                      {s * 0.20f, s * 0.76f}},
                     kWhite);
+      break;
+    case UiIcon::Lock:
+      p.FillPolygon(Arc(c, s * 0.46f, s * 0.16f, s * 0.25f, 0, kPi), kWhite);  // the shackle
+      p.FillRect(s * 0.21f, s * 0.44f, s * 0.08f, s * 0.06f, kWhite);
+      p.FillRect(s * 0.71f, s * 0.44f, s * 0.08f, s * 0.06f, kWhite);
+      p.FillRoundedRect(s * 0.16f, s * 0.48f, s * 0.68f, s * 0.40f, s * 0.08f, kWhite);
+      p.FillCircle(c, s * 0.64f, s * 0.06f, {0, 0, 0, 90});
+      break;
+    case UiIcon::Gift:
+      p.FillRoundedRect(s * 0.16f, s * 0.44f, s * 0.68f, s * 0.42f, s * 0.05f, kWhite);
+      p.FillRoundedRect(s * 0.10f, s * 0.30f, s * 0.80f, s * 0.16f, s * 0.04f, kWhite);
+      p.FillRect(s * 0.45f, s * 0.30f, s * 0.10f, s * 0.56f, {0, 0, 0, 70});  // the ribbon
+      p.FillPolygon(Bar({c, s * 0.30f}, {s * 0.30f, s * 0.14f}, s * 0.09f), kWhite);
+      p.FillPolygon(Bar({c, s * 0.30f}, {s * 0.70f, s * 0.14f}, s * 0.09f), kWhite);
+      break;
+    case UiIcon::Video:
+      p.FillRoundedRect(s * 0.10f, s * 0.24f, s * 0.56f, s * 0.52f, s * 0.08f, kWhite);
+      p.FillPolygon({{s * 0.68f, c}, {s * 0.90f, s * 0.28f}, {s * 0.90f, s * 0.72f}}, kWhite);
+      p.FillPolygon({{s * 0.30f, s * 0.38f}, {s * 0.30f, s * 0.62f}, {s * 0.48f, c}},
+                    {0, 0, 0, 90});
+      break;
+    case UiIcon::Mission:
+      p.StrokeRoundedRect(s * 0.18f, s * 0.14f, s * 0.64f, s * 0.74f, s * 0.07f, s * 0.07f, kWhite);
+      for (float y : {0.34f, 0.52f, 0.70f}) {
+        p.FillCircle(s * 0.33f, s * y, s * 0.045f, kWhite);
+        p.FillRect(s * 0.43f, s * (y - 0.03f), s * 0.28f, s * 0.06f, kWhite);
+      }
       break;
   }
   return p;

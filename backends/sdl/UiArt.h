@@ -1,6 +1,7 @@
 // The interface's pictures, drawn in code at the size their sprite record gives: rounded panels
 // and pills, the switch knob, and white icons that the layouts tint (close, gear, sound on and
-// off, vibration, language, rate, check, crown). The unknown-sprite placeholder is a striped
+// off, vibration, language, rate, check, crown, and the progression's lock, gift, video and
+// mission list). The unknown-sprite placeholder is a striped
 // panel, so a mistake in a layout is plain to see.
 #pragma once
 
@@ -10,7 +11,22 @@
 
 namespace rb::sdl {
 
-enum class UiIcon { None, Close, Gear, SoundOn, SoundOff, Vibrate, Language, Rate, Check, Crown };
+enum class UiIcon {
+  None,
+  Close,
+  Gear,
+  SoundOn,
+  SoundOff,
+  Vibrate,
+  Language,
+  Rate,
+  Check,
+  Crown,
+  Lock,
+  Gift,
+  Video,
+  Mission,
+};
 
 namespace UiArt {
 

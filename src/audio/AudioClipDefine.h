@@ -5,26 +5,9 @@
 #include <optional>
 #include <string>
 
-namespace rb {
+#include "core/SharedTypes.h"
 
-enum class AudioClipDefine {
-  Success = 0,
-  Fail = 1,
-  Warning = 2,
-  Touch = 3,
-  laser = 4,
-  BombSound1 = 5,
-  BombSound2 = 6,
-  UiSelect = 7,
-  ResetBall = 8,
-  PowerUp = 9,
-  LevelSelect = 10,
-  Bonus1Ball = 11,
-  GetScore = 12,
-  GetGem = 13,
-  Counting = 14,
-  BackgroundMusic = 15,
-};
+namespace rb {
 
 enum class PlaySoundType { None = 0, Override = 1, Duplicate = 2 };
 

@@ -114,8 +114,14 @@ void SoundManager::PlaySound(const std::string& clip) {
 // The most frequent sounds play at most once per throttle window, however many balls or beams
 // ask in the same frame; the window runs in real time.
 void SoundManager::Throttled(const AudioClip& clip, bool SoundManager::*busy, float seconds) {
+  if (this->*busy) return;
+  // With effects off, the store is read once a frame, however many balls touch something.
+  if (silentFrame_ == Time::frameCount()) return;
   AudioSource* fx = soundEffect.get();
-  if (this->*busy || !SoundEffectEnable() || !fx) return;
+  if (!SoundEffectEnable() || !fx) {
+    silentFrame_ = Time::frameCount();
+    return;
+  }
   // A one-shot beside what plays, at the effect volume whatever the source's own volume.
   fx->PlayOneShot(clip, SoundEffectVolume() / std::max(fx->volume, 1e-6f));
   this->*busy = true;
@@ -170,6 +176,7 @@ bool SoundManager::SoundEffectEnable() const {
 
 void SoundManager::SetSoundEffectEnable(bool on) {
   WriteFlag(kSoundEffectEnable, on);
+  silentFrame_ = kNoFrame;
 }
 bool SoundManager::Vibration() const {
   return Flag(kVibration);
@@ -194,6 +201,7 @@ void SoundManager::SetBackgroundVolume(float v) {
 void SoundManager::SetSoundEffectVolume(float v) {
   v = Mathf::Clamp01(v);
   Services::Store().SetFloat(kSoundEffectVolume, v);
+  silentFrame_ = kNoFrame;
   Services::Store().Flush();
   if (AudioSource* fx = soundEffect.get()) fx->volume = v;
 }

@@ -2,6 +2,7 @@
 // with the on/off switches and volumes kept as single preference values.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,8 +46,10 @@ class SoundManager : public SingletonBindAlive<SoundManager>,
   void PlayAudioClip(AudioClipDefine name);
   void PlaySoundEffect(const AudioClip& clip, PlaySoundType type = PlaySoundType::Override);
   void PlayClickEffect() { PlaySoundEffect(clickEffect, PlaySoundType::Override); }
-  // The rules and the gun name their sounds by text ("Touch", "laser").
-  void PlaySound(const std::string& clip) override;
+  // The rules, the bricks, the gun and the balls play their sounds by id.
+  void PlaySound(AudioClipDefine clip) override { PlayAudioClip(clip); }
+  // By name ("Touch", "laser"); an unknown name plays nothing.
+  void PlaySound(const std::string& clip);
   // The buttons' click: `clip` empty is the standard click.
   void PlayClick(const std::string& clip) override;
 
@@ -80,6 +83,8 @@ class SoundManager : public SingletonBindAlive<SoundManager>,
  private:
   const AudioClip* ClipOf(AudioClipDefine name) const;
   void Throttled(const AudioClip& clip, bool SoundManager::*busy, float seconds);
+  static constexpr uint64_t kNoFrame = ~uint64_t{0};
+  uint64_t silentFrame_ = kNoFrame;  // the frame a throttled sound last found effects off
   void FadeSound(AudioSource* source, float from, float to, float duration,
                  std::function<void()> callback);
 };

@@ -13,6 +13,7 @@
 #include "game/GameController.h"
 #include "game/IngameData.h"
 #include "game/RulesLinks.h"
+#include "platform/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
@@ -59,6 +60,8 @@ BlockView* BlockTarget::View() const {
 }
 
 void BlockTarget::Awake() {
+  // The balls reach the brick through its collider.
+  if (Collider2D* collider = GetComponent<Collider2D>()) collider->SetHitReceiver(this);
   if (!listening_) {
     EventDispatcher::Instance().AddListener(EventKey::OnBoardChanged, this,
                                             &BlockTarget::OnBoardChanged);

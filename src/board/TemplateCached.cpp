@@ -4,6 +4,7 @@
 #include "board/BlockTarget.h"
 #include "board/PreviewItem.h"
 #include "core/PoolExtensions.h"
+#include "core/PoolManager.h"
 #include "shooting/Ball.h"
 
 namespace rb {
@@ -58,6 +59,24 @@ void TemplateCached::Preload() {
       PoolExtensions::RegisterPool(preview, kPoolSize);
   if (Effects) Effects->Preload();
   if (rb::Ball* ball = Ball.get()) PoolExtensions::RegisterPool(ball, kFirstPoolSize);
+}
+
+void TemplateCached::DestroyPooled() {
+  if (!PoolManager::Initialized()) return;
+  PoolManager* pools = PoolManager::Instance();
+  for (const auto& block : Blocks)
+    if (BlockTarget* b = block.get()) pools->DestroyPooled(b);
+  for (const auto& preview : BlockPreviews)
+    if (PreviewItem* p = preview.get()) pools->DestroyPooled(p);
+  if (rb::Ball* ball = Ball.get()) pools->DestroyPooled(ball);
+}
+
+void TemplatePools::Awake() {
+  TemplateCached::Instance()->Preload();
+}
+
+void TemplatePools::OnDestroy() {
+  TemplateCached::Instance()->DestroyPooled();
 }
 
 }  // namespace rb

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Component.h"
 #include "platform/Object.h"
 
 namespace rb {
@@ -41,6 +42,19 @@ class TemplateCached {
   PreviewItem* GetBlockPreview(int id) const;
   // Warms the pools: bricks and previews, effects, balls.
   void Preload();
+  // Destroys the idle copies of every template, before the templates go.
+  void DestroyPooled();
+};
+
+// The templates live in the main scene: this component, on the scene's root, warms their pools
+// when the scene wakes, so play spawns without making objects, and gives up their idle copies
+// when the scene goes (the pool outlives scenes; a copy must not outlive its template).
+class TemplatePools : public Component {
+  REBOUND_COMPONENT(TemplatePools)
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
 };
 
 }  // namespace rb

@@ -29,6 +29,26 @@ enum class TypeMission {
   PassLevels = 5,
 };
 
+// The game's sounds: gameplay asks the sound manager for one of these by id.
+enum class AudioClipDefine {
+  Success = 0,
+  Fail = 1,
+  Warning = 2,
+  Touch = 3,
+  laser = 4,
+  BombSound1 = 5,
+  BombSound2 = 6,
+  UiSelect = 7,
+  ResetBall = 8,
+  PowerUp = 9,
+  LevelSelect = 10,
+  Bonus1Ball = 11,
+  GetScore = 12,
+  GetGem = 13,
+  Counting = 14,
+  BackgroundMusic = 15,
+};
+
 enum class NotifyType { Null = 0, NotifyMission = 1, NotifyRoyalPass = 2 };
 
 struct SceneDefined {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "core/SharedTypes.h"
 #include "core/Slot.h"
 #include "platform/Math.h"
 
@@ -35,7 +36,7 @@ class IRulesEffects {
 class IRulesSound {
  public:
   virtual ~IRulesSound() = default;
-  virtual void PlaySound(const std::string& clip) = 0;
+  virtual void PlaySound(AudioClipDefine clip) = 0;
 };
 
 class IResultPopup {
@@ -58,12 +59,12 @@ class IUserInput {
   virtual void SetUserInput(bool enabled) = 0;
 };
 
-// Clip names the rules and the bricks play.
+// The sounds the rules and the bricks play.
 struct RulesSounds {
-  static constexpr const char* BombSound1 = "BombSound1";
-  static constexpr const char* Laser = "laser";
-  static constexpr const char* Success = "Success";
-  static constexpr const char* Fail = "Fail";
+  static constexpr AudioClipDefine BombSound1 = AudioClipDefine::BombSound1;
+  static constexpr AudioClipDefine Laser = AudioClipDefine::laser;
+  static constexpr AudioClipDefine Success = AudioClipDefine::Success;
+  static constexpr AudioClipDefine Fail = AudioClipDefine::Fail;
 };
 
 struct RulesLinks {
@@ -75,7 +76,7 @@ struct RulesLinks {
   // The classic rules' current turn, which the bricks' life bands divide by in that mode.
   static inline std::function<int()> classicTurn;
 
-  static void Play(const std::string& clip) { sound.Call(&IRulesSound::PlaySound, clip); }
+  static void Play(AudioClipDefine clip) { sound.Call(&IRulesSound::PlaySound, clip); }
 };
 
 }  // namespace rb

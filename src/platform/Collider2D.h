@@ -16,6 +16,12 @@ class Collider2D : public Component {
   Vector2 offset() const { return offset_; }
   void SetOffset(Vector2 offset);
 
+  // The component that answers for what reaches this collider (a brick for its collider), so
+  // a cast that hits it gets there without searching the object's components. Set by that
+  // component; not copied with the collider.
+  Component* hitReceiver() const { return hitReceiver_.get(); }
+  void SetHitReceiver(Component* receiver) { hitReceiver_ = receiver; }
+
   ShapeId shapeId() const { return shape_; }
   bool IsInWorld() const { return shape_.IsValid(); }
   // The shape in world coordinates, as queries see it.
@@ -34,6 +40,7 @@ class Collider2D : public Component {
  private:
   friend class Physics2D;
   Vector2 offset_;
+  Handle<Component> hitReceiver_;
   ShapeId shape_;
   bool dirty_ = false;
   bool listed_ = false;  // in Physics2D's list of placed colliders

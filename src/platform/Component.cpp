@@ -69,6 +69,7 @@ void Component::DestroyNow() {
     OnDisable();
   }
   destroyed_ = true;
+  if (gameObject_ && GameObject::IsCanvas(this)) --gameObject_->canvases_;
   RoutineScheduler::StopAll(this);
   if (awoken_) OnDestroy();
   Invalidate();

@@ -75,6 +75,7 @@ GameObject* GameObject::Instantiate(const GameObject* original, GameObject* pare
           HandleBase::EndNoting();
           cc->gameObject_ = dst.get();
           if (cc->watchesTransform_) ++dst->watchers_;
+          if (IsCanvas(cc.get())) ++dst->canvases_;
           map[c.get()] = cc.get();
           copies.push_back(cc.get());
           dst->components_.push_back(std::move(cc));
@@ -122,12 +123,16 @@ void GameObject::SetActive(bool active) {
   RefreshHierarchy();
 }
 
+bool GameObject::IsCanvas(const Component* component) {
+  return dynamic_cast<const Canvas*>(component) != nullptr;
+}
+
 bool GameObject::UnderCanvas() const {
   if (underCanvasVersion_ == hierarchyVersion_) return underCanvas_;
   underCanvas_ = false;
   for (const GameObject* g = parent_; g && !underCanvas_; g = g->parent_)
-    underCanvas_ = g->GetComponent<Canvas>() != nullptr;
-  rootCanvas_ = underCanvas_ ? nullptr : GetComponent<Canvas>();
+    underCanvas_ = g->canvases_ > 0;
+  rootCanvas_ = underCanvas_ || canvases_ == 0 ? nullptr : GetComponent<Canvas>();
   underCanvasVersion_ = hierarchyVersion_;
   return underCanvas_;
 }
@@ -147,6 +152,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   ++hierarchyVersion_;
   Component* c = component.get();
   c->gameObject_ = this;
+  if (IsCanvas(c)) ++canvases_;
   components_.push_back(std::move(component));
   World::RegisterComponent(c);
   c->RefreshState();
@@ -220,6 +226,7 @@ void GameObject::DestroyNow() {
     if (Component* c = h.get()) {
       if (c->destroyed_) continue;
       c->destroyed_ = true;
+      if (IsCanvas(c)) --c->gameObject_->canvases_;
       RoutineScheduler::StopAll(c);
       if (c->awoken_) c->OnDestroy();
     }

@@ -138,6 +138,10 @@ class GameObject final : public Object {
   bool dontDestroyOnLoad_ = false;
   int sceneIndex_ = 0;
   int watchers_ = 0;  // components that want OnTransformChanged
+  // Live Canvas components: UnderCanvas looks at this up the parents instead of searching
+  // their components, which it must do again after any change anywhere.
+  int canvases_ = 0;
+  static bool IsCanvas(const Component* component);
   GameObject* parent_ = nullptr;
   Transform transform_;
   std::vector<std::unique_ptr<GameObject>> children_;

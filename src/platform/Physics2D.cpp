@@ -19,7 +19,7 @@ PhysicsState& P() {
   if (!s.hooked) {
     s.hooked = true;
     // Tags and layers are plain fields of the object: checked once a frame, not watched.
-    World::AddHook(FramePhase::BeginFrame, [] { Physics2D::SyncTagsAndLayers(); });
+    World::AddHook(FramePhase::BeginFrame, [] { Physics2D::SyncLayers(); });
     World::AddHook(FramePhase::Reset, [] {
       P().world = std::make_unique<PhysicsWorld>(1.f);
       P().dirty.clear();
@@ -69,6 +69,14 @@ void Physics2D::Sync() {
 }
 
 void Physics2D::SyncTagsAndLayers() {
+  SyncPlaced(true);
+}
+
+void Physics2D::SyncLayers() {
+  SyncPlaced(false);
+}
+
+void Physics2D::SyncPlaced(bool tags) {
   PhysicsState& s = P();
   size_t keep = 0;
   for (size_t i = 0; i < s.placed.size(); ++i) {
@@ -83,11 +91,12 @@ void Physics2D::SyncTagsAndLayers() {
       c->syncedLayer_ = go->layer;
       s.world->SetLayer(c->shape_, go->layer);
     }
-    if (go->tag != c->syncedTag_) {
+    if (tags && go->tag != c->syncedTag_) {
       c->syncedTag_ = go->tag;
       s.world->SetTag(c->shape_, go->tag);
     }
-    s.placed[keep++] = s.placed[i];
+    if (keep != i) s.placed[keep] = s.placed[i];
+    ++keep;
   }
   s.placed.resize(keep);
 }
@@ -105,6 +114,12 @@ RaycastHit2D Physics2D::ToHit(const CastHit& h) {
 
 PhysicsWorld& Physics2D::World() {
   Sync();
+  SyncTagsAndLayers();
+  return *P().world;
+}
+
+PhysicsWorld& Physics2D::Queries() {
+  Sync();
   return *P().world;
 }
 
@@ -114,20 +129,20 @@ size_t Physics2D::ColliderCount() {
 
 RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
                                    uint32_t layerMask) {
-  auto hit = World().CircleCast(origin, radius, direction, distance, layerMask);
+  auto hit = Queries().CircleCast(origin, radius, direction, distance, layerMask);
   return hit ? ToHit(*hit) : RaycastHit2D{};
 }
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance,
                                 uint32_t layerMask) {
-  auto hit = World().Raycast(origin, direction, distance, layerMask);
+  auto hit = Queries().Raycast(origin, direction, distance, layerMask);
   return hit ? ToHit(*hit) : RaycastHit2D{};
 }
 
 std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius, Vector2 direction,
                                                    float distance, uint32_t layerMask) {
   std::vector<RaycastHit2D> out;
-  for (auto& h : World().CircleCastAll(origin, radius, direction, distance, layerMask))
+  for (auto& h : Queries().CircleCastAll(origin, radius, direction, distance, layerMask))
     out.push_back(ToHit(h));
   return out;
 }
@@ -135,7 +150,7 @@ std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius,
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
                                                 uint32_t layerMask) {
   std::vector<RaycastHit2D> out;
-  for (auto& h : World().RaycastAll(origin, direction, distance, layerMask))
+  for (auto& h : Queries().RaycastAll(origin, direction, distance, layerMask))
     out.push_back(ToHit(h));
   return out;
 }
@@ -149,19 +164,19 @@ std::vector<Collider2D*> Owners(const PhysicsWorld& w, const std::vector<ShapeId
 }  // namespace
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, uint32_t layerMask) {
-  PhysicsWorld& w = World();
+  PhysicsWorld& w = Queries();
   return Owners(w, w.OverlapPoint(point, layerMask));
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radius,
                                                      uint32_t layerMask) {
-  PhysicsWorld& w = World();
+  PhysicsWorld& w = Queries();
   return Owners(w, w.OverlapCircle(center, radius, layerMask));
 }
 
 std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size,
                                                   uint32_t layerMask) {
-  PhysicsWorld& w = World();
+  PhysicsWorld& w = Queries();
   return Owners(w, w.OverlapBox(center, size / 2, layerMask));
 }
 

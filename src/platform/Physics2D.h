@@ -40,11 +40,15 @@ class Physics2D {
   static std::vector<Collider2D*> OverlapBoxAll(Vector2 center, Vector2 size,
                                                 uint32_t layerMask = kAllLayers);
 
-  // The world behind the queries, brought up to date with every moved collider.
+  // The world behind the queries, brought up to date with every moved collider and with the
+  // objects' tags and layers.
   static PhysicsWorld& World();
   static size_t ColliderCount();
-  // Picks up changed tags and layers of objects; the frame loop calls it every frame.
+  // Picks up changed tags and layers of objects. The frame loop picks up layers every frame,
+  // which is all the queries select by; tags, which only the world's own hits and GetTag
+  // report, whenever World() is read.
   static void SyncTagsAndLayers();
+  static void SyncLayers();
 
  private:
   friend class Collider2D;
@@ -52,6 +56,9 @@ class Physics2D {
   static void Unregister(Collider2D* collider);
   static void MarkDirty(Collider2D* collider);
   static void Sync();
+  static void SyncPlaced(bool tags);
+  // The world for the queries above: moved colliders placed, tags left as they are.
+  static PhysicsWorld& Queries();
   static RaycastHit2D ToHit(const CastHit& hit);
 };
 

@@ -198,8 +198,12 @@ bool RoutineScheduler::IsRunning(uint64_t id) {
 }
 
 void RoutineScheduler::Tick() {
+  // The ids are taken first, as routines may start and stop others; the list is kept from frame
+  // to frame, so a tick allocates nothing.
+  static std::vector<uint64_t> scratch;
   std::vector<uint64_t> ids;
-  ids.reserve(State().tasks.size());
+  ids.swap(scratch);
+  ids.clear();
   for (auto& t : State().tasks) ids.push_back(t->id);
   for (uint64_t id : ids) {
     RoutineTask* t = FindTask(id);
@@ -214,6 +218,7 @@ void RoutineScheduler::Tick() {
     t = FindTask(id);
     if (t && (t->stopped || t->root.done())) Erase(id);
   }
+  ids.swap(scratch);
 }
 
 void RoutineScheduler::Clear() {

@@ -45,8 +45,13 @@ const Transform::Affine& Transform::World() const {
   if (!dirty_) return world_;
   Affine p;
   if (owner_->parent_) p = owner_->parent_->transform_.World();
-  float r = localEulerZ_ * Mathf::Deg2Rad;
-  float c = std::cos(r), s = std::sin(r);
+  // Most objects never turn: no trigonometry for them (cos 0 and sin 0 are exactly 1 and 0).
+  float c = 1, s = 0;
+  if (localEulerZ_ != 0 || std::signbit(localEulerZ_)) {
+    const float r = localEulerZ_ * Mathf::Deg2Rad;
+    c = std::cos(r);
+    s = std::sin(r);
+  }
   float sx = localScale_.x, sy = localScale_.y;
   // local matrix L = R * S
   float la = c * sx, lb = -s * sy, lc = s * sx, ld = c * sy;
@@ -132,6 +137,9 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   const Affine& w = World();
+  // Most parents neither turn nor scale; the general form gives the same numbers then.
+  if (w.a == 1 && w.b == 0 && w.c == 0 && w.d == 1)
+    return {world.x - w.tx, world.y - w.ty, world.z - w.tz};
   float det = w.a * w.d - w.b * w.c;
   if (std::fabs(det) < 1e-12f) return {0, 0, world.z - w.tz};
   float x = world.x - w.tx, y = world.y - w.ty;

@@ -1,6 +1,7 @@
 #include "platform/World.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "platform/Debug.h"
@@ -27,6 +28,9 @@ struct WorldState {
   std::vector<std::unique_ptr<GameObject>> buriedObjects;
   std::vector<std::unique_ptr<Component>> buriedComponents;
   std::map<int, Hook> hooks;
+  // Per phase, its hooks in id order, made again after a hook is added or removed. A pass runs
+  // over the list it started with, whatever its hooks add or remove.
+  std::array<std::shared_ptr<const std::vector<std::function<void()>>>, 4> hookLists;
   int nextHookId = 1;
   bool inFrame = false;
   double fixedAccumulator = 0;
@@ -185,18 +189,26 @@ const std::vector<std::unique_ptr<GameObject>>& World::Roots() {
 int World::AddHook(FramePhase phase, std::function<void()> hook) {
   int id = W().nextHookId++;
   W().hooks.emplace(id, Hook{phase, std::move(hook)});
+  W().hookLists = {};
   return id;
 }
 
 void World::RemoveHook(int id) {
   W().hooks.erase(id);
+  W().hookLists = {};
 }
 
 void World::RunHooks(FramePhase phase) {
-  std::vector<std::function<void()>> run;
-  for (auto& [id, h] : W().hooks)
-    if (h.phase == phase) run.push_back(h.run);
-  for (auto& f : run) f();
+  WorldState& w = W();
+  auto& list = w.hookLists[static_cast<size_t>(phase)];
+  if (!list) {
+    auto made = std::make_shared<std::vector<std::function<void()>>>();
+    for (auto& [id, h] : w.hooks)
+      if (h.phase == phase) made->push_back(h.run);
+    list = std::move(made);
+  }
+  const auto run = list;
+  for (auto& f : *run) f();
 }
 
 void World::SendApplicationPause(bool paused) {

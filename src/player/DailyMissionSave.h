@@ -19,6 +19,12 @@ struct MisOfDailySave {
   bool Claimed = false;
   int Level = 0;  // difficulty tier 0..2
 
+  float GetPercent() const { return Amount > 0 ? float(CurAmount) / float(Amount) : 1.f; }
+  std::string GetLocalize() const;  // "CurAmount/Amount"
+  bool Complate() const { return CurAmount >= Amount; }
+  // Takes kind, text, target, reward and tier from `newMis`, with no progress and unclaimed.
+  void Coppy(const MisOfDailySave& newMis);
+
   template <class Self, class V>
   static void Fields(Self& self, V& v) {
     v("TypeMision", self.TypeMision);
@@ -35,8 +41,11 @@ struct DailyMissionSave {
   int64_t TimeGetMission = 0;  // ticks of the last daily refresh
   std::vector<MisOfDailySave> lstMission;
 
-  // Run once after the profile is loaded: the daily refresh and the progress subscription.
+  // Run after the profile is loaded and when the mission screen opens: the daily refresh and
+  // the progress subscription, carried out by the missions (PlayerLinks::dailyMissionsAfterLoad).
   void UpDateAfterLoad();
+  // Some slot already holds a mission of `kind`.
+  bool CheckHasQues(rb::TypeMission kind) const;
 
   template <class Self, class V>
   static void Fields(Self& self, V& v) {

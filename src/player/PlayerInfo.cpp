@@ -100,6 +100,14 @@ void PlayerInfo::UpdateAfterLoad() {
   royalPassSave.UpDateAfterLoad();
 }
 
+bool VipSave::CanGetReward(int64_t now) const {
+  return Ticks::DateOf(TimeLastGetReward) < Ticks::DateOf(now);
+}
+
+bool DailyRewardSave::GetRewardToday(int64_t now) const {
+  return Ticks::DateOf(now) <= Ticks::DateOf(LateTimeGet);
+}
+
 void LevelSave::AddStar(int value) {
   if (auto* resources = ResourceManager::Instance()) AddStar(value, resources->Inventory());
 }

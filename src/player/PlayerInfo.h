@@ -29,15 +29,31 @@ struct ModeSave {
 struct VipSave {
   int64_t TimeLastGetReward = 0;  // ticks
 
+  // The last member reward was received on an earlier local day than `now`'s.
+  bool CanGetReward(int64_t now) const;
+
   template <class Self, class V>
   static void Fields(Self& self, V& v) {
     v("TimeLastGetReward", self.TimeLastGetReward);
   }
 };
 
+// The gift calendar: the day position of the last gift received (6 before the first, so the
+// next is 0) and when it was received.
 struct DailyRewardSave {
   int indexReward = 6;
   int64_t LateTimeGet = 0;  // ticks
+
+  int IndexReward() const { return indexReward; }
+  int GetIndexNext() const { return indexReward >= 6 || indexReward < 0 ? 0 : indexReward + 1; }
+  // A gift was received on `now`'s local day (or on a later one: a clock set back gives nothing
+  // until it has passed the day of the last gift).
+  bool GetRewardToday(int64_t now) const;
+  void SetDailySave(int64_t timenow) { SetDailySave(GetIndexNext(), timenow); }
+  void SetDailySave(int index, int64_t timenow) {
+    indexReward = index;
+    LateTimeGet = timenow;
+  }
 
   template <class Self, class V>
   static void Fields(Self& self, V& v) {

@@ -26,8 +26,20 @@ struct RoyalPassSave {
   int amountBrick = 0;                           // bricks broken in the current season
   int idBooster = 2;                             // item of the season's special royal reward
 
-  // Run once after the profile is loaded: season reset when due, and the brick subscription.
+  // Run once after the profile is loaded: season reset when due, and the brick subscription,
+  // carried out by the royal pass (PlayerLinks::royalPassAfterLoad).
   void UpDateAfterLoad();
+  // A new season from now: no claims, no bricks, a new special reward item (2..6), and the
+  // royal pass badge lit.
+  void ResertSession();
+  // The pass is introduced to the player: its first real season starts now.
+  void SetupFirstTime();
+  // A reward of either line was claimed at track level `level`.
+  bool CheckRoyalLevelClaim(int level) const;
+  bool CheckRoyalLevelClaim(int level, rb::TypeRoyalPass line) const;
+  // The season number shown minus one: whole days from the profile's first day to today,
+  // over 21, rounded half up. Days before the profile's first day count as its first day.
+  static int GetSession(int64_t firstTime, int64_t now);
 
   template <class Self, class V>
   static void Fields(Self& self, V& v) {

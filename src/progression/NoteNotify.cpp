@@ -61,4 +61,43 @@ bool NoteNotify::LoadFromJson(const std::string& json) {
   return false;
 }
 
+namespace {
+
+struct NoteNotifyContent {
+  bool hasNotify = false;
+  rb::NotifyType notifyType = rb::NotifyType::Null;
+  std::vector<NoteNotifyContent> lstNoteChild;
+  template <class Self, class V>
+  static void Fields(Self& self, V& v) {
+    v("hasNotify", self.hasNotify);
+    v("notifyType", self.notifyType);
+    v("lstNoteChild", self.lstNoteChild);
+  }
+};
+
+void Fill(NoteNotify& node, const NoteNotifyContent& content) {
+  node.hasNotify = content.hasNotify;
+  node.notifyType = content.notifyType;
+  node.lstNoteChild.clear();
+  for (const auto& child : content.lstNoteChild) {
+    auto made = std::make_shared<NoteNotify>();
+    Fill(*made, child);
+    node.lstNoteChild.push_back(std::move(made));
+  }
+}
+
+}  // namespace
+
+void NoteNotify::LoadAsset(const Json& json, const std::string& source) {
+  NoteNotifyContent content;
+  if (FromJson(json, content, source)) Fill(*this, content);
+}
+
+NoteNotify* NoteNotify::Find(rb::NotifyType kind) {
+  if (notifyType == kind) return this;
+  for (const auto& child : lstNoteChild)
+    if (NoteNotify* found = child ? child->Find(kind) : nullptr) return found;
+  return nullptr;
+}
+
 }  // namespace rb

@@ -8,6 +8,7 @@
 
 #include "core/EventKey.h"
 #include "core/SharedTypes.h"
+#include "platform/Json.h"
 
 namespace rb {
 
@@ -49,6 +50,12 @@ class NoteNotify {
   // Initialises the tree from the document, or from its own state when `json` is empty or not
   // a badge document; false in the second case, so the caller can store the defaults.
   bool LoadFromJson(const std::string& json);
+
+  // The "NoteNotify" asset: the tree's shape, kinds and initial lit states, nested as
+  // {"hasNotify", "notifyType", "lstNoteChild": [...]}.
+  void LoadAsset(const Json& json, const std::string& source);
+  // The first node of `kind` in the tree (this one included), or null.
+  NoteNotify* Find(rb::NotifyType kind);
 
  private:
   NoteNotify* noteParent = nullptr;

@@ -22,6 +22,8 @@
 #include "powerups/Laser.h"
 #include "powerups/LaserEffect.h"
 #include "powerups/ScoreEffect.h"
+#include "progression/ActionManager.h"
+#include "progression/NoteNotify.h"
 #include "scenes/InterfaceScene.h"
 #include "scenes/PlayField.h"
 #include "scenes/PlayTurnRelay.h"
@@ -59,9 +61,11 @@ void EnsurePlayerServices() {
   // Built inactive so every reference is in place before anything wakes.
   GameObject* services = GameObject::Create("Player Services");
   services->SetActive(false);
-  services->AddComponent<ResourceManager>();
+  auto* resources = services->AddComponent<ResourceManager>();
+  resources->noteNotify = LoadDataAsset<NoteNotify>("NoteNotify", AssetNeed::Optional);
   services->AddComponent<PrefData>();
   services->AddComponent<SaveLoadListener>();
+  services->AddComponent<ActionManager>();
   AddSoundManager(services);
   services->AddComponent<AdsLogicManager>();
   GameObject::DontDestroyOnLoad(services);
@@ -141,6 +145,7 @@ void BuildMainScene() {
   effects->Preload();
   PlayField field = BuildPlayField(root);
   BuildPlayRules(field);
+  root->AddComponent<TemplatePools>();
   BuildPlaySettingsButton(root);
   root->SetActive(true);
 }

@@ -10,6 +10,8 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "progression/ProgressionComponents.h"
+#include "progression/ProgressionScreens.h"
 #include "scenes/PlayNoticeLink.h"
 #include "tutorial/TutorialComponents.h"
 #include "tutorial/TutorialSystem.h"
@@ -53,6 +55,7 @@ void AddTemplate(PopupHUD& hud, const char* layout) {
 
 void RegisterInterfaceComponents() {
   RegisterAudioComponents();
+  RegisterProgressionComponents();
   ComponentRegistry::Register<SettingsButton>();
   VideoFramePresenter::RegisterComponents();
   RegisterTutorialComponents();
@@ -75,6 +78,8 @@ void EnsureInterface() {
     AddTemplate<SettingPopup>(*hud, "SettingPopup");
     AddTemplate<ConfirmPopup>(*hud, "ConfirmPopup");
     AddTemplate<RewardPopup>(*hud, "RewardPopup");
+    ProgressionScreens::AddTemplates(*hud);
+    layer->AddComponent<ProgressionScreens>();
     GameObject* over = GameObject::Create("Over Popups", layer);
     over->AddComponent<RectTransform>()->Stretch();
     hud->parent = over;

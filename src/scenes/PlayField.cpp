@@ -158,7 +158,7 @@ PlayField BuildPlayField(GameObject* parent) {
         Marker("Point Collision " + std::to_string(i), guide, Color::FromRGBA(0xFFC83CFF));
 
   // A world-space label: 200 x 60 canvas units at a hundredth of a unit each.
-  GameObject* countObject = Child("Shoot Count", field.root, Vector3(0, L::GunY + 0.45f, 0));
+  GameObject* countObject = Child("Shoot Count", field.root, Vector3(0, L::Bottom - 0.45f, 0));
   countObject->transform().SetLocalScale(Vector3(0.01f, 0.01f, 1));
   auto* countCanvas = countObject->AddComponent<Canvas>();
   countCanvas->renderMode = RenderMode::WorldSpace;

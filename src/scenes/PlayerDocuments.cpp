@@ -9,6 +9,7 @@
 #include "player/SaveLoad.h"
 #include "player/TutorialSystemData.h"
 #include "progression/NoteNotify.h"
+#include "progression/Progression.h"
 #include "sort/BrickSortModeData.h"
 
 namespace rb {
@@ -29,6 +30,7 @@ void RegisterPlayerDocuments() {
                         return !ResourceManager::instance()->NoteNotify().LoadFromJson(text);
                       }});
 
+  RegisterProgression();
   PlayerLinks::levelCount = [] {
     const LoadResource* levels = LoadResource::Instance();
     return levels ? levels->LevelMax() : 0;

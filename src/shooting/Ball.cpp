@@ -1,6 +1,7 @@
 #include "shooting/Ball.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "board/BlockTarget.h"
 #include "board/BlockView.h"
@@ -12,14 +13,20 @@
 #include "game/RulesLinks.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tweens.h"
+#include "shooting/BallFlight.h"
 #include "shooting/Gun.h"
 #include "shooting/ShootingLinks.h"
 
 namespace rb {
 namespace {
 
-bool HasTag(const Collider2D* collider, const char* tag) {
-  return collider && collider->gameObject()->CompareTag(tag);
+bool HasTag(const Collider2D* collider, std::string_view tag) {
+  return collider && collider->gameObject()->tag == tag;
+}
+
+// The brick that answers for a collider, if any.
+BlockTarget* BrickOf(const Collider2D* collider) {
+  return collider ? dynamic_cast<BlockTarget*>(collider->hitReceiver()) : nullptr;
 }
 
 // Still a target: enabled on an object that is shown.
@@ -60,6 +67,7 @@ void Ball::SetHit(const RaycastHit2D& hit) {
 }
 
 void Ball::StopTween() {
+  BallFlight::Stop(*this);
   tweener.Kill();
   tweener = {};
 }
@@ -110,14 +118,13 @@ void Ball::MoveInDirection(Vector2 directFly, bool defaultShot) {
   SetHit(hit);
   StopTween();
   const float duration = moveSpeed > 0 ? hit.distance / moveSpeed : 0.f;
-  tweener = Tweens::Move(transform(), Vector3(hit.point.x, hit.point.y, transform().position().z),
-                         duration)
-                .SetEase(Ease::Linear)
-                .OnComplete([this] { OnDoMoveComplete(); });
+  // A ball lands resting on the line, not sunk half below it; every other leg ends at the
+  // contact point.
+  const Vector2 end = HasTag(hit.collider, BallTags::WallBottom) ? hit.centroid : hit.point;
+  BallFlight::Start(*this, Vector3(end.x, end.y, transform().position().z), duration);
 }
 
 void Ball::OnDoMoveComplete() {
-  tweener = {};
   RulesLinks::Play(ShootingSounds::Touch);
   Collider2D* reached = HitCollider();
   if (!IsLive(reached)) {
@@ -129,7 +136,8 @@ void Ball::OnDoMoveComplete() {
     SolveCollisionBlock();
     return;
   }
-  if (Gun* gun = controllor.get()) gun->SetNextTarget(transform().position());
+  // Where it touched the line: the ball itself rests a radius above it.
+  if (Gun* gun = controllor.get()) gun->SetNextTarget(m_raycastHit.point);
   FinishFly();
 }
 
@@ -146,18 +154,19 @@ void Ball::ContinueReflected() {
 
 void Ball::SolveCollisionBlock() {
   Collider2D* reached = HitCollider();
-  GameObject* object = reached ? reached->gameObject() : nullptr;
-  BlockTarget* brick = object ? object->GetComponent<BlockTarget>() : nullptr;
   // The next leg starts before the damage, so a break that recalls the balls finds this one
-  // already on its way.
+  // already on its way; the brick is taken first, as the next leg replaces the hit.
   if (HasTag(reached, BallTags::Block)) {
+    BlockTarget* brick = BrickOf(reached);
     ContinueReflected();
     if (brick) brick->TakeDamage();
   } else if (HasTag(reached, BallTags::BallPlus)) {
+    BlockTarget* brick = BrickOf(reached);
     MoveInDirection(directMove);
     if (brick && brick->TakeDamage())
       if (Gun* gun = controllor.get()) gun->SetBonusBall(1);
   } else if (HasTag(reached, BallTags::Laser)) {
+    BlockTarget* brick = BrickOf(reached);
     MoveInDirection(directMove);
     GameController* rules = Rules();
     if (!brick || !rules) return;
@@ -189,14 +198,13 @@ void Ball::FinishFly() {
   if (gun) gun->SetShootCountText();
   StopTween();
   const Vector2 target = gun ? gun->Target : Vector2(transform().position());
-  tweener = Tweens::Move(transform(), Vector3(target.x, target.y, transform().position().z),
-                         kLandingGlide)
-                .SetEase(Ease::Linear)
-                .OnComplete([this] {
-                  tweener = {};
-                  if (Gun* g = controllor.get()) g->NotifyBallFinishedMove();
-                  m_ballState = BallState::Idle;
-                });
+  BallFlight::Start(*this, Vector3(target.x, target.y, transform().position().z), kLandingGlide,
+                    BallFlight::Arrival::AtRest);
+}
+
+void Ball::OnGlideEnd() {
+  if (Gun* gun = controllor.get()) gun->NotifyBallFinishedMove();
+  m_ballState = BallState::Idle;
 }
 
 void Ball::RevokeBallTemp(float delayTime) {

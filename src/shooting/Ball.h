@@ -52,7 +52,7 @@ class Ball : public Component, public IPoolable {
   RaycastHit2D m_raycastHit;  // the hit that ends the current leg
   RaycastHit2D laserHit;      // working slot for a leg that leaves a laser brick
   Vector2 directMove;         // not normalised
-  TweenHandle tweener;        // the running move tween
+  TweenHandle tweener;        // a recalled ball's way back (legs and glides fly in BallFlight)
   BallState m_ballState = BallState::Idle;
 
   float Radius() const { return radius; }
@@ -69,6 +69,7 @@ class Ball : public Component, public IPoolable {
   // Starts a leg along `directFly`; `defaultShot` marks the first leg of a volley, fired from
   // the gun, whose cast starts where the ball stands.
   void MoveInDirection(Vector2 directFly, bool defaultShot = false);
+  // The end of a leg (BallFlight calls it): what was reached picks the next leg.
   void OnDoMoveComplete();
   // A bounced direction, turned down to the smallest bounce angle when it is flatter than that
   // (its length kept); the guide line bends its bounces the same way.
@@ -102,6 +103,10 @@ class Ball : public Component, public IPoolable {
   // The lasers passed since the ball last changed direction.
   std::vector<Handle<Collider2D>> passedLasers_;
   TweenHandle revokeDelay_;
+  friend class BallFlight;
+  int legIndex_ = -1;  // this ball's entry in BallFlight while it flies
+  // The glide to the gun after landing is over.
+  void OnGlideEnd();
 
   static inline uint64_t legCount_ = 0;
   static inline uint64_t castCount_ = 0;

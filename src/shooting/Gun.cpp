@@ -34,7 +34,9 @@ namespace {
 
 constexpr int kStartPlayGameTag = 1;
 constexpr float kTargetAboveLanding = 0.4f;
-constexpr float kCountTextAboveTarget = 0.45f;
+// The count sits under the landing line, below the gun, where neither the barrel nor the
+// guide dots ever pass over it.
+constexpr float kCountTextBelowLine = 0.45f;
 constexpr float kSpareOffsetDelay = 0.5f;   // real seconds after the last landing
 constexpr float kRevokeSpreadMax = 0.35f;   // real seconds, each ball's own delay
 constexpr float kRevokeReloadDelay = 0.4f;  // real seconds
@@ -141,11 +143,20 @@ void Gun::Update() {
     DrawGuideLine();
     hasDown = true;
   }
-  if (InputUtils::PointerUp() && GuideLineEnabled() && hasDown) {
-    TurnOffDotLine(false);
+  if (InputUtils::PointerUp() && hasDown) {
     hasDown = false;
-    Shoot();
+    const bool fires = GuideLineEnabled();
+    TurnOffDotLine(false);
+    if (fires) {
+      Shoot();
+    } else {
+      StandUp();  // a drag that ends where nothing fires leaves no barrel in the floor
+    }
   }
+}
+
+void Gun::StandUp() {
+  transform().SetUp({0, 1});
 }
 
 bool Gun::GuideLineEnabled() const {
@@ -247,6 +258,7 @@ bool Gun::ShootTowards(Vector2 direction) {
   DrawGuideLine();
   if (!GuideLineEnabled()) {
     TurnOffDotLine(false);
+    StandUp();
     return false;
   }
   TurnOffDotLine(false);
@@ -313,6 +325,10 @@ void Gun::SetNextTarget(Vector2 pos) {
   checkNextTarget = true;
 }
 
+float Gun::CountTextY() const {
+  return Target.y - kTargetAboveLanding - kCountTextBelowLine;
+}
+
 void Gun::SetCountText(int count) {
   if (Text* text = txtShootCount.get()) {
     // Appended rather than "x" + ...: g++ 12 warns falsely about that form at -O2.
@@ -327,7 +343,7 @@ void Gun::SetShootCountText() {
     GameObject* object = text->gameObject();
     if (!object->activeSelf()) {
       const float z = object->transform().position().z;
-      object->transform().SetPosition(Vector3(Target.x, Target.y + kCountTextAboveTarget, z));
+      object->transform().SetPosition(Vector3(Target.x, CountTextY(), z));
       object->SetActive(true);
     }
   }
@@ -356,7 +372,7 @@ void Gun::ReloadShootCount(bool hasPowerup) {
     SetCountText(totalBall);
     GameObject* object = text->gameObject();
     const float z = object->transform().position().z;
-    object->transform().SetPosition(Vector3(Target.x, Target.y + kCountTextAboveTarget, z));
+    object->transform().SetPosition(Vector3(Target.x, CountTextY(), z));
     object->SetActive(true);
   }
   const float gunZ = transform().position().z;

@@ -138,6 +138,9 @@ class Gun : public SingletonBind<Gun>, public IGunControl {
   void SetupBeforeShoot();
   void StartBoardChange();
   void SetCountText(int count);
+  float CountTextY() const;
+  // The barrel back upright, as the gun stands between aims.
+  void StandUp();
   // The golden or the normal line becomes the one in use; the other is hidden.
   void UseLine(bool golden);
   bool GuideLineEnabled() const;

@@ -2,7 +2,7 @@
 // when it is created; until then the calls do nothing. Sounds go through RulesLinks.
 #pragma once
 
-#include <string>
+#include "core/SharedTypes.h"
 
 #include "core/Slot.h"
 
@@ -17,11 +17,11 @@ class IGunPanel {
   virtual void ShowSpeedup(bool status) = 0;
 };
 
-// Clip names the gun and the balls play.
+// The sounds the gun and the balls play.
 struct ShootingSounds {
-  static constexpr const char* Touch = "Touch";
-  static constexpr const char* ResetBall = "ResetBall";
-  static constexpr const char* Bonus1Ball = "Bonus1Ball";
+  static constexpr AudioClipDefine Touch = AudioClipDefine::Touch;
+  static constexpr AudioClipDefine ResetBall = AudioClipDefine::ResetBall;
+  static constexpr AudioClipDefine Bonus1Ball = AudioClipDefine::Bonus1Ball;
 };
 
 struct ShootingLinks {

@@ -34,21 +34,23 @@ class FakeRulesWorld : public IRulesEffects,
     if (direction != LaserDirection::Horzirontal) effects.push_back("vertical");
   }
   void PlayBrick9Effect(Vector3) override { effects.push_back("explosion"); }
-  void PlaySound(const std::string& clip) override { sounds.push_back(clip); }
+  void PlaySound(AudioClipDefine clip) override { sounds.push_back(clip); }
   void ShowResult(bool isWin) override { results.push_back(isWin); }
   void SetUserInput(bool enabled) override { input.push_back(enabled); }
   void SetCanShoot(bool status) override { canShoot.push_back(status); }
   void CountdownSpeedup() override {}
   void ShowSpeedup(bool status) override { speedup.push_back(status); }
 
-  int Count(const std::vector<std::string>& list, const std::string& what) const {
+  template <class T, class U>
+  int Count(const std::vector<T>& list, const U& what) const {
     int n = 0;
     for (auto& s : list) n += s == what;
     return n;
   }
 
   std::vector<bool> warning, results, input, canShoot, speedup;
-  std::vector<std::string> effects, sounds;
+  std::vector<std::string> effects;
+  std::vector<AudioClipDefine> sounds;
 };
 
 class RulesTest : public BoardTest {

@@ -70,7 +70,8 @@ TEST_F(SaveLoadTest, FirstStartOnAnEmptyStore) {
             (Texts{{"tutk", kNewTutorial},
                    {"sk", "{}"},
                    {"inventory", kStarterInventory},
-                   {"playInfo", DumpJson(ToJson(stored))},
+                   // with the first missions and season of the start-up refresh
+                   {"playInfo", DumpJson(ToJson(Resources()->PlayerInfo()))},
                    {"cik", "{\"mrl\":0}"},
                    {"smk", "{\"lu\":0}"},
                    {"noteNotify", "{\"HasNotify\":false,\"lstNoteSaveChild\":[]}"}}));
@@ -142,7 +143,7 @@ TEST_F(SaveLoadTest, EveryDocumentReadsBackToTheSameText) {
   PlayerInfo& info = r->PlayerInfo();
   info.GetLevelSave(0).s = 2;
   info.CheckAction(1);
-  info.royalPassSave.timeStartSession = FixedNow() + 1;
+  info.royalPassSave.timeStartSession = FixedNow() - 1;
   info.dailyMissionSave.lstMission.push_back(
       {TypeMission::BreakBricks, "Destroy 50 bricks", 50, 12, ItemClaim(1, 10), false, 1});
   info.lstPackID.push_back(16);

@@ -15,6 +15,7 @@
 #include "game/BasicController.h"
 #include "platform/Json.h"
 #include "platform/Time.h"
+#include "scenes/PlayField.h"
 #include "shooting/Gun.h"
 #include "shooting/TurnFixture.h"
 
@@ -39,9 +40,23 @@ std::shared_ptr<LoadResource> FirstShippedLevels() {
 class EndlessVolleyTest : public TurnFixture {
  protected:
   // Fires the first volley of `level` along `aim`; whether the turn ended within the bound.
-  bool FirstVolleyEnds(int level, Vector2 aim, bool* fired = nullptr) {
-    Boot(shipped_, level, 0);
-    if (HasFatalFailure()) return false;
+  // Unless `fresh`, the level starts again in the running scene (as a replay does), the gun
+  // back where a first volley leaves from: much cheaper than booting.
+  bool FirstVolleyEnds(int level, Vector2 aim, bool* fired = nullptr, bool fresh = true) {
+    if (fresh || !session) {
+      Boot(shipped_, level, 0);
+      if (HasFatalFailure()) return false;
+    } else {
+      Gun* gun = session->gun();
+      gun->transform().SetPosition(Vector3(0, PlayFieldLayout::GunY, 0));
+      std::string error;
+      if (!session->Start(level, &error)) {
+        ADD_FAILURE() << error;
+        return false;
+      }
+      gun->TurnOffHand();
+      Step();
+    }
     const bool shot = session->Fire(aim);
     if (fired) *fired = shot;
     if (!shot) return true;
@@ -108,16 +123,18 @@ TEST_F(EndlessVolleyTest, NoRandomFirstVolleyOutlastsTheBound) {
   std::uniform_int_distribution<int> level(0, shipped_->LevelMax() - 1);
   std::uniform_real_distribution<float> angle(0.01f, Mathf::PI - 0.01f);
   int fired = 0;
+  bool ended = true;
   while (fired < 300) {
     const int l = level(rng);
     const float a = angle(rng);
     const Vector2 aim{std::cos(a), std::sin(a)};
     bool shot = false;
-    const bool ended = FirstVolleyEnds(l, aim, &shot);
+    // A volley still in flight leaves the scene busy: the next one boots afresh.
+    ended = FirstVolleyEnds(l, aim, &shot, !ended);
     if (HasFatalFailure()) return;
     if (!shot) continue;
     ++fired;
-    EXPECT_TRUE(ended) << "rebound-sim play --level " << l << " --aim " << aim.x << "," << aim.y;
+    EXPECT_TRUE(ended) << "level " << l << " aim " << aim.x << "," << aim.y;
   }
 }
 

@@ -123,6 +123,9 @@ TEST_P(GunNoShotTest, FiresNothing) {
     EXPECT_FALSE(gun()->guideLine->IsEnabled());
   }
   EXPECT_TRUE(gun()->CanShoot());
+  // Whatever the drag pointed it at, the barrel stands upright again.
+  EXPECT_NEAR(gun()->transform().up().x, 0, 1e-4);
+  EXPECT_NEAR(gun()->transform().up().y, 1, 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The first contact of a flat aim lies below the bottom line's lock.
         NoShotCase{"AimAtOrBelowTheBottomLine", {4, -5.5f}, {4, -5.5f}, 0, true},
+        // A drag down into the floor and released there.
+        NoShotCase{"DraggedIntoTheFloor", {0, 2}, {3, -7.5f}, 0, true},
         // Touches at or above world y 7 never aim, and the drag there hides the line.
         NoShotCase{"TouchAboveTheLockTop", {0, 7.5f}, {0, 7.5f}, 0, true},
         NoShotCase{"DraggedUpIntoTheLockTop", {0, 2}, {0, 7.2f}, 0, true},
@@ -221,7 +226,8 @@ TEST_F(GunTest, CountTextCountsTheLandingsThenShowsTheNextVolley) {
   // The last landing reloads at once: "x20" is both the count and the next volley.
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(text->text, "x20");
-  ExpectNear(text->transform().position(), {0, -5.6f + 0.45f});
+  // Under the landing line, where neither the barrel nor the guide dots pass over it.
+  ExpectNear(text->transform().position(), {0, -6 - 0.45f});
 }
 
 TEST_F(GunTest, LostBallsAreMadeAgainOrCountedSoTheTurnEnds) {

@@ -44,6 +44,26 @@ TEST_F(WholeTurnTest, StraightShotUpAnEmptyColumnComesBackUnderTheGun) {
   EXPECT_EQ(gun->ShootedTotal(), Gun::kStartRowShowable + 1);
 }
 
+TEST_F(WholeTurnTest, BallsLandRestingOnTheLineNeverBelowIt) {
+  Boot({{{kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, {{9, 0, 0, 0, 0, 0, 0, 0, 0}}},
+         {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, {{99, 0, 0, 0, 0, 0, 0, 0, 0}}},
+         6}});
+  Gun* gun = session->gun();
+  ASSERT_TRUE(session->Fire({1, 2}));
+  float lowest = 100;
+  for (int frame = 0; frame < 60 * 20 && !session->TurnOver(); ++frame) {
+    Step();
+    for (auto& ball : gun->listBall) {
+      const float y = ball->transform().position().y;
+      if (y > -50) lowest = std::min(lowest, y);  // the spares wait far below
+    }
+  }
+  ASSERT_TRUE(session->TurnOver());
+  // The bottom line is at -6; a ball of radius 0.2 resting on it has its centre at -5.8.
+  EXPECT_NEAR(lowest, -6 + Ball::kLegCastRadius, 1e-3);
+  EXPECT_NEAR(gun->transform().position().y, -5.6f, 1e-4) << "the gun stands where it did";
+}
+
 TEST_F(WholeTurnTest, AngledShotMovesTheGunToWhereTheFirstBallLanded) {
   Boot({{{kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, {{9, 0, 0, 0, 0, 0, 0, 0, 0}}},
          {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, {{99, 0, 0, 0, 0, 0, 0, 0, 0}}},

@@ -12,6 +12,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Services.h"
 #include "player/ConstantItemID.h"
+#include "progression/RateUsPopup.h"
 #include "scenes/GameScenes.h"
 #include "ui/FrameReport.h"
 #include "ui/NotificationText.h"
@@ -163,7 +164,7 @@ TEST_F(PopupHudTest, AScriptOpensTheSettingsSwitchesSoundAndGoesBack) {
   EXPECT_TRUE(settings->btnSliderSound->isON);
 }
 
-TEST_F(PopupHudTest, SettingsLanguageGivesItsNoticeAndRatingWaitsForItsPopup) {
+TEST_F(PopupHudTest, SettingsLanguageGivesItsNoticeAndRatingOpensItsPopup) {
   Boot();
   SettingPopup* settings = hud->Show<SettingPopup>();
   Wait(0.4f);
@@ -172,15 +173,12 @@ TEST_F(PopupHudTest, SettingsLanguageGivesItsNoticeAndRatingWaitsForItsPopup) {
   EXPECT_EQ(notice->text, "Lenguage Comiong soon !!");
   ASSERT_NE(notice->canvas(), nullptr);  // drawn over the popups
   EXPECT_GT(notice->canvas()->sortingOrder, hud->GetComponent<Canvas>()->sortingOrder);
-  ASSERT_TRUE(ClickButton("btnRateUs"));
-  EXPECT_EQ(logs.Count("[SettingPopup] the rating popup is not in the game yet"), 1);
-  struct Rate : IRatePopup {
-    void ShowRateUs() override { ++shown; }
-    int shown = 0;
-  } rate;
-  SlotScope filled = UiLinks::ratePopup.Scoped(&rate);
-  ASSERT_TRUE(ClickButton("btnRateUs"));
-  EXPECT_EQ(rate.shown, 1);
+  ASSERT_TRUE(ClickButton("btnRateUs"));  // the rating prompt opens over the settings
+  Wait(0.4f);
+  EXPECT_TRUE(hud->IsFrameOnTop(hud->GetFrame<RateUsPopup>()));
+  PressBackKey();
+  Wait(0.4f);
+  EXPECT_TRUE(hud->IsFrameOnTop(settings));
 
   EXPECT_FALSE(Haptic::Pulse());  // vibration starts off
   ASSERT_TRUE(ClickButton("btnSliderVibration"));

@@ -27,7 +27,9 @@ void InstallHooks() {
   SL().installed = true;
   World::AddHook(FramePhase::EndFrame, [] {
     float dt = AudioListener::pause() ? 0.f : Time::unscaledDeltaTime();
-    auto sources = SL().sources;
+    // A copy, as a tick may enable or disable sources; kept from frame to frame.
+    static std::vector<Handle<AudioSource>> sources;
+    sources = SL().sources;
     for (auto& h : sources)
       if (AudioSource* s = h.get()) s->Tick(dt);
   });

@@ -17,6 +17,10 @@ namespace {
 constexpr double kBinPad = 1e-3;
 // Coordinates beyond this are refused: the grid must be able to cover the world.
 constexpr double kMaxCoordinate = 1e9;
+// A shape whose bounds would cover more base cells than this is kept out of the grid.
+constexpr size_t kMaxShapeCells = 12;
+// Up to this many shapes in the cells, a cast tests each of them: cheaper than the walk.
+constexpr size_t kFewCellShapes = 16;
 
 Vec2d ToD(Vector2 v) {
   return {v.x, v.y};
@@ -149,6 +153,7 @@ ShapeId PhysicsWorld::Add(const ShapeGeometry& geometry, int layer, std::string_
     index = static_cast<uint32_t>(slots_.size());
     slots_.emplace_back();
     slots_.back().generation = 1;
+    bodies_.emplace_back();
     slotStamp_.push_back(0);
   }
   Slot& slot = slots_[index];
@@ -159,8 +164,10 @@ ShapeId PhysicsWorld::Add(const ShapeGeometry& geometry, int layer, std::string_
   slot.enabled = true;
   slot.layer = static_cast<uint8_t>(layer);
   slot.tagId = InternTag(tag);
+  slot.tag = tags_[slot.tagId];
   slot.userData = userData;
   ++count_;
+  SyncBody(index);
   Place(index);
   return {index, generation};
 }
@@ -168,12 +175,16 @@ ShapeId PhysicsWorld::Add(const ShapeGeometry& geometry, int layer, std::string_
 bool PhysicsWorld::Update(ShapeId id, const ShapeGeometry& geometry) {
   Slot* slot = Find(id, "Update");
   if (!slot || !SetGeometry(*slot, geometry, "Update")) return false;
+  SyncBody(id.index);
   Place(id.index);
   return true;
 }
 
 void PhysicsWorld::SetEnabled(ShapeId id, bool enabled) {
-  if (Slot* slot = Find(id, "SetEnabled")) slot->enabled = enabled;
+  if (Slot* slot = Find(id, "SetEnabled")) {
+    slot->enabled = enabled;
+    SyncBody(id.index);
+  }
 }
 
 void PhysicsWorld::SetLayer(ShapeId id, int layer) {
@@ -184,10 +195,14 @@ void PhysicsWorld::SetLayer(ShapeId id, int layer) {
     return;
   }
   slot->layer = static_cast<uint8_t>(layer);
+  SyncBody(id.index);
 }
 
 void PhysicsWorld::SetTag(ShapeId id, std::string_view tag) {
-  if (Slot* slot = Find(id, "SetTag")) slot->tagId = InternTag(tag);
+  if (Slot* slot = Find(id, "SetTag")) {
+    slot->tagId = InternTag(tag);
+    slot->tag = tags_[slot->tagId];
+  }
 }
 
 void PhysicsWorld::Remove(ShapeId id) {
@@ -195,9 +210,11 @@ void PhysicsWorld::Remove(ShapeId id) {
   if (!slot) return;
   grid_.Erase(id.index, slot->cells);
   slot->cells.clear();
+  List(id.index, Listing::None);
   slot->segments.clear();
   slot->alive = false;
   slot->userData = nullptr;
+  SyncBody(id.index);
   if (++slot->generation == 0) slot->generation = 1;
   freeSlots_.push_back(id.index);
   --count_;
@@ -220,7 +237,7 @@ int PhysicsWorld::GetLayer(ShapeId id) const {
 
 std::string_view PhysicsWorld::GetTag(ShapeId id) const {
   const Slot* slot = Find(id, "GetTag");
-  return slot ? std::string_view(tags_[slot->tagId]) : std::string_view();
+  return slot ? slot->tag : std::string_view();
 }
 
 void* PhysicsWorld::GetUserData(ShapeId id) const {
@@ -252,6 +269,15 @@ const PhysicsWorld::Slot* PhysicsWorld::Find(ShapeId id, const char* operation) 
   return nullptr;
 }
 
+void PhysicsWorld::SyncBody(uint32_t index) {
+  const Slot& slot = slots_[index];
+  Body& body = bodies_[index];
+  body.layerBit = slot.alive && slot.enabled ? 1u << slot.layer : 0u;
+  body.kind = slot.kind;
+  body.center = slot.center;
+  body.half = slot.half;
+}
+
 // --- broad phase ---
 
 void PhysicsWorld::CellsOf(const Slot& slot, std::vector<uint32_t>& out) const {
@@ -267,8 +293,33 @@ void PhysicsWorld::CellsOf(const Slot& slot, std::vector<uint32_t>& out) const {
   out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
+void PhysicsWorld::List(uint32_t index, Listing listing) {
+  Slot& slot = slots_[index];
+  if (slot.listing == listing) return;
+  auto drop = [index](std::vector<uint32_t>& list) {
+    list.erase(std::find(list.begin(), list.end(), index));
+  };
+  if (slot.listing == Listing::Big) drop(bigShapes_);
+  if (slot.listing == Listing::Cells) drop(cellShapes_);
+  if (listing == Listing::Big) bigShapes_.push_back(index);
+  if (listing == Listing::Cells) cellShapes_.push_back(index);
+  slot.listing = listing;
+}
+
+bool PhysicsWorld::IsBig(const Slot& slot) const {
+  const double columns = (slot.bounds.max.x - slot.bounds.min.x) / baseCell_ + 1;
+  const double rows = (slot.bounds.max.y - slot.bounds.min.y) / baseCell_ + 1;
+  return columns * rows > kMaxShapeCells;
+}
+
 void PhysicsWorld::Place(uint32_t index) {
   Slot& slot = slots_[index];
+  List(index, IsBig(slot) ? Listing::Big : Listing::Cells);
+  if (slot.listing == Listing::Big) {
+    grid_.Erase(index, slot.cells);
+    slot.cells.clear();
+    return;
+  }
   if (!grid_.Covers(slot.bounds.Grown(kBinPad))) {
     Rebuild();
     return;
@@ -281,22 +332,26 @@ void PhysicsWorld::Place(uint32_t index) {
 }
 
 void PhysicsWorld::Rebuild() {
-  // Lay the grid over every shape with room to spare, so shapes moving about the board (a
-  // brick sliding down a row) rarely step outside it.
+  // Lay the grid tightly over the shapes it lists, so a cast walks only where they are. With
+  // the cells centred as below, a brick sliding down a row steps outside once, half-way.
   bool any = false;
   Aabb all;
   for (const Slot& slot : slots_) {
-    if (!slot.alive) continue;
+    if (slot.listing != Listing::Cells) continue;
     all = any ? all.Union(slot.bounds) : slot.bounds;
     any = true;
   }
   if (!any) return;
-  double extent = std::max(all.max.x - all.min.x, all.max.y - all.min.y);
-  grid_.Reset(all.Grown(std::max(2 * baseCell_, extent / 4) + kBinPad));
+  Aabb area = all.Grown(kBinPad);
+  // Cells centred on whole multiples of the cell size, where bricks laid out on a unit board
+  // sit: each of them then lies in a single cell instead of straddling four.
+  area.min.x = (std::floor(area.min.x / baseCell_ - 0.5) + 0.5) * baseCell_;
+  area.min.y = (std::floor(area.min.y / baseCell_ - 0.5) + 0.5) * baseCell_;
+  grid_.Reset(area);
   for (uint32_t i = 0; i < slots_.size(); ++i) {
     Slot& slot = slots_[i];
     slot.cells.clear();
-    if (!slot.alive) continue;
+    if (slot.listing != Listing::Cells) continue;
     CellsOf(slot, slot.cells);
     grid_.Insert(i, slot.cells);
   }
@@ -334,6 +389,24 @@ bool PhysicsWorld::TestSweep(const Slot& slot, const Sweep& sweep, SweepHit& hit
     }
   }
   return found;
+}
+
+bool PhysicsWorld::SweepWithin(uint32_t index, const Sweep& sweep, double limit,
+                               SweepHit& hit) const {
+  const Body& body = bodies_[index];
+  Slabs slabs;
+  switch (body.kind) {
+    case Kind::Box:
+      return BoxSlabs(sweep, body.center, body.half, limit, slabs) &&
+             SweepBoxInSlabsInline(sweep, body.center, body.half, slabs, hit);
+    case Kind::Circle:
+      // A disc lies inside its bounds: its contact is no earlier than theirs.
+      return BoxSlabs(sweep, body.center, body.half, limit, slabs) &&
+             SweepDisc(sweep, body.center, body.half.x, hit);
+    case Kind::Edge:
+      break;
+  }
+  return TestSweep(slots_[index], sweep, hit);
 }
 
 bool PhysicsWorld::TouchesCircle(const Slot& slot, Vec2d center, double radius) {
@@ -389,7 +462,7 @@ CastHit PhysicsWorld::MakeHit(uint32_t index, const SweepHit& hit, const Sweep& 
   out.shape = {index, slot.generation};
   out.layer = slot.layer;
   out.tagId = slot.tagId;
-  out.tag = tags_[slot.tagId];
+  out.tag = slot.tag;
   out.userData = slot.userData;
   return out;
 }
@@ -403,20 +476,31 @@ std::optional<CastHit> PhysicsWorld::Cast(const char* operation, Vector2 origin,
   bool found = false;
   SweepHit best;
   uint32_t bestIndex = 0;
-  auto consider = [&](uint32_t i) {
-    const Slot& slot = slots_[i];
-    if (!Selected(slot, layerMask)) return;
-    SweepHit h;
-    if (!TestSweep(slot, sweep, h)) return;
+  auto keep = [&](uint32_t i, const SweepHit& h) {
     if (!found || h.t < best.t || (h.t == best.t && i < bestIndex)) {
       best = h;
       bestIndex = i;
       found = true;
     }
   };
+  auto consider = [&](uint32_t i) {
+    if (!(bodies_[i].layerBit & layerMask)) return;
+    SweepHit h;
+    if (SweepWithin(i, sweep, found ? best.t : sweep.maxT, h)) keep(i, h);
+  };
   if (search == Search::Naive) {
-    for (uint32_t i = 0; i < slots_.size(); ++i) consider(i);
+    // The reference: every shape, each swept in full.
+    for (uint32_t i = 0; i < slots_.size(); ++i) {
+      SweepHit h;
+      if (Selected(slots_[i], layerMask) && TestSweep(slots_[i], sweep, h)) keep(i, h);
+    }
   } else {
+    for (uint32_t i : bigShapes_) consider(i);
+    if (cellShapes_.size() <= kFewCellShapes) {
+      for (uint32_t i : cellShapes_) consider(i);
+      if (!found) return std::nullopt;
+      return MakeHit(bestIndex, best, sweep);
+    }
     const uint32_t stamp = NextStamp();
     grid_.Walk(
         sweep, sweep.radius + kBinPad,
@@ -427,7 +511,9 @@ std::optional<CastHit> PhysicsWorld::Cast(const char* operation, Vector2 origin,
             consider(i);
           }
         },
-        [&](double t) { return found && best.t < t; });
+        [&](double t) { return found && best.t < t; },
+        // Nothing in the cells past the nearest big shape can come first.
+        found ? best.t : sweep.maxT);
   }
   if (!found) return std::nullopt;
   return MakeHit(bestIndex, best, sweep);
@@ -439,6 +525,10 @@ std::vector<CastHit> PhysicsWorld::CastAll(const char* operation, Vector2 origin
   Sweep sweep;
   if (!CheckedSweep(operation, origin, radius, ray, direction, distance, sweep)) return {};
   std::vector<std::pair<SweepHit, uint32_t>> found;
+  for (uint32_t i : bigShapes_) {
+    SweepHit h;
+    if (Selected(slots_[i], layerMask) && TestSweep(slots_[i], sweep, h)) found.emplace_back(h, i);
+  }
   const uint32_t stamp = NextStamp();
   grid_.Walk(
       sweep, sweep.radius + kBinPad,
@@ -498,6 +588,8 @@ template <class Touches>
 std::vector<ShapeId> PhysicsWorld::Overlap(const Aabb& area, uint32_t layerMask,
                                            Touches&& touches) const {
   std::vector<uint32_t> indices;
+  for (uint32_t i : bigShapes_)
+    if (Selected(slots_[i], layerMask) && touches(slots_[i])) indices.push_back(i);
   const uint32_t stamp = NextStamp();
   grid_.ForEachCell(area.Grown(kBinPad), [&](uint32_t cell) {
     for (uint32_t i : grid_.Items(cell)) {

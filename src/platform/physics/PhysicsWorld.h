@@ -77,6 +77,8 @@ class PhysicsWorld {
 
  private:
   enum class Kind : uint8_t { Box, Circle, Edge };
+  // Where a live shape is listed: in the grid's cells (and cellShapes_), or in bigShapes_.
+  enum class Listing : uint8_t { None, Cells, Big };
   struct Slot {
     Kind kind = Kind::Box;
     uint8_t layer = 0;
@@ -86,9 +88,18 @@ class PhysicsWorld {
     std::vector<Segment> segments;  // edge
     uint32_t generation = 0;
     int tagId = -1;
+    std::string_view tag;  // the interned text of tagId
     void* userData = nullptr;
     Aabb bounds;
     std::vector<uint32_t> cells;
+    Listing listing = Listing::None;
+  };
+  // What a cast reads of every shape it looks at, packed side by side: one entry per slot,
+  // kept in step with it.
+  struct Body {
+    uint32_t layerBit = 0;  // the layer's bit while the shape is alive and enabled, else 0
+    Kind kind = Kind::Box;
+    Vec2d center, half;  // as in the slot
   };
   enum class Search { Broad, Naive };
 
@@ -96,6 +107,9 @@ class PhysicsWorld {
   const Slot* Find(ShapeId id, const char* operation) const;
   static bool SetGeometry(Slot& slot, const ShapeGeometry& geometry, const char* operation);
   void Place(uint32_t index);
+  void SyncBody(uint32_t index);
+  void List(uint32_t index, Listing listing);
+  bool IsBig(const Slot& slot) const;
   void Rebuild();
   void CellsOf(const Slot& slot, std::vector<uint32_t>& out) const;
   int InternTag(std::string_view tag);
@@ -103,6 +117,9 @@ class PhysicsWorld {
   bool Selected(const Slot& slot, uint32_t layerMask) const;
 
   static bool TestSweep(const Slot& slot, const Sweep& sweep, SweepHit& hit);
+  // The exact sweep of shape `index`, when the path may reach it no later than `limit`: a box
+  // or a disc whose bounds the path meets only after `limit` is passed over.
+  bool SweepWithin(uint32_t index, const Sweep& sweep, double limit, SweepHit& hit) const;
   static bool TouchesCircle(const Slot& slot, Vec2d center, double radius);
   static bool TouchesBox(const Slot& slot, Vec2d center, Vec2d half);
 
@@ -117,9 +134,16 @@ class PhysicsWorld {
 
   double baseCell_;
   std::vector<Slot> slots_;
+  std::vector<Body> bodies_;
   std::vector<uint32_t> freeSlots_;
   size_t count_ = 0;
   UniformGrid grid_;
+  // Shapes that would lie in too many cells (the walls around the field): every query tests
+  // them directly, and a cast looks them up before it walks the grid, so the walk stops where
+  // the nearest wall is.
+  std::vector<uint32_t> bigShapes_;
+  // The shapes in the cells. While they are few, a cast tests them all rather than walk.
+  std::vector<uint32_t> cellShapes_;
   std::vector<uint32_t> scratchCells_;
   mutable std::vector<uint32_t> slotStamp_;
   mutable uint32_t stamp_ = 0;

@@ -62,35 +62,18 @@ bool SweepDisc(const Sweep& sweep, Vec2d centre, double discRadius, SweepHit& hi
 }
 
 bool SweepBox(const Sweep& sweep, Vec2d centre, Vec2d half, SweepHit& hit) {
+  Slabs slabs;
+  return BoxSlabs(sweep, centre, half, INFINITY, slabs) &&
+         SweepBoxInSlabs(sweep, centre, half, slabs, hit);
+}
+
+bool SweepBoxInSlabs(const Sweep& sweep, Vec2d centre, Vec2d half, const Slabs& slabs,
+                     SweepHit& hit) {
   const double r = sweep.radius;
   const Vec2d p = sweep.origin - centre;
   const Vec2d d = sweep.dir;
-
-  // Slabs of the box grown by r on every side: most boxes are rejected here. A circle in
-  // contact at the start has its centre inside the grown box, so it always passes.
-  const double ex = half.x + r, ey = half.y + r;
-  double tEnter = -INFINITY, tExit = INFINITY;
-  bool enterX = false;
-  if (d.x != 0) {
-    double t1 = (-ex - p.x) * sweep.invDir.x, t2 = (ex - p.x) * sweep.invDir.x;
-    tEnter = std::min(t1, t2);
-    tExit = std::max(t1, t2);
-    enterX = true;
-  } else if (std::fabs(p.x) > ex) {
-    return false;
-  }
-  if (d.y != 0) {
-    double t1 = (-ey - p.y) * sweep.invDir.y, t2 = (ey - p.y) * sweep.invDir.y;
-    double enter = std::min(t1, t2);
-    if (enter > tEnter) {
-      tEnter = enter;
-      enterX = false;
-    }
-    tExit = std::min(tExit, std::max(t1, t2));
-  } else if (std::fabs(p.y) > ey) {
-    return false;
-  }
-  if (tEnter > tExit || tExit < 0 || tEnter > sweep.maxT) return false;
+  const double tEnter = slabs.tEnter;
+  const bool enterX = slabs.enterX;
 
   if (tEnter <= 0) {
     if (std::fabs(p.x) <= half.x && std::fabs(p.y) <= half.y) {
@@ -129,12 +112,7 @@ bool SweepBox(const Sweep& sweep, Vec2d centre, Vec2d half, SweepHit& hit) {
     hit.point = centre + corner;
     return true;
   }
-  Vec2d n = enterX ? Vec2d{d.x > 0 ? -1.0 : 1.0, 0} : Vec2d{0, d.y > 0 ? -1.0 : 1.0};
-  Vec2d onFace = enterX ? Vec2d{n.x * half.x, std::clamp(e.y, -half.y, half.y)}
-                        : Vec2d{std::clamp(e.x, -half.x, half.x), n.y * half.y};
-  hit.t = t0;
-  hit.normal = n;
-  hit.point = centre + onFace;
+  FaceContact(sweep, centre, half, enterX, t0, e, hit);
   return true;
 }
 

@@ -2,6 +2,7 @@
 // closest-point tests behind the overlap queries. Everything here works in double.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 namespace rb {
@@ -61,11 +62,82 @@ Segment MakeSegment(Vec2d a, Vec2d b);
 // to the motion.
 bool SweepDisc(const Sweep& sweep, Vec2d centre, double discRadius, SweepHit& hit);
 bool SweepBox(const Sweep& sweep, Vec2d centre, Vec2d halfSize, SweepHit& hit);
+
+// SweepBox in two steps, for a caller that can pass over a box reached too late: where the
+// path enters and leaves the box grown by the radius, false when it never does or enters after
+// `limit` (a contact is never earlier than the entry); then the exact contact.
+struct Slabs {
+  double tEnter = 0, tExit = 0;
+  bool enterX = false;  // entered through a face across x
+};
+inline bool BoxSlabs(const Sweep& sweep, Vec2d centre, Vec2d halfSize, double limit, Slabs& slabs);
+bool SweepBoxInSlabs(const Sweep& sweep, Vec2d centre, Vec2d halfSize, const Slabs& slabs,
+                     SweepHit& hit);
+// The same, with its most common case worked out in place: a path from outside that enters
+// through a face, not beside a corner, touches the box where it enters the grown box.
+inline bool SweepBoxInSlabsInline(const Sweep& sweep, Vec2d centre, Vec2d halfSize,
+                                  const Slabs& slabs, SweepHit& hit);
 bool SweepSegment(const Sweep& sweep, const Segment& segment, SweepHit& hit);
 
 Vec2d ClosestPointOnBox(Vec2d p, Vec2d centre, Vec2d halfSize);
 Vec2d ClosestPointOnSegment(Vec2d p, Vec2d a, Vec2d b);
 // Closed boxes: touching counts.
 bool SegmentTouchesBox(Vec2d a, Vec2d b, Vec2d centre, Vec2d halfSize);
+
+inline bool BoxSlabs(const Sweep& sweep, Vec2d centre, Vec2d half, double limit, Slabs& slabs) {
+  const Vec2d p = sweep.origin - centre;
+  const Vec2d d = sweep.dir;
+  // Slabs of the box grown by r on every side: most boxes are rejected here. A circle in
+  // contact at the start has its centre inside the grown box, so it always passes.
+  const double ex = half.x + sweep.radius, ey = half.y + sweep.radius;
+  double tEnter = -INFINITY, tExit = INFINITY;
+  bool enterX = false;
+  if (d.x != 0) {
+    double t1 = (-ex - p.x) * sweep.invDir.x, t2 = (ex - p.x) * sweep.invDir.x;
+    tEnter = std::min(t1, t2);
+    tExit = std::max(t1, t2);
+    enterX = true;
+  } else if (std::fabs(p.x) > ex) {
+    return false;
+  }
+  if (d.y != 0) {
+    double t1 = (-ey - p.y) * sweep.invDir.y, t2 = (ey - p.y) * sweep.invDir.y;
+    double enter = std::min(t1, t2);
+    // Without branches: which box a path meets is anyone's guess.
+    enterX = enterX & !(enter > tEnter);
+    tEnter = std::max(tEnter, enter);
+    tExit = std::min(tExit, std::max(t1, t2));
+  } else if (std::fabs(p.y) > ey) {
+    return false;
+  }
+  if ((tEnter > tExit) | (tExit < 0) | (tEnter > std::min(sweep.maxT, limit))) return false;
+  slabs = {tEnter, tExit, enterX};
+  return true;
+}
+
+// Where a path that enters the grown box at t through a face across x (`enterX`) or y touches
+// the box; e is the centre at t, relative to the box's centre.
+inline void FaceContact(const Sweep& sweep, Vec2d centre, Vec2d half, bool enterX, double t,
+                        Vec2d e, SweepHit& hit) {
+  const Vec2d d = sweep.dir;
+  Vec2d n = enterX ? Vec2d{d.x > 0 ? -1.0 : 1.0, 0} : Vec2d{0, d.y > 0 ? -1.0 : 1.0};
+  Vec2d onFace = enterX ? Vec2d{n.x * half.x, std::clamp(e.y, -half.y, half.y)}
+                        : Vec2d{std::clamp(e.x, -half.x, half.x), n.y * half.y};
+  hit.t = t;
+  hit.normal = n;
+  hit.point = centre + onFace;
+}
+
+inline bool SweepBoxInSlabsInline(const Sweep& sweep, Vec2d centre, Vec2d half, const Slabs& slabs,
+                                  SweepHit& hit) {
+  if (slabs.tEnter > 0) {
+    const Vec2d e = (sweep.origin - centre) + sweep.dir * slabs.tEnter;
+    if (!(sweep.radius > 0 && std::fabs(e.x) > half.x && std::fabs(e.y) > half.y)) {
+      FaceContact(sweep, centre, half, slabs.enterX, slabs.tEnter, e, hit);
+      return true;
+    }
+  }
+  return SweepBoxInSlabs(sweep, centre, half, slabs, hit);
+}
 
 }  // namespace rb

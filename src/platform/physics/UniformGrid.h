@@ -40,11 +40,13 @@ class UniformGrid {
   void Erase(uint32_t item, const std::vector<uint32_t>& cells);
   const std::vector<uint32_t>& Items(uint32_t cell) const { return cells_[cell]; }
 
-  // Visits, each once, every cell that a circle of `reach` sweeping along the path can touch,
-  // in order of travel. Now and then it asks `done(t)`: every cell the circle touches before t
-  // has been visited by then, so a caller holding a hit closer than t can stop the walk.
+  // Visits, each once, every cell that a circle of `reach` sweeping along the path (as far as
+  // `maxT`, the sweep's own length by default) can touch, in order of travel. Now and then it
+  // asks `done(t)`: every cell the circle touches before t has been visited by then, so a
+  // caller holding a hit closer than t can stop the walk.
   template <class Visit, class Done>
-  void Walk(const Sweep& sweep, double reach, Visit&& visit, Done&& done) const;
+  void Walk(const Sweep& sweep, double reach, Visit&& visit, Done&& done,
+            double maxT = INFINITY) const;
 
   template <class Visit>
   void ForEachCell(const Aabb& box, Visit&& visit) const;
@@ -77,7 +79,8 @@ void UniformGrid::ForEachCell(const Aabb& box, Visit&& visit) const {
 }
 
 template <class Visit, class Done>
-void UniformGrid::Walk(const Sweep& sweep, double reach, Visit&& visit, Done&& done) const {
+void UniformGrid::Walk(const Sweep& sweep, double reach, Visit&& visit, Done&& done,
+                       double maxT) const {
   if (nx_ == 0) return;
   const double o[2] = {sweep.origin.x, sweep.origin.y};
   const double d[2] = {sweep.dir.x, sweep.dir.y};
@@ -85,7 +88,7 @@ void UniformGrid::Walk(const Sweep& sweep, double reach, Visit&& visit, Done&& d
   const double base[2] = {origin_.x, origin_.y};
   const int count[2] = {nx_, ny_};
   // Clip the path to the grid grown by the reach: nothing lies beyond it.
-  double t0 = 0, t1 = sweep.maxT;
+  double t0 = 0, t1 = std::min(sweep.maxT, maxT);
   for (int axis = 0; axis < 2; ++axis) {
     double lo = base[axis] - reach, hi = base[axis] + count[axis] * cell_ + reach;
     if (d[axis] == 0) {
@@ -100,32 +103,39 @@ void UniformGrid::Walk(const Sweep& sweep, double reach, Visit&& visit, Done&& d
 
   // Columns across the main axis of travel (u), in order of travel; in each, the cells (along
   // v) within reach of the part of the path that crosses the column's strip.
+  // Everything the loop reads is copied into locals first, so it stays in registers.
   const int u = std::fabs(d[0]) >= std::fabs(d[1]) ? 0 : 1, v = 1 - u;
-  const double slope = d[v] * inv[u];
-  const double uFrom = o[u] + d[u] * t0, uTo = o[u] + d[u] * t1;
+  const double ou = o[u], ov = o[v], du = d[u], invU = inv[u], baseU = base[u];
+  const int countU = count[u], countV = count[v];
+  const uint32_t columnStride = u == 0 ? 1 : static_cast<uint32_t>(nx_);
+  const uint32_t rowStride = u == 0 ? static_cast<uint32_t>(nx_) : 1;
+  const double cell = cell_, invCell = invCell_;
+  const double slope = d[v] * invU;
+  const double uFrom = ou + du * t0, uTo = ou + du * t1;
   const double uMin = std::min(uFrom, uTo), uMax = std::max(uFrom, uTo);
-  const int step = d[u] > 0 ? 1 : -1;
-  const double first = (uFrom - step * reach - base[u]) * invCell_;
-  const double last = (uTo + step * reach - base[u]) * invCell_;
-  int column = ClampedCell(first, count[u]);
-  const int end = ClampedCell(last, count[u]) + step;
-  const double vBase = base[v], vTop = base[v] + count[v] * cell_;
+  const int step = du > 0 ? 1 : -1;
+  const double first = (uFrom - step * reach - baseU) * invCell;
+  const double last = (uTo + step * reach - baseU) * invCell;
+  int column = ClampedCell(first, countU);
+  const int end = ClampedCell(last, countU) + step;
+  const double vBase = base[v], vTop = base[v] + countV * cell;
   for (; column != end; column += step) {
-    const double lo = base[u] + column * cell_, hi = lo + cell_;
+    const double lo = baseU + column * cell, hi = lo + cell;
     const double ua = std::max(lo - reach, uMin), ub = std::min(hi + reach, uMax);
-    const double va = o[v] + (ua - o[u]) * slope, vb = o[v] + (ub - o[u]) * slope;
+    const double va = ov + (ua - ou) * slope, vb = ov + (ub - ou) * slope;
     const double vLo = std::min(va, vb) - reach, vHi = std::max(va, vb) + reach;
     if (vHi >= vBase && vLo <= vTop) {
-      const int r0 = ClampedCell((vLo - vBase) * invCell_, count[v]);
-      const int r1 = ClampedCell((vHi - vBase) * invCell_, count[v]);
+      const int r0 = ClampedCell((vLo - vBase) * invCell, countV);
+      const int r1 = ClampedCell((vHi - vBase) * invCell, countV);
       for (int row = r0; row <= r1; ++row) {
-        visit(static_cast<uint32_t>(u == 0 ? row * nx_ + column : column * nx_ + row));
+        visit(static_cast<uint32_t>(row) * rowStride +
+              static_cast<uint32_t>(column) * columnStride);
       }
     }
     // Cells not visited yet lie past this column: reaching them takes the centre at least
     // this far.
     const double edge = step > 0 ? hi - reach : lo + reach;
-    if (done((edge - o[u]) * inv[u])) return;
+    if (done((edge - ou) * invU)) return;
   }
 }
 

@@ -44,8 +44,19 @@ bool ExpectAgree(const PhysicsWorld& world, Vector2 origin, float radius, Vector
   return true;
 }
 
-TEST(PhysicsWorldGridTest, RandomCastsAgreeWithTheNaiveSweep) {
-  test::PlayField field;
+struct Board {
+  bool wallsAsBoxes;
+  int everyNthBrick;
+};
+
+class PhysicsWorldGridTest : public ::testing::TestWithParam<Board> {
+ protected:
+  test::PlayField field{GetParam().wallsAsBoxes, GetParam().everyNthBrick};
+};
+
+// With walls as edges and as boxes (both kept out of the cells and looked up first), and with
+// few bricks, which a cast tests one by one instead of walking the cells.
+TEST_P(PhysicsWorldGridTest, RandomCastsAgreeWithTheNaiveSweep) {
   Draws draw;
   int started = 0;
   for (int i = 0; i < 4000; ++i) {
@@ -71,8 +82,7 @@ TEST(PhysicsWorldGridTest, RandomCastsAgreeWithTheNaiveSweep) {
   }
 }
 
-TEST(PhysicsWorldGridTest, AgreementSurvivesChangingShapes) {
-  test::PlayField field;
+TEST_P(PhysicsWorldGridTest, AgreementSurvivesChangingShapes) {
   Draws draw;
   std::vector<ShapeId> live = field.bricks;
   for (int round = 0; round < 30; ++round) {
@@ -103,6 +113,13 @@ TEST(PhysicsWorldGridTest, AgreementSurvivesChangingShapes) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Boards, PhysicsWorldGridTest,
+                         ::testing::Values(Board{false, 1}, Board{true, 1}, Board{true, 7}),
+                         [](const auto& info) {
+                           return std::string(info.param.wallsAsBoxes ? "BoxWalls" : "EdgeWalls") +
+                                  (info.param.everyNthBrick > 1 ? "FewBricks" : "FullBoard");
+                         });
 
 }  // namespace
 }  // namespace rb

@@ -1,0 +1,53 @@
+// The legs of every flying ball, moved in one pass a frame after the components' Update: a leg
+// knows where it started, its velocity and how long it lasts, so a ball's place follows from the
+// time it has flown. A leg that ends puts the ball on its end point and calls the ball back,
+// which starts the next leg (or, for the glide to the gun after landing, comes to rest). Legs
+// started during the pass fly from the next frame on, legs are advanced in the order they
+// started, and time is game time, as a tween's would be.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace rb {
+
+class Ball;
+class Transform;
+
+class BallFlight {
+ public:
+  // What a ball does when its leg ends: react to what it reached, or rest at the gun.
+  enum class Arrival { Contact, AtRest };
+
+  // A leg of `ball` from where it stands to `end` (world) over `duration` game seconds (at
+  // once when not positive); replaces the leg it was flying.
+  static void Start(Ball& ball, Vector3 end, float duration, Arrival arrival = Arrival::Contact);
+  // The ball stops where it is; nothing is called.
+  static void Stop(Ball& ball);
+  static bool IsFlying(const Ball& ball);
+  static size_t FlyingCount();
+
+ private:
+  struct Leg {
+    Ball* ball = nullptr;  // null once the leg ended or was stopped
+    Transform* transform = nullptr;
+    Vector3 startLocal;     // in the parent's space, like the velocity
+    Vector3 velocityLocal;  // per game second
+    Vector3 end;            // world
+    double duration = 0;
+    double flown = 0;
+    Arrival arrival = Arrival::Contact;
+  };
+
+  static BallFlight& Get();
+  BallFlight();
+  void Advance();
+  void Compact();
+
+  std::vector<Leg> legs_;
+  size_t ended_ = 0;  // entries of legs_ without a ball
+};
+
+}  // namespace rb
