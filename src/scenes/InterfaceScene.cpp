@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "progression/ProgressionComponents.h"
 #include "progression/ProgressionScreens.h"
+#include "scenes/FeatureIntroductionLink.h"
 #include "scenes/PlayNoticeLink.h"
 #include "tutorial/TutorialComponents.h"
 #include "tutorial/TutorialSystem.h"
@@ -94,10 +95,11 @@ void EnsureInterface() {
   }
   if (!World::FindObjectOfType<TutorialUI>(true)) {
     // Its own canvas (order 450: over the popups and the notice line, under the video frame);
-    // the tutorial system lives on it.
+    // the tutorial system and the level rules' link to the feature introductions live on it.
     LayoutBuilder::Result overlay = LayoutBuilder::Build("TutorialUI", nullptr);
     if (overlay.root) {
       overlay.root->AddComponent<TutorialSystem>();
+      overlay.root->AddComponent<FeatureIntroductionLink>();
       GameObject::DontDestroyOnLoad(overlay.root);
       overlay.root->SetActive(true);
     }
