@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "board/LoadResource.h"
+#include "game/PlayLinks.h"
 #include "platform/Debug.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Time.h"
@@ -17,6 +18,12 @@
 #include "shooting/Gun.h"
 
 namespace {
+
+// The level is started from code: the scene must not open a new player's first level by itself.
+struct NoFirstLaunch final : rb::IStartPopup {
+  void ShowStartPopup() override {}
+};
+NoFirstLaunch noFirstLaunch;
 
 // A level with breakers and pickups (once the shipped level 11), kept here so that the figures
 // stay comparable whatever the shipped levels become.
@@ -34,6 +41,7 @@ constexpr float kFrame = 1.f / 60;
 const rb::Vector2 kAim{1.f, 0.3f};
 
 struct Turn {
+  rb::SlotScope firstLaunch = rb::PlayLinks::startPopup.Scoped(&noFirstLaunch);
   std::unique_ptr<rb::HeadlessRunner> runner;
   std::unique_ptr<rb::LevelSession> session;
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "board/LoadResource.h"
+#include "game/PlayLinks.h"
 #include "platform/Clock.h"
 #include "platform/Debug.h"
 #include "platform/HeadlessRunner.h"
@@ -27,6 +28,12 @@
 #include "scenes/LevelSession.h"
 
 namespace {
+
+// The level is started from code: the scene must not open a new player's first level by itself.
+struct NoFirstLaunch final : rb::IStartPopup {
+  void ShowStartPopup() override {}
+};
+NoFirstLaunch noFirstLaunch;
 
 // Far beyond any volley the levels hold (a 100-ball turn lasts about ten game seconds).
 constexpr double kBoundSeconds = 600;
@@ -53,6 +60,7 @@ Volley PlayFirstVolley(int level, rb::Vector2 aim) {
   rb::HeadlessConfig config;
   rb::Ticks::Parse("2026-01-01T12:00:00", config.nowTicks);
   config.bootScene = rb::GameSceneIndex::Main;
+  rb::SlotScope firstLaunch = rb::PlayLinks::startPopup.Scoped(&noFirstLaunch);
   rb::HeadlessRunner runner(config, rb::RegisterGameScenes);
   Volley volley;
   if (!runner.Boot()) return volley;

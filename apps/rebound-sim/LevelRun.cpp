@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "AdsOption.h"
+#include "board/GameLoader.h"
 #include "board/LoadResource.h"
 #include "board/TemplateCached.h"
 #include "game/ClassicModeData.h"
@@ -15,6 +16,7 @@
 #include "platform/Debug.h"
 #include "player/PrefData.h"
 #include "scenes/GameScenes.h"
+#include "scenes/HomeStandIn.h"
 #include "sqlite/SqliteStore.h"
 
 namespace rb::sim {
@@ -135,6 +137,8 @@ bool LevelRun::Start(int levelNumber, uint64_t seed, std::string& error) {
   config.store = store.get();
   runner = std::make_unique<HeadlessRunner>(config, RegisterGameScenes);
   if (!runner->Boot()) return error = "the main scene did not boot", false;
+  // The scene's own start: home, or for a new player the first level at once.
+  runner->Step();
 
   if (classic) {
     session = std::make_unique<LevelSession>();
@@ -153,9 +157,12 @@ bool LevelRun::Start(int levelNumber, uint64_t seed, std::string& error) {
   const auto problems = levels->CheckLevel(level, TemplateCached::Instance());
   if (!problems.empty()) return error = problems.front(), false;
 
+  // As the level list would: the level's start popup, which builds its board (and starts the
+  // very first level at once).
   session = std::make_unique<LevelSession>();
-  if (session->Start(level, &error)) return true;
-  if (!firstError.empty()) error = firstError;
+  HomeStandIn::SelectLevel(level);
+  if (session->gun() && session->loader() && session->loader()->LengthBlock() > 0) return true;
+  error = firstError.empty() ? "level " + std::to_string(level) + " did not open" : firstError;
   return false;
 }
 

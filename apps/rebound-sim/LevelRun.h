@@ -34,9 +34,10 @@ struct LevelRun {
   // The first error the game logged while booting, to explain a refused level.
   std::string firstError;
 
-  // Reads --level or --mode, --data, --seed and --store, boots the main scene and starts the
-  // level or the classic game. False with a one-line reason in `error` on bad arguments, bad
-  // level data or classic stages that cannot make a board.
+  // Reads --level or --mode, --data, --seed, --store and --ads, boots the main scene and opens
+  // the level's start popup (as the level list does; a new player's first level starts at
+  // once) or starts the classic game (as the mode list does). False with a one-line reason in
+  // `error` on bad arguments, bad level data or classic stages that cannot make a board.
   bool Open(const Options& options, std::string& error);
   // Boots the main scene with `seed` and starts `level` of the level data in use (the shipped
   // data, a --data folder, or data set with LoadResource::SetInstance). False with a one-line

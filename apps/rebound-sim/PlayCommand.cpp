@@ -1,18 +1,41 @@
-// `rebound-sim play`: plays a level or a classic game with one volley per --aim and reports
-// every turn as a JSON line, then the result.
+// `rebound-sim play`: plays a level or a classic game through its real flow, headless: the
+// level's start popup (boosters, the bonus play), a volley per --aim with the powerup presses of
+// --use before it, the revive popup, the result popup and its way home; then the application
+// quits as a player's would, so --store keeps what the play changed. A JSON line per turn, per
+// powerup press and per booster, the frame, notice and video lines in between, and a result line.
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <map>
+#include <set>
 
 #include "Aim.h"
 #include "Commands.h"
 #include "LevelRun.h"
+#include "ads/AdsLogicManager.h"
 #include "core/EventDispatcher.h"
 #include "core/EventKey.h"
 #include "core/GameReport.h"
 #include "game/GamesSystem.h"
+#include "hud/CombatPanel.h"
+#include "hud/ResultPopup.h"
+#include "hud/RevivePopup.h"
+#include "hud/StartLevelPopup.h"
 #include "platform/Json.h"
 #include "platform/Time.h"
+#include "player/ConstantItemID.h"
+#include "player/Inventory.h"
+#include "player/PlayerInfo.h"
+#include "player/ResourceManager.h"
 #include "player/SaveLoad.h"
+#include "powerups/BoosterGroup.h"
+#include "powerups/PowerupGroup.h"
 #include "sqlite/SqliteStore.h"
+#include "tutorial/FeatureIntroductionPopup.h"
+#include "tutorial/TutorialUI.h"
+#include "ui/ConfirmPopup.h"
+#include "ui/IngameHUD.h"
+#include "ui/PopupHUD.h"
 
 namespace rb::sim {
 namespace {
@@ -23,58 +46,258 @@ namespace {
 constexpr double kDefaultRecallAfter = 120;
 // Recalled balls are back and the board has changed within a couple of seconds.
 constexpr int kRecallFrames = 60 * 10;
-// The win check after an accepted revive waits 1.5 s of real time.
+// The win check after a revive waits 1.5 s of real time; a video lasts a few seconds.
 constexpr int kReviveSettleFrames = 60 * 2;
+constexpr int kVideoFrames = 60 * 30;
+// A win's result popup opens 2 s of real time after the win.
+constexpr int kResultFrames = 60 * 5;
+// The video providers load their first videos after start-up; a player asks after that.
+constexpr int kVideoReadyFrames = 60 * 3;
+// A feature introduction comes in and is confirmed within a second or so.
+constexpr int kIntroductionFrames = 60 * 5;
+
+const std::vector<std::string> kPowerups = {"bomb", "more-balls", "bottom-remove", "shield",
+                                            "undo"};
+const std::vector<std::string> kBoosters = {"thunder", "missile", "laser"};
+
+struct Use {
+  std::string powerup;
+  int turn = 0;
+};
+
+// "bomb@2"; false with a one-line reason.
+bool ParseUse(const std::string& text, Use& use, std::string& error) {
+  const size_t at = text.find('@');
+  use.powerup = text.substr(0, at);
+  if (std::find(kPowerups.begin(), kPowerups.end(), use.powerup) == kPowerups.end()) {
+    error = "--use '" + text + "': '" + use.powerup +
+            "' is not a powerup (bomb, more-balls, bottom-remove, shield, undo)";
+    return false;
+  }
+  const std::string turn = at == std::string::npos ? "" : text.substr(at + 1);
+  auto [end, ec] = std::from_chars(turn.data(), turn.data() + turn.size(), use.turn);
+  if (turn.empty() || ec != std::errc() || end != turn.data() + turn.size() || use.turn < 1) {
+    error = "--use '" + text + "': the volley after '@' is a whole number from 1";
+    return false;
+  }
+  return true;
+}
+
+// "thunder,laser"; false with a one-line reason.
+bool ParseBoosters(const std::string& text, std::vector<std::string>& boosters,
+                   std::string& error) {
+  size_t from = 0;
+  while (from <= text.size()) {
+    const size_t comma = text.find(',', from);
+    const std::string name = text.substr(from, comma == std::string::npos ? comma : comma - from);
+    if (std::find(kBoosters.begin(), kBoosters.end(), name) == kBoosters.end()) {
+      error = "--booster '" + text + "': '" + name + "' is not a booster (thunder, missile, laser)";
+      return false;
+    }
+    if (std::find(boosters.begin(), boosters.end(), name) != boosters.end()) {
+      error = "--booster '" + text + "' names " + name + " twice";
+      return false;
+    }
+    boosters.push_back(name);
+    if (comma == std::string::npos) break;
+    from = comma + 1;
+  }
+  return true;
+}
+
+void Print(const Json& line) {
+  std::printf("%s\n", DumpJson(line).c_str());
+}
+
+template <class F>
+F* OpenPopup() {
+  return PopupHUD::HasInstance() ? PopupHUD::Instance()->GetActiveFrame<F>() : nullptr;
+}
+
+// The play meets the tutorials as a player would and never waits on them: a feature
+// introduction is confirmed as soon as it has come in (the popup does that for a script), and a
+// step still waiting when the script goes on gets its tap: on its target for a step that waits
+// for one (the powerup's own use, then the two free ones), anywhere for the others.
+void SettleTutorials(HeadlessRunner& runner) {
+  IngameHUD* hud = IngameHUD::HasInstance() ? IngameHUD::Instance() : nullptr;
+  if (auto* shown = hud ? hud->GetActiveFrame<FeatureIntroductionPopup>() : nullptr) {
+    // Gone, and what it closes onto (the level's start steps) begun.
+    Handle<FeatureIntroductionPopup> intro = shown;
+    runner.RunUntil(
+        [intro] {
+          const FeatureIntroductionPopup* popup = intro.get();
+          return !popup || !popup->gameObject()->activeSelf();
+        },
+        kIntroductionFrames);
+    runner.Step();
+  }
+  if (TutorialUI* tutorial = TutorialUI::Instance()) tutorial->FinishForScript(nullptr);
+}
+
+int Coins() {
+  ResourceManager* resources = ResourceManager::instance();
+  return resources ? resources->Inventory().GetItem(ConstantItemID::CoinId).a : 0;
+}
+
+// A press of a powerup's button as a finger gives it: "item", "coins", "shop" or "disabled".
+std::string PressPowerup(const std::string& name) {
+  CombatPanel* panel = CombatPanel::Instance();
+  PowerupGroup* bar = panel ? panel->powerup.get() : nullptr;
+  if (!bar) return "disabled";
+  const std::map<std::string, ButtonExplorer*> buttons{{"bomb", bar->BombButton()},
+                                                       {"more-balls", bar->MoreBallButton()},
+                                                       {"bottom-remove", bar->BottomRemoveButton()},
+                                                       {"shield", bar->ShieldButton()},
+                                                       {"undo", bar->UndoButton()}};
+  ButtonExplorer* button = buttons.at(name);
+  if (!button || !button->interactable || !button->gameObject()->activeInHierarchy())
+    return "disabled";
+  // A tutorial step pointing at another control gets its tap first; this one's lifts at once.
+  if (TutorialUI* tutorial = TutorialUI::Instance())
+    tutorial->FinishForScript(button->gameObject());
+  panel->ClearLastPaid();
+  button->Click();
+  switch (panel->LastPaid()) {
+    case CombatPanel::Paid::Item:
+      return "item";
+    case CombatPanel::Paid::Coins:
+      return "coins";
+    case CombatPanel::Paid::Shop:
+      return "shop";
+    case CombatPanel::Paid::None:
+      break;
+  }
+  return "disabled";
+}
 
 }  // namespace
 
 int PlayCommand(const std::vector<std::string>& args) {
-  // --aim repeats; everything else goes through the usual option checks.
+  // --aim and --use repeat; everything else goes through the usual option checks.
   std::vector<Vector2> aims;
+  std::vector<Use> uses;
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] != "--aim") {
+    if (args[i] != "--aim" && args[i] != "--use") {
       rest.push_back(args[i]);
       continue;
     }
-    if (i + 1 >= args.size()) return Fail("play", "option '--aim' needs a value");
-    Vector2 aim;
-    if (!ParseAim(args[i + 1], aim))
-      return Fail("play", "--aim '" + args[i + 1] + "' is not a direction X,Y");
-    aims.push_back(aim);
+    if (i + 1 >= args.size()) return Fail("play", "option '" + args[i] + "' needs a value");
+    const std::string& value = args[i + 1];
+    if (args[i] == "--aim") {
+      Vector2 aim;
+      if (!ParseAim(value, aim))
+        return Fail("play", "--aim '" + value + "' is not a direction X,Y");
+      aims.push_back(aim);
+    } else {
+      Use use;
+      std::string error;
+      if (!ParseUse(value, use, error)) return Fail("play", error);
+      uses.push_back(use);
+    }
     ++i;
   }
   Options options;
   std::string error;
   std::vector<std::string> names = LevelOptionNames();
-  names.push_back("revive");
-  names.push_back("recall-after");
-  if (!options.Parse(rest, names, error)) return Fail("play", error);
+  for (const char* name : {"revive", "recall-after", "booster"}) names.push_back(name);
+  std::vector<std::string> kept;
+  bool bonusPlay = false;
+  for (const std::string& a : rest) {
+    if (a == "--bonus-play") {
+      bonusPlay = true;
+      continue;
+    }
+    kept.push_back(a);
+  }
+  if (!options.Parse(kept, names, error)) return Fail("play", error);
   if (aims.empty()) return Fail("play", "at least one --aim X,Y is required");
   float recallAfter = kDefaultRecallAfter;
   if (auto text = options.Get("recall-after"))
     if (!ParseFinite(*text, recallAfter) || recallAfter <= 0)
       return Fail("play", "--recall-after '" + *text + "' is not a positive number of seconds");
-  const std::string revive = options.Get("revive").value_or("decline");
-  if (revive != "accept" && revive != "decline" && revive != "stop")
-    return Fail("play", "--revive '" + revive + "' is not accept, decline or stop");
+  std::string revive = options.Get("revive").value_or("decline");
+  if (revive == "accept") revive = "coins";  // the first name of the coin revive
+  if (revive != "coins" && revive != "video" && revive != "decline" && revive != "stop")
+    return Fail("play", "--revive '" + revive + "' is not coins, video, decline or stop");
+  std::vector<std::string> boosters;
+  if (auto text = options.Get("booster"))
+    if (!ParseBoosters(*text, boosters, error)) return Fail("play", error);
 
+  // Tutorials never hold the play: see SettleTutorials.
+  TutorialUI::SetScripted(true);
   LevelRun run;
   if (!run.Open(options, error)) return Fail("play", error);
+  if (run.classic && (!boosters.empty() || bonusPlay))
+    return Fail("play", "--booster and --bonus-play are for the level start, not classic games");
   LevelSession& session = *run.session;
   HeadlessRunner& runner = *run.runner;
   auto step = [&runner] { runner.Step(); };
   // Frames, notices and videos shown during the play print between the turn lines.
-  GameReport::SetPrinter([&runner](const Json& event) {
-    std::printf("%s\n", DumpJson(GameReport::WithFrame(event, runner.Frame())).c_str());
-  });
+  GameReport::SetPrinter(
+      [&runner](const Json& event) { Print(GameReport::WithFrame(event, runner.Frame())); });
   struct PrinterOff {
     ~PrinterOff() { GameReport::SetPrinter({}); }
   } printerOff;
 
+  // The start popup: the boosters are chosen on it, then play (or the bonus play).
+  if (!run.classic) {
+    runner.Step();
+    SettleTutorials(runner);  // the booster introduction of its level
+    std::vector<std::string> refused;
+    StartLevelPopup* popup = OpenPopup<StartLevelPopup>();
+    BoosterGroup* group = popup ? popup->boosterGroup.get() : nullptr;
+    for (const std::string& name : boosters) {
+      ButtonExplorer* toggle = !group              ? nullptr
+                               : name == "thunder" ? group->thunderButton.get()
+                               : name == "missile" ? group->missileButton.get()
+                                                   : group->laserButton.get();
+      const bool chosenBefore =
+          toggle && toggle->interactable && toggle->gameObject()->activeInHierarchy();
+      if (chosenBefore) toggle->Click();
+      const bool chosen = group && (name == "thunder"   ? group->usingThunder
+                                    : name == "missile" ? group->usingMissile
+                                                        : group->usingLaser);
+      if (!chosen) refused.push_back(name);
+    }
+    if (popup && bonusPlay) {
+      runner.RunUntil([] { return AdsLogicManager::CanShowRewardVideo(); }, kVideoReadyFrames);
+      if (RippleButton* bonus = popup->btnBonusPlay.get()) bonus->Click();
+      // The video plays on the runner's clock; without one the popup stays and play is pressed.
+      runner.RunUntil([] { return !OpenPopup<StartLevelPopup>(); }, kVideoFrames);
+      if (StartLevelPopup* still = OpenPopup<StartLevelPopup>()) still->PlayGame();
+    } else if (popup) {
+      if (RippleButton* play = popup->btnPlay.get()) play->Click();
+    }
+    for (const std::string& name : boosters) {
+      std::string paid = "refused";
+      if (group)
+        for (const BoosterGroup::Payment& p : group->LastPayments())
+          if (p.booster == name) paid = p.paid;
+      if (std::find(refused.begin(), refused.end(), name) != refused.end()) paid = "refused";
+      Json line = Json::object();
+      line["booster"] = name;
+      line["paid"] = paid;
+      Print(line);
+    }
+  }
+
   int turn = 0;
   for (const Vector2& aim : aims) {
     ++turn;
+    for (const Use& use : uses) {
+      if (use.turn != turn) continue;
+      Json line = Json::object();
+      line["use"] = use.powerup;
+      line["turn"] = turn;
+      line["paid"] = PressPowerup(use.powerup);
+      Print(line);
+      // The shop opened from play comes back at once while it is not in the build.
+      runner.Step();
+    }
+    if (session.Outcome() != LevelOutcome::Playing) break;  // a powerup won the level
+    SettleTutorials(runner);
+    if (session.Outcome() != LevelOutcome::Playing) break;  // a tutorial's tap won it
     const bool fired = session.Fire(aim);
     bool recalled = false;
     if (fired) {
@@ -89,28 +312,58 @@ int PlayCommand(const std::vector<std::string>& args) {
         }
       }
     }
-    std::printf("%s\n", DumpJson(TurnLine(turn, session, fired, recalled, run.classic)).c_str());
+    Print(TurnLine(turn, session, fired, recalled, run.classic));
     LevelOutcome outcome = session.Outcome();
-    if (outcome == LevelOutcome::Revive && revive == "accept") {
-      session.system()->OnReviveSuccess();
+    if (outcome == LevelOutcome::Revive && revive != "stop") {
+      runner.RunUntil([] { return OpenPopup<RevivePopup>() != nullptr; }, kReviveSettleFrames);
+      if (RevivePopup* offer = OpenPopup<RevivePopup>()) {
+        if (revive == "coins") {
+          if (ButtonExplorer* b = offer->onReviveByCoin.get()) b->Click();
+        } else if (revive == "video") {
+          runner.RunUntil([] { return AdsLogicManager::CanShowRewardVideo(); }, kVideoReadyFrames);
+          if (ButtonExplorer* b = offer->onReviveByWatch.get()) b->Click();
+          runner.RunUntil([] { return !OpenPopup<RevivePopup>(); }, kVideoFrames);
+          // No video to watch: the player closes the offer.
+          if (RevivePopup* still = OpenPopup<RevivePopup>()) still->OnClose();
+        } else if (ButtonExplorer* b = offer->onClose.get()) {
+          b->Click();
+        }
+      }
       runner.Step(kReviveSettleFrames);
-      outcome = session.Outcome();
-    } else if (outcome == LevelOutcome::Revive && revive == "decline") {
-      run.DeclineRevive();
       outcome = session.Outcome();
     }
     if (outcome != LevelOutcome::Playing) break;
   }
 
-  // A won level counts as passed for the daily missions, as its result screen counts it in the
-  // game (the simulator shows no result screen).
-  if (session.Outcome() == LevelOutcome::Win)
-    EventDispatcher::Instance().Dispatch(EventKey::QuestUpdateValue{TypeMission::PassLevels, 1});
+  // The end of a play: the result popup, and the way a player leaves it (the next level after
+  // a win, else home).
+  const LevelOutcome end = session.Outcome();
+  if (end == LevelOutcome::Win || end == LevelOutcome::Loss) {
+    runner.RunUntil([] { return OpenPopup<ResultPopup>() != nullptr; }, kResultFrames);
+    if (ResultPopup* result = OpenPopup<ResultPopup>()) {
+      runner.Step(kReviveSettleFrames);  // the stars fly in
+      if (result->isWin) {
+        result->OnNextLevel();
+      } else {
+        result->OnGotoHome();
+        if (ConfirmPopup* confirm = OpenPopup<ConfirmPopup>()) confirm->OnButtonYesClicked();
+      }
+      runner.Step();
+    }
+  }
 
   // The application quits as a player's would, so a --store file keeps what the play changed.
+  ResourceManager* resources = ResourceManager::instance();
+  const int coins = Coins();
+  const int unlocked = resources ? resources->PlayerInfo().LevelUnLock() : 0;
+  const int current = resources ? resources->PlayerInfo().Clevel() : 0;
+  Json last = ResultLine(session, run.classic);
   runner.Shutdown();
 
-  std::printf("%s\n", DumpJson(ResultLine(session, run.classic)).c_str());
+  last["coins"] = coins;
+  last["unlocked"] = unlocked;
+  last["current"] = current;
+  Print(last);
   if (run.store && SaveLoad::LastSaveFailed())
     return Fail("play",
                 "progress was not saved: " + run.store->Path() + ": " + run.store->LastFlushError(),

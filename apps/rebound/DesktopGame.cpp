@@ -17,7 +17,6 @@
 #include "core/Format.h"
 #include "core/GameReport.h"
 #include "core/IngameConsole.h"
-#include "hud/LevelAutoStart.h"
 #include "platform/Clock.h"
 #include "platform/Debug.h"
 #include "platform/HeadlessDevices.h"
@@ -34,9 +33,12 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/render/RenderList.h"
+#include "platform/tween/Tweens.h"
 #include "player/SaveLoad.h"
 #include "scenes/GameScenes.h"
 #include "scenes/HomeFeaturesStandIn.h"
+#include "scenes/HomeStandIn.h"
+#include "scenes/PlayReport.h"
 #include "scenes/SortStandInHud.h"
 #include "sdl/ConsoleView.h"
 #include "sdl/FrameRenderer.h"
@@ -101,7 +103,7 @@ struct DesktopGame::Impl {
   sdl::FrameStats stats;
   sdl::FrameStats fullVolleyStats;  // the stress scene's frames with every ball in the air
   Handle<StressDriver> stress;
-  Handle<LevelAutoStart> flow;
+  Handle<PlayReport> flow;
   Handle<IngameConsole> console;
   sdl::PointerRouter pointer{consoleView, console};
   FramePacer pacer;
@@ -233,14 +235,22 @@ void DesktopGame::Impl::Boot() {
     stress = StressDriver::AddToScene(o.stress);
     return;
   }
-  LevelAutoStart* auto_ = LevelAutoStart::AddToScene();
-  if (o.classic) auto_->mode = GameMode::Classic;
-  auto_->firstLevel = o.level - 1;
+  // The developer options open a play as the mode list and the level list would, once the
+  // scene's own start (home, or the first level's start popup) has run.
+  const bool classic = o.classic;
+  const int level = o.level - 1;
+  Tweens::DelayedCall(0, [classic, level] {
+    if (classic)
+      HomeStandIn::PlayClassic();
+    else if (level >= 0)
+      HomeStandIn::SelectLevel(level);
+  });
+  PlayReport* report = PlayReport::AddToScene();
   // Until the home screen holds them; a previewed popup stays alone.
   BuildHomeFeaturesStandIn(nullptr, o.showFrame.empty());
   if (o.report) {
     Impl* self = this;
-    auto_->onTurn = [self](const LevelAutoStart::TurnReport& r) {
+    report->onTurn = [self](const PlayReport::TurnReport& r) {
       Json j = Json::object();
       j["event"] = "turn";
       j["frame"] = self->frameIndex;
@@ -249,7 +259,7 @@ void DesktopGame::Impl::Boot() {
       PrintLine(DumpJson(j));
     };
   }
-  flow = auto_;
+  flow = report;
 }
 
 // What the player must know about their progress, in the one-line notice (and the log).
@@ -486,7 +496,7 @@ void DesktopGame::Impl::Shutdown() {
     j["event"] = "exit";
     j["frame"] = frameIndex;
     j["saved"] = saved;
-    if (LevelAutoStart* f = flow.get()) {
+    if (PlayReport* f = flow.get()) {
       const Json fields = f->Report().ToJson();
       for (auto& [k, v] : fields.items()) j[k] = v;
     }

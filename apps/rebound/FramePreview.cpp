@@ -1,15 +1,25 @@
 #include "FramePreview.h"
 
+#include <algorithm>
+
 #include "ads/AdsLogicManager.h"
 #include "audio/SettingPopup.h"
+#include "hud/CombatPanel.h"
+#include "hud/ResultPopup.h"
+#include "hud/RevivePopup.h"
+#include "hud/StartLevelPopup.h"
 #include "platform/Debug.h"
 #include "platform/Time.h"
+#include "platform/tween/Tweens.h"
 #include "player/ConstantItemID.h"
+#include "player/PlayerInfo.h"
+#include "player/ResourceManager.h"
 #include "progression/DailyMissionPopup.h"
 #include "progression/DailyRewardPopup.h"
 #include "progression/RateUsPopup.h"
 #include "progression/RoyalPassPopup.h"
 #include "progression/SpecialOfferPopup.h"
+#include "scenes/HomeStandIn.h"
 #include "ui/PopupHUD.h"
 
 namespace rb::app {
@@ -34,13 +44,42 @@ class VideoPreview final : public Component {
   }
 };
 
+// The level flow's popups, once the scene's own start (home, or a new player's first level) has
+// run: over the level the profile would play next. Nothing of the player's progress changes.
+void ShowLevelFlowPreview(const std::string& frameName) {
+  Tweens::DelayedCall(0, [frameName] {
+    PopupHUD* hud = PopupHUD::Instance();
+    ResourceManager* resources = ResourceManager::instance();
+    if (!hud || !resources) return;
+    PlayerInfo& profile = resources->PlayerInfo();
+    if (frameName == "StartLevelPopup") {
+      // A new player's first level starts as soon as its popup opens: show it as it looks to a
+      // player who has unlocked one.
+      const int unlocked = profile.levelUnlock;
+      profile.levelUnlock = std::max(unlocked, 1);
+      HomeStandIn::SelectLevel(profile.Clevel());
+      profile.levelUnlock = unlocked;
+    } else if (frameName == "PausePopup") {
+      if (CombatPanel* panel = CombatPanel::Instance()) panel->Pause();
+    } else if (frameName == "RevivePopup") {
+      hud->Show<RevivePopup>();
+    } else if (frameName == "ResultPopup") {
+      if (ResultPopup* result = hud->Show<ResultPopup>()) {
+        result->isWin = true;
+        result->UpdateUI();
+      }
+    }
+  });
+}
+
 }  // namespace
 
 namespace {
 
-const char* const kFrames[] = {"ConfirmPopup",     "RewardPopup",       "SettingPopup",
-                               "VideoFrame",       "RoyalPassPopup",    "DailyMissionPopup",
-                               "DailyRewardPopup", "SpecialOfferPopup", "RateUsPopup"};
+const char* const kFrames[] = {
+    "ConfirmPopup",      "RewardPopup",      "SettingPopup",      "VideoFrame",  "RoyalPassPopup",
+    "DailyMissionPopup", "DailyRewardPopup", "SpecialOfferPopup", "RateUsPopup", "StartLevelPopup",
+    "PausePopup",        "RevivePopup",      "ResultPopup"};
 
 }  // namespace
 
@@ -78,6 +117,9 @@ void ShowFramePreview(const std::string& frameName) {
     hud->Show<RateUsPopup>();
   } else if (frameName == "VideoFrame") {
     GameObject::Create("Video Preview")->AddComponent<VideoPreview>();
+  } else if (frameName == "StartLevelPopup" || frameName == "PausePopup" ||
+             frameName == "RevivePopup" || frameName == "ResultPopup") {
+    ShowLevelFlowPreview(frameName);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "FramePreview.h"
@@ -48,15 +49,17 @@ std::string UsageText() {
          "  --show-frame NAME       open a popup at start, with sample content, to look at its\n"
          "                          layout (ConfirmPopup, RewardPopup, SettingPopup,\n"
          "                          RoyalPassPopup, DailyMissionPopup, DailyRewardPopup,\n"
-         "                          SpecialOfferPopup, RateUsPopup), or play a rewarded video\n"
-         "                          as soon as one is loaded (VideoFrame)\n"
+         "                          SpecialOfferPopup, RateUsPopup, and the level flow's\n"
+         "                          StartLevelPopup, PausePopup, RevivePopup, ResultPopup),\n"
+         "                          or play a rewarded video as soon as one is loaded\n"
+         "                          (VideoFrame)\n"
          "  --now YYYY-MM-DDTHH:MM:SS\n"
          "                          start the local clock there; it runs on with the game\n"
          "                          (the daily gifts, missions and the royal pass follow it)\n"
-         "  --mode level|classic    developer option: what the game opens and starts again after\n"
-         "                          each play, until the mode list exists (default level)\n"
-         "  --level N               developer option: play level N first (as the level list\n"
-         "                          would start it), then go on from there\n"
+         "  --mode level|classic    developer option: classic starts a classic game at once, as\n"
+         "                          the mode list would (default level)\n"
+         "  --level N               developer option: open level N's start popup first (as the\n"
+         "                          level list would), then go on from there\n"
          "  --bomb-at N             developer option: the bomb powerup goes off at frame N, free\n"
          "                          (repeatable; B does the same in the window)\n"
          "  --ads MODE              rewarded videos, from local simulated providers: ready\n"
@@ -65,7 +68,7 @@ std::string UsageText() {
          "                          video is closed before its end), offline (no connection)\n"
          "\n"
          "In the window: drag with the mouse to aim, release to fire; Escape is the back key;\n"
-         "B sets off a free bomb (a developer key until the powerup bar exists);\n"
+         "B sets off a free bomb (a developer key);\n"
          "M switches the sound effects on and off (a new player starts with them off);\n"
          "F11 switches full screen. Offscreen, every frame steps 1/60 s of game time.\n";
 }

@@ -11,6 +11,7 @@
 #include "sdl/ArtGenerator.h"
 #include "sdl/IntroArt.h"
 #include "sdl/Pixmap.h"
+#include "sdl/PlayArt.h"
 
 namespace rb::sdl {
 namespace {
@@ -134,6 +135,9 @@ Art ArtBook::Make(const ArtRecipe& recipe) {
     case ArtKind::IntroPicture:
       p = IntroArt::Picture(static_cast<IntroArt::Subject>(recipe.index), recipe.width,
                             recipe.height);
+      break;
+    case ArtKind::PlayIcon:
+      p = PlayArt::Draw(recipe.index, std::max(recipe.width, 16));
       break;
   }
   return FromPixmap(p, recipe);

@@ -9,6 +9,7 @@
 #include "board/PreviewSprite.h"
 #include "platform/render/Sprite.h"
 #include "sdl/IntroArt.h"
+#include "sdl/PlayArt.h"
 
 namespace rb::sdl {
 namespace {
@@ -80,6 +81,16 @@ bool FromInterface(const std::string& name, ArtRecipe& out) {
     return sized(ArtKind::UiIcon);
   }
   if (name == "ui_missing") return sized(ArtKind::UiMissing);
+  if (int play = PlayArt::KindOf(name)) {
+    out.index = play;
+    out.ownColors = PlayArt::OwnColors(play);
+    if (!Sprites::Has(name)) {  // a world sprite (the missile): a picture of its own size
+      out.kind = ArtKind::PlayIcon;
+      out.width = out.height = 128;
+      return true;
+    }
+    return sized(ArtKind::PlayIcon);
+  }
   if (!Sprites::Has(name)) return false;
   if (IntroArt::IsPointer(name)) return sized(ArtKind::TutorialPointer);
   if (IntroArt::Subject subject = IntroArt::SubjectOf(name); subject != IntroArt::Subject::None) {

@@ -37,7 +37,8 @@ enum class ArtKind {
   UiMissing,
   // The tutorial's pointing arrow and the feature introductions' pictures (`index` the subject).
   TutorialPointer,
-  IntroPicture
+  IntroPicture,
+  PlayIcon  // the level flow's pictures (sdl/PlayArt), kind `index`
 };
 
 struct ArtRecipe {

@@ -1,5 +1,6 @@
 #include "game/GamePlayManager.h"
 
+#include "game/GamesSystem.h"
 #include "game/PlayLinks.h"
 #include "player/PlayerInfo.h"
 #include "player/ResourceManager.h"
@@ -25,6 +26,8 @@ void GamePlayManager::ActiveCanvas(bool isHome) {
 
 void GamePlayManager::UpdateHomeFrame(bool isHome) {
   if (!isHome) return;
+  // Home ends the play in progress: no turn of it may end in a result or a revive offer.
+  if (GamesSystem::Initialized()) GamesSystem::Instance()->EndPlay();
   PlayLinks::gun.Call(&IGunControl::SetCanShoot, false);
   PlayLinks::homeNavigation.Call(&IHomeNavigation::SelectTab, 0);
   PlayLinks::homeNavigation.Call(&IHomeNavigation::SelectTab, 2);

@@ -14,6 +14,7 @@
 #include "platform/Time.h"
 #include "player/ItemClaim.h"
 #include "player/PrefData.h"
+#include "shooting/Gun.h"
 
 namespace rb {
 namespace {
@@ -113,6 +114,7 @@ void GamesSystem::ChangeGameMode() {
 }
 
 void GamesSystem::StartGame() {
+  playOver_ = false;
   SetState(GameState::Playing);
   EventDispatcher::Instance().Dispatch(EventKey::OnStartGame{0});
   if (!isTest && gameController_) gameController_->StartGame();
@@ -135,6 +137,7 @@ void GamesSystem::Revoke() {
 void GamesSystem::Lose() {
   if (ReviveCount() != 0) {
     lockState_ = false;
+    playOver_ = true;
     if (gameController_) gameController_->Lose();
     return;
   }
@@ -154,12 +157,17 @@ void GamesSystem::OnReviveSuccess() {
   SetState(GameState::Playing);
   if (gameController_) gameController_->Revive();
   SetReviveCount(1);
+  // The board change that offered the revive left the gun unarmed; arm it unless that change is
+  // still running (it arms the gun itself when it ends).
+  if (Gun* gun = Gun::Initialized() ? Gun::Instance() : nullptr; gun && !gun->IsChangingBoard())
+    gun->ChangeShootStatus(true);
 }
 
 void GamesSystem::Win() {
   if (gameState_ == GameState::WinGame) return;
   if (gameController_) gameController_->EndSeasonGame();
   SetState(GameState::WinGame);
+  playOver_ = true;
   if (IRulesEffects* effects = Effects()) effects->PlayWinEffect();
   if (gameController_) gameController_->Win();
 }

@@ -38,6 +38,11 @@ class GamesSystem : public SingletonBind<GamesSystem> {
   void SetState(GameState state);
   void SetLockState(bool status) { lockState_ = status; }
   bool IsLocked() const { return lockState_; }
+  // The play has ended: won, lost for good, or left for home. The end-of-turn checks and the
+  // gun's re-arming stand still until the next start, so nothing is fired on a result screen
+  // and no turn of an abandoned play ends in a result.
+  bool IsPlayOver() const { return playOver_; }
+  void EndPlay() { playOver_ = true; }
   bool IsState(GameState state) const { return gameState_ == state; }
   bool IsStates(std::initializer_list<GameState> states) const;
   void ResetGameState() { SetState(GameState::None); }
@@ -107,6 +112,7 @@ class GamesSystem : public SingletonBind<GamesSystem> {
   GameState gameState_ = GameState::None;
   GameMode currentGameMode_ = GameMode::Normal;
   bool lockState_ = false;
+  bool playOver_ = false;
   std::vector<ItemStack> itemClaimedCollector_;
   std::map<GameMode, std::shared_ptr<GameController>> controllers_;  // made once per mode
 };

@@ -8,28 +8,39 @@
 #include "board/TemplateCached.h"
 #include "game/GamePlayManager.h"
 #include "game/GamesSystem.h"
+#include "hud/CombatPanel.h"
+#include "hud/LevelFlowLinks.h"
+#include "hud/PausePopup.h"
 #include "platform/SceneManager.h"
 #include "platform/World.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
 #include "player/PrefData.h"
 #include "player/ResourceManager.h"
 #include "player/SaveLoadListener.h"
+#include "powerups/BoosterBricks.h"
 #include "powerups/CameraShakeManager.h"
 #include "powerups/EffectTemplates.h"
 #include "powerups/GameEffect.h"
 #include "powerups/Laser.h"
 #include "powerups/LaserEffect.h"
+#include "powerups/PowerupGroup.h"
 #include "powerups/ScoreEffect.h"
+#include "powerups/ShieldController.h"
 #include "progression/ActionManager.h"
 #include "progression/NoteNotify.h"
+#include "scenes/HomeStandIn.h"
 #include "scenes/InterfaceScene.h"
 #include "scenes/PlayField.h"
-#include "scenes/PlayTurnRelay.h"
 #include "scenes/PlayerDocuments.h"
 #include "scenes/SortBoard.h"
 #include "scenes/SortStandInHud.h"
+#include "ui/IngameHUD.h"
+#include "ui/layout/LayoutBuilder.h"
 
 namespace rb {
 
@@ -130,8 +141,50 @@ void BuildPlayRules(const PlayField& field) {
   auto* system = game->AddComponent<GamesSystem>();
   system->gameLoader = loader;
   system->gameEffect = effects;
-  game->AddComponent<GamePlayManager>();  // the canvases come with the home screen
-  game->AddComponent<PlayTurnRelay>();
+  game->AddComponent<GamePlayManager>();  // BuildLevelFlow gives it its two canvases
+  game->AddComponent<LevelFlowLinks>();
+}
+
+namespace {
+
+constexpr int kIngameOrder = 250;  // over the board and its buttons, under the popups
+
+template <class F>
+void AddFrame(HUDBase& hud, const char* layout) {
+  if (F* frame = LayoutBuilder::BuildFrame<F>(layout, hud.gameObject())) {
+    if (auto* rt = frame->template GetComponent<RectTransform>()) rt->Stretch();
+    hud.frames.push_back(frame);
+  }
+}
+
+}  // namespace
+
+void BuildLevelFlow(GameObject* parent) {
+  GameObject* ingame = GameObject::Create("IngameHUD", parent);
+  ingame->SetActive(false);
+  ingame->AddComponent<Canvas>()->sortingOrder = kIngameOrder;
+  ingame->AddComponent<CanvasScaler>()->matchWidthOrHeight = 0.5f;
+  ingame->AddComponent<RectTransform>();
+  auto* hud = ingame->AddComponent<IngameHUD>();
+  AddFrame<CombatPanel>(*hud, "CombatPanel");
+  AddFrame<PausePopup>(*hud, "PausePopup");
+  AddFrame<ConfirmPopup>(*hud, "ConfirmPopup");
+  ingame->SetActive(true);
+  GameObject* home = HomeStandIn::Build(parent);
+  if (auto* manager = World::FindObjectOfType<GamePlayManager>(true)) {
+    manager->ingameCanvas = ingame;
+    manager->homeCanvas = home;
+  }
+}
+
+void StartLevelFlow(const PlayField& field) {
+  if (!IngameHUD::HasInstance()) return;
+  IngameHUD* hud = IngameHUD::Instance();
+  // The panel answers the play from the start, shown or not.
+  CombatPanel* panel = hud->GetFrame<CombatPanel>();
+  if (!panel) return;
+  if (PowerupGroup* bar = panel->powerup.get()) bar->shield = field.shield;
+  hud->InitializeFrame(panel);
 }
 
 void BuildMainScene() {
@@ -142,12 +195,15 @@ void BuildMainScene() {
   BrickTemplateSet bricks = BrickTemplates::Build(root);
   std::shared_ptr<EffectTemplates> effects = EffectTemplates::Build(root);
   effects->EquipBricks(bricks);
+  EquipBoosterBricks(bricks.templates->Blocks, BuildMissileTemplate(bricks.root));
   effects->Preload();
   PlayField field = BuildPlayField(root);
   BuildPlayRules(field);
   root->AddComponent<TemplatePools>();
   BuildPlaySettingsButton(root);
+  BuildLevelFlow(root);
   root->SetActive(true);
+  StartLevelFlow(field);
 }
 
 void BuildSortScene() {

@@ -4,6 +4,10 @@
 #include "audio/AudioComponents.h"
 #include "audio/SettingPopup.h"
 #include "audio/SettingsButton.h"
+#include "hud/HudComponents.h"
+#include "hud/ResultPopup.h"
+#include "hud/RevivePopup.h"
+#include "hud/StartLevelPopup.h"
 #include "platform/World.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/ui/Canvas.h"
@@ -13,6 +17,7 @@
 #include "progression/ProgressionComponents.h"
 #include "progression/ProgressionScreens.h"
 #include "scenes/FeatureIntroductionLink.h"
+#include "scenes/HomeStandIn.h"
 #include "scenes/PlayNoticeLink.h"
 #include "tutorial/TutorialComponents.h"
 #include "tutorial/TutorialSystem.h"
@@ -57,7 +62,9 @@ void AddTemplate(PopupHUD& hud, const char* layout) {
 void RegisterInterfaceComponents() {
   RegisterAudioComponents();
   RegisterProgressionComponents();
+  RegisterHudComponents();
   ComponentRegistry::Register<SettingsButton>();
+  ComponentRegistry::Register<HomeStandIn>();
   VideoFramePresenter::RegisterComponents();
   RegisterTutorialComponents();
 }
@@ -81,6 +88,10 @@ void EnsureInterface() {
     AddTemplate<RewardPopup>(*hud, "RewardPopup");
     ProgressionScreens::AddTemplates(*hud);
     layer->AddComponent<ProgressionScreens>();
+    // The level flow's popups: the start of a level, the revive offer and the result.
+    AddTemplate<StartLevelPopup>(*hud, "StartLevelPopup");
+    AddTemplate<RevivePopup>(*hud, "RevivePopup");
+    AddTemplate<ResultPopup>(*hud, "ResultPopup");
     GameObject* over = GameObject::Create("Over Popups", layer);
     over->AddComponent<RectTransform>()->Stretch();
     hud->parent = over;

@@ -7,16 +7,18 @@
 #include "core/EventKey.h"
 #include "game/BasicController.h"
 #include "game/ClassicController.h"
+#include "game/GamePlayManager.h"
 #include "game/GamesSystem.h"
 #include "game/IngameData.h"
 #include "game/PlayerClassicInfo.h"
+#include "hud/CombatPanel.h"
 #include "platform/World.h"
 #include "platform/tween/Tweens.h"
 #include "player/PlayerInfo.h"
 #include "player/PrefData.h"
 #include "player/ResourceManager.h"
-#include "scenes/PlayTurnRelay.h"
 #include "shooting/Gun.h"
+#include "ui/PopupHUD.h"
 
 namespace rb {
 namespace {
@@ -144,6 +146,8 @@ bool LevelSession::StartClassic(std::string* error) {
   turns_ = 0;
   if (PrefData* pref = PrefData::Instance()) pref->SetReviveCount(0);
   IngameData::currentGameMode = GameMode::Classic;
+  if (PopupHUD::HasInstance()) PopupHUD::Instance()->HideAll();
+  if (GamePlayManager::Initialized()) GamePlayManager::Instance()->ActiveCanvas(false);
   games->ChangeGameMode();
   if (!classic() || loader()->LengthBlock() == 0) return fail("the classic board was not built");
   return true;
@@ -158,7 +162,12 @@ bool LevelSession::Fire(Vector2 direction) {
 
 bool LevelSession::TurnOver() const {
   Gun* g = gun();
-  return g && g->CanShoot() && !g->IsChangingBoard() && !g->IsFiring();
+  if (!g || g->IsChangingBoard() || g->IsFiring()) return false;
+  if (g->CanShoot()) return true;
+  // The gun stays unarmed once the play has ended and while the revive is offered.
+  GamesSystem* s = system();
+  return s && (s->IsPlayOver() || s->IsState(GameState::Revive)) &&
+         g->numberBallFinishedMove >= g->BallCount();
 }
 
 bool LevelSession::RunTurn(const std::function<void()>& step, int maxFrames) {
@@ -167,7 +176,10 @@ bool LevelSession::RunTurn(const std::function<void()>& step, int maxFrames) {
 }
 
 void LevelSession::Undo() {
-  if (PlayTurnRelay* relay = World::FindObjectOfType<PlayTurnRelay>()) relay->ResetTurn();
+  if (CombatPanel* panel = CombatPanel::Instance()) {
+    panel->UndoSteps();
+    return;
+  }
   Gun* g = gun();
   if (g) g->Undo(-1);
   if (GameController* r = controller()) r->OnUndo();

@@ -4,6 +4,7 @@
 
 #include "board/GameLoader.h"
 #include "board/TemplateCached.h"
+#include "game/GameController.h"
 #include "platform/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "powerups/ShieldController.h"
 #include "shooting/Ball.h"
 #include "shooting/Gun.h"
 
@@ -18,6 +20,8 @@ namespace rb {
 namespace {
 
 using L = PlayFieldLayout;
+static_assert(L::LoseLine == GameController::kLossBelowY - 0.5f,
+              "the losing line lies half a row under the rules' loss height");
 
 // Sorting orders of the field's world items, back to front.
 constexpr int kOrderWalls = 0;
@@ -104,18 +108,24 @@ PlayField BuildPlayField(GameObject* parent) {
   field.walls.push_back(Wall("Wall Top", field.root, {0, L::Top + t / 2}, {width, t}, "Wall"));
   field.wallBottom =
       Wall("Wall Bottom", field.root, {0, L::Bottom - t / 2}, {width, t}, BallTags::WallBottom);
-  // The landing line itself, drawn on top of the bottom wall.
-  {
-    GameObject* lineObject = Child("Bottom Line", field.wallBottom);
+  // The landing line, a faint edge on top of the bottom wall, and the losing line over the
+  // board, red: a brick that comes down across it loses the level.
+  auto edge = [](GameObject* parent, const char* name, float y, float width, Color color) {
+    GameObject* lineObject = Child(name, parent);
     auto* line = lineObject->AddComponent<LineRenderer>();
     line->useWorldSpace = true;
     line->SetPositionCount(2);
-    line->SetPosition(0, Vector3(L::Left, L::Bottom, 0));
-    line->SetPosition(1, Vector3(L::Right, L::Bottom, 0));
-    line->startWidth = line->endWidth = 0.06f;
-    line->startColor = line->endColor = Color::FromRGBA(0xFF5A6EFF);
+    line->SetPosition(0, Vector3(L::Left, y, 0));
+    line->SetPosition(1, Vector3(L::Right, y, 0));
+    line->startWidth = line->endWidth = width;
+    line->startColor = line->endColor = color;
     line->sortingOrder = kOrderWalls + 1;
-  }
+    return lineObject;
+  };
+  edge(field.wallBottom, "Bottom Line", L::Bottom, 0.05f, Color{1, 1, 1, 0.22f});
+  field.loseLine = edge(field.root, "Lose Line", L::LoseLine, 0.06f, Color::FromRGBA(0xFF5A6EE6));
+  field.shield = ShieldController::Build(field.root, field.wallBottom->GetComponent<Collider2D>(),
+                                         L::Left, L::Right);
 
   field.boardContainer = Child("Board", field.root);
 

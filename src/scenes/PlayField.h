@@ -1,6 +1,7 @@
-// The play field of the main scene: camera, walls, the landing line, the board container, the
-// gun with its guide lines and aiming hand, and the ball template. Nine unit columns at x -4..4;
-// the top shown row lies at y 5 and bricks reach the loss line at y -4.
+// The play field of the main scene: camera, walls, the landing line, the line a brick must not
+// cross, the board container, the gun with its guide lines and aiming hand, the shield of the
+// shield powerup and the ball template. Nine unit columns at x -4..4; the top shown row lies at
+// y 5, a row that comes down to y -3 touches the losing line and the next descent loses.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@ namespace rb {
 
 class Ball;
 class Camera;
+class ShieldController;
 class GameLoader;
 class Gun;
 
@@ -31,6 +33,9 @@ struct PlayFieldLayout {
   static constexpr float Right = 4.5f;
   static constexpr float Top = 6.f;
   static constexpr float Bottom = -6.f;
+  // The losing line: under the lowest row that is still safe (the rules lose a level once a
+  // brick comes down below y -3, the rows standing at whole numbers).
+  static constexpr float LoseLine = -3.5f;
   static constexpr float WallThickness = 1.f;
   // The gun stands where a ball lands plus the landing lift.
   static constexpr float GunY = Bottom + 0.4f;
@@ -54,6 +59,8 @@ struct PlayField {
   Gun* gun = nullptr;
   GameObject* ballParent = nullptr;
   Ball* ballTemplate = nullptr;  // inactive; the pool copies it
+  GameObject* loseLine = nullptr;
+  ShieldController* shield = nullptr;  // hidden until the powerup raises it
 };
 
 // Builds the field under `parent` (a root when null) and registers the ball template with the

@@ -56,6 +56,12 @@ GameController* Rules() {
   return system ? system->gameController() : nullptr;
 }
 
+// The play goes on: not won, not lost for good, not left for home.
+bool PlayGoesOn() {
+  GamesSystem* system = System();
+  return !system || !system->IsPlayOver();
+}
+
 bool IsState(GameState state) {
   GamesSystem* system = System();
   return system ? system->IsState(state) : state == GameState::None;
@@ -91,6 +97,10 @@ bool Gun::IsFiring() const {
 // ---- level setup and start ----
 
 void Gun::InitData(int level) {
+  // A new board ends whatever the last play left running: a volley, a board change, the
+  // reload of a recall.
+  StopAllCoroutines();
+  revokeReload_.Kill();
   if (PlayerInfo* profile = Profile()) profile->SetCurrentLevel(level);
   Target = transform().position();
   LoadResource* levels = LoadResource::Instance();
@@ -395,10 +405,11 @@ Routine Gun::OnBoardChange() {
   if (GameController* rules = Rules()) rules->LoadBoard();
   co_await WaitForSeconds{kBoardChangeWait};
   ReloadShootCount(false);
-  CheckWinLose();
+  if (PlayGoesOn()) CheckWinLose();
   if (GamesSystem* system = System()) system->SetState(GameState::None);
   co_await WaitForSeconds{kReArmWait};
-  canShoot = true;
+  // A won or lost play, and an open revive offer, leave the gun unarmed.
+  if (PlayGoesOn() && !IsState(GameState::Revive)) canShoot = true;
   OffsetListBall();
 }
 

@@ -55,11 +55,14 @@ void ButtonExplorer::SetIconSprite(const std::string& sprite) {
 }
 
 void ButtonExplorer::SetColor(Color color) {
+  // The look may be set before the button first wakes: its own image is its background then.
+  if (mainBg.IsUnset()) mainBg = GetComponent<Image>();
   if (Image* i = mainBg.get()) i->color = color;
   if (Image* i = mainIcon.get()) i->color = color;
 }
 
 void ButtonExplorer::SetMaterial(bool enable) {
+  if (mainBg.IsUnset()) mainBg = GetComponent<Image>();
   if (Image* i = mainBg.get()) i->material = enable ? enableMat : disableMat;
   if (Image* i = mainIcon.get()) i->material = enable ? enableMat : disableMat;
 }

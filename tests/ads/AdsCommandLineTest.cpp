@@ -27,7 +27,8 @@ class AdsCommandLineTest : public ::testing::Test {
     const std::string command = std::string(REBOUND_APP_PATH) + " --offscreen --data-dir " +
                                 dir.File("save") + " " + args + " >" + out + " 2>" + err;
     const int raw = std::system(command.c_str());
-    SimRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadWholeFile(out), ReadWholeFile(err), {}};
+    SimRun run{
+        WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadWholeFile(out), ReadWholeFile(err), {}, {}};
     std::istringstream lines(run.out);
     for (std::string line; std::getline(lines, line);) {
       Json json = Json::parse(line, nullptr, false);

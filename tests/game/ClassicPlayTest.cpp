@@ -24,6 +24,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/LevelSession.h"
 #include "shooting/Gun.h"
+#include "support/NoFirstLaunch.h"
 
 namespace rb {
 namespace {
@@ -108,6 +109,7 @@ class ClassicPlayTest : public ::testing::Test {
   SlotScope resultSlot;
   SlotScope noticeSlot;
   SlotScope emptySlots_ = Slots::AllowEmpty();  // no screens above the rules here
+  test::NoFirstLaunch noFirstLaunch_;           // the play is started from code
   std::unique_ptr<HeadlessRunner> runner;
   std::unique_ptr<LevelSession> session;
 };

@@ -31,6 +31,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/LevelSession.h"
 #include "shooting/Gun.h"
+#include "support/NoFirstLaunch.h"
 
 namespace rb {
 namespace {
@@ -106,6 +107,7 @@ class EffectsTest : public ::testing::Test {
   std::unique_ptr<LevelSession> session;
   GameEffect* effects = nullptr;
   SlotScope emptySlots_ = Slots::AllowEmpty();  // no screens above the rules here
+  test::NoFirstLaunch noFirstLaunch_;           // the level is started from code
   int inUse = 0;                                // bricks and balls of the board, in use all along
 };
 

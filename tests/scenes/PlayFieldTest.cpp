@@ -22,6 +22,7 @@
 #include "scenes/PlayField.h"
 #include "shooting/Ball.h"
 #include "shooting/Gun.h"
+#include "support/NoFirstLaunch.h"
 
 namespace rb {
 namespace {
@@ -32,6 +33,7 @@ class PlayFieldTest : public ::testing::Test {
  protected:
   // The play runs without the screens that later layers put above it.
   SlotScope emptySlots_ = Slots::AllowEmpty();
+  test::NoFirstLaunch noFirstLaunch_;  // the field stays empty
   void SetUp() override {
     HeadlessConfig config;
     config.bootScene = GameSceneIndex::Main;

@@ -138,7 +138,11 @@ TEST_F(OffscreenSmokeTest, AScriptOpensTheSettingsByNameSwitchesSoundAndGoesBack
                             "' --data-dir '" + data + "'",
                         dir_);
   ASSERT_EQ(r.status, 0) << r.err;
+  // A new player's first level is under the popup; its panel's line comes first.
   std::vector<Json> frames = JsonLines(r.out, "frame");
+  ASSERT_FALSE(frames.empty());
+  EXPECT_EQ(frames[0]["name"], "CombatPanel");
+  frames.erase(frames.begin());
   ASSERT_EQ(frames.size(), 2u) << r.out;
   EXPECT_EQ(frames[0]["name"], "SettingPopup");
   EXPECT_EQ(frames[0]["shown"], true);

@@ -14,6 +14,7 @@
 #include "platform/HeadlessRunner.h"
 #include "platform/Math.h"
 #include "scenes/LevelSession.h"
+#include "support/NoFirstLaunch.h"
 
 namespace rb::test {
 
@@ -51,6 +52,7 @@ class TurnFixture : public ::testing::Test {
   bool keepHand = false;
   // The play runs without the screens that later layers put above it.
   SlotScope emptySlots_ = Slots::AllowEmpty();
+  NoFirstLaunch noFirstLaunch_;  // the level is started from code
   std::unique_ptr<HeadlessRunner> runner;
   std::unique_ptr<LevelSession> session;
 };

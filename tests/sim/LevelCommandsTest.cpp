@@ -147,8 +147,9 @@ TEST_F(LevelCommandsTest, ShippedLevelIsWonWithAHandfulOfAimsAndLostToBadOnes) {
   ASSERT_GE(offered.lines.size(), 2u);
   EXPECT_EQ(offered.lines.back()["result"], "revive") << offered.out;
   EXPECT_EQ(offered.lines[offered.lines.size() - 2]["state"], "Revive");
-  // Taken, the revive clears the low bricks (on this short level, all that were left).
-  SimRun revived = Sim("play --level 0 --revive accept" + straight);
+  // Taken for a video, the revive clears the low bricks (on this short level, all that were
+  // left).
+  SimRun revived = Sim("play --level 0 --revive video" + straight);
   ASSERT_EQ(revived.status, 0) << revived.err;
   ASSERT_GE(revived.lines.size(), offered.lines.size());
   for (size_t i = 0; i + 1 < offered.lines.size(); ++i)

@@ -43,6 +43,10 @@ TEST_F(ScriptCommandTest, PrintsEachFrameShownAndHiddenAtItsFrame) {
                            "105 click btnNowhere\n";
   Run r = Sim("script --input " + script + " --frames 130");
   ASSERT_EQ(r.status, 0) << r.err;
+  // A new player is in the first level from the start: its panel's line comes first.
+  ASSERT_FALSE(r.lines.empty());
+  EXPECT_EQ(Json::parse(r.lines[0])["name"], "CombatPanel");
+  r.lines.erase(r.lines.begin());
   ASSERT_EQ(r.lines.size(), 3u);
   Json shown = Json::parse(r.lines[0]);
   EXPECT_EQ(shown["event"], "frame");

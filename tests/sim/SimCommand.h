@@ -51,13 +51,21 @@ inline std::string LevelFile(const std::vector<std::string>& rows,
 class SimCommandTest : public ::testing::Test {
  protected:
   // `jsonLines`: every line printed must be JSON.
+  // The command's own lines (turns, presses, boosters, results) stay in `lines`; the frames,
+  // notices and videos shown on the way go to `events`.
   SimRun Sim(const std::string& args, bool jsonLines = true) {
-    if (jsonLines) return RunSim(args, dir.path().string());
+    if (jsonLines) {
+      SimRun run = RunSim(args, dir.path().string());
+      std::vector<Json> own;
+      for (Json& line : run.lines) (line.contains("event") ? run.events : own).push_back(line);
+      run.lines = std::move(own);
+      return run;
+    }
     std::string out = dir.File("out.txt"), err = dir.File("err.txt");
     std::string command = std::string(REBOUND_SIM_PATH) + " " + args + " >" + out + " 2>" + err;
     int raw = std::system(command.c_str());
     return SimRun{
-        WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadWholeFile(out), ReadWholeFile(err), {}};
+        WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadWholeFile(out), ReadWholeFile(err), {}, {}};
   }
   // A data folder whose mapdata.json replaces the shipped one.
   std::string DataDir(const std::string& mapdata) {

@@ -18,6 +18,7 @@ struct SimRun {
   int status = -1;
   std::string out, err;
   std::vector<Json> lines;
+  std::vector<Json> events;  // where a caller sets the frame, notice and video lines apart
 };
 
 inline std::string ReadWholeFile(const std::string& path) {
@@ -32,7 +33,8 @@ inline SimRun RunSim(const std::string& args, const std::string& scratch) {
   const std::string out = scratch + "/sim-out.txt", err = scratch + "/sim-err.txt";
   const std::string command = std::string(REBOUND_SIM_PATH) + " " + args + " >" + out + " 2>" + err;
   const int raw = std::system(command.c_str());
-  SimRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadWholeFile(out), ReadWholeFile(err), {}};
+  SimRun run{
+      WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadWholeFile(out), ReadWholeFile(err), {}, {}};
   std::istringstream lines(run.out);
   for (std::string line; std::getline(lines, line);) {
     auto json = Json::parse(line, nullptr, false);

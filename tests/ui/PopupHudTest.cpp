@@ -14,6 +14,7 @@
 #include "player/ConstantItemID.h"
 #include "progression/RateUsPopup.h"
 #include "scenes/GameScenes.h"
+#include "support/NoFirstLaunch.h"
 #include "ui/FrameReport.h"
 #include "ui/NotificationText.h"
 #include "ui/PopupHUD.h"
@@ -66,6 +67,7 @@ class PopupHudTest : public ::testing::Test {
 
   // The main scene runs without the screens later layers bring.
   SlotScope emptySlots_ = Slots::AllowEmpty();
+  NoFirstLaunch noFirstLaunch_;  // no level under the popups
   LogCapture logs;
   std::unique_ptr<HeadlessRunner> runner;
   PopupHUD* hud = nullptr;

@@ -466,10 +466,14 @@ class LayoutBuild final : public FieldContext {
           *field = o->GetComponent<RectTransform>();
           return "";
         });
-      } else if (k == "value") {
+      } else if (k == "value" || k == "min" || k == "max") {
         auto v = c.Number(1);
         if (!v)
-          Error(c.Place(path), "value takes a number");
+          Error(c.Place(path), k + " takes a number");
+        else if (k == "min")
+          slider->minValue = static_cast<float>(*v);
+        else if (k == "max")
+          slider->maxValue = static_cast<float>(*v);
         else
           slider->SetValueWithoutNotify(static_cast<float>(*v));
       } else if (k == "interactable") {
