@@ -1,6 +1,8 @@
 #include "tutorial/TutorialSystem.h"
 
 #include "core/Logs.h"
+#include "platform/Screen.h"
+#include "platform/ui/RectTransform.h"
 #include "tutorial/TutorialUI.h"
 
 namespace rb {
@@ -62,9 +64,15 @@ void TutorialSystem::ShowTutorial(std::function<void()> onComplete) {
 
 void TutorialSystem::ShowTutorial(const TutorialStepRequest& step,
                                   std::function<void()> onComplete) {
+  // The hand comes from up and to the right, or from up and to the left for a control near the
+  // right edge (the bomb at the end of the powerup bar), so it stays on the screen.
+  const GameObject* target = step.target.get();
+  const bool nearRightEdge =
+      target && RectTransform::ScreenPointOf(target).x > Screen::width() * kRightEdgeShare;
   SetTimeActiveCanvas(step.canvasDelay)
       .InitPointer(step.pointerActive, step.pointerScale, step.pointerDistance, step.description,
                    step.sizeEffect, step.offsetX)
+      .SetPointerAngle(nearRightEdge ? kFromUpLeft : kFromUpRight)
       .GetData(step.key);
   if (tutorialRegister && step.target) AssignTarget(step.key, 0, step.target.get());
   ShowTutorial(std::move(onComplete));

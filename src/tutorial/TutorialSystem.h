@@ -47,6 +47,10 @@ class TutorialSystem final : public SingletonBindAlive<TutorialSystem>, public I
   void OnAwake() override;
 
  private:
+  static constexpr float kFromUpRight = 225;       // the pointer's usual side angle
+  static constexpr float kFromUpLeft = -45;        // its mirror image
+  static constexpr float kRightEdgeShare = 0.75f;  // of the screen's width
+
   TutorialUI* Overlay() const;
   std::string selectedKey_;
 };
