@@ -13,8 +13,6 @@
 #include "Commands.h"
 #include "LevelRun.h"
 #include "ads/AdsLogicManager.h"
-#include "core/EventDispatcher.h"
-#include "core/EventKey.h"
 #include "core/GameReport.h"
 #include "game/GamesSystem.h"
 #include "hud/CombatPanel.h"

@@ -28,6 +28,8 @@ class CombatPanel : public Frame, public ICombatPanel, public IGunPanel {
   REBOUND_COMPONENT(CombatPanel)
 
  public:
+  // A panel that never woke (it stayed hidden) gets no OnDestroy: it lets go of the bus here.
+  ~CombatPanel() override { Unsubscribe(); }
   static constexpr float kSpeedupAfter = 6;  // game seconds of a volley before double speed
   static constexpr float kSpeedupScale = 2;
   static constexpr float kCounterSeconds = 0.5f;  // real seconds of the score count

@@ -54,6 +54,10 @@ void TopPageInGame::UpdateUI(const EventKey::InventoryChanged& change) {
 }
 
 void TopPageInGame::OnDestroy() {
+  StopListening();
+}
+
+void TopPageInGame::StopListening() {
   if (listening_ && EventDispatcher::HasInstance())
     EventDispatcher::Instance().RemoveListener<EventKey::InventoryChanged>(this, kInventoryTag);
   listening_ = false;

@@ -15,6 +15,8 @@ class TopPageInGame : public Component, public IBindsNodes {
   REBOUND_COMPONENT(TopPageInGame)
 
  public:
+  // A page that never woke gets no OnDestroy: it lets go of the bus here.
+  ~TopPageInGame() override { StopListening(); }
   Handle<ButtonBase> btnClose;
   Handle<Text> txtCoin;
   Handle<ButtonBase> btnPlus;
@@ -30,6 +32,7 @@ class TopPageInGame : public Component, public IBindsNodes {
   void OnDestroy() override;
 
  private:
+  void StopListening();
   bool listening_ = false;
 };
 

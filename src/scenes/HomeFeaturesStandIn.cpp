@@ -1,7 +1,9 @@
 // The home widgets' stand-in place.
 #include "scenes/HomeFeaturesStandIn.h"
 
+#include "game/GamePlayManager.h"
 #include "platform/GameObject.h"
+#include "platform/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
@@ -20,13 +22,22 @@ constexpr float kStripBottom = 40;  // reference pixels above the screen's botto
 }  // namespace
 
 void BuildHomeFeaturesStandIn(GameObject* parent, bool visit) {
-  IHomeFeatures* home = UiLinks::homeFeatures.get();
-  if (!home) return;
-  GameObject* layer = GameObject::Create("Home Features", parent);
-  layer->SetActive(false);
-  layer->AddComponent<Canvas>()->sortingOrder = kOrder;
-  layer->AddComponent<CanvasScaler>()->matchWidthOrHeight = 0.5f;
-  layer->AddComponent<RectTransform>();
+  IHomeFeatures* features = UiLinks::homeFeatures.get();
+  if (!features) return;
+  // On the home canvas when the scene has one (the strip shows and hides with home), else on a
+  // canvas of its own.
+  GameObject* home = nullptr;
+  if (!parent)
+    if (auto* canvases = World::FindObjectOfType<GamePlayManager>(true))
+      home = canvases->homeCanvas.get();
+  GameObject* layer = home;
+  if (!layer) {
+    layer = GameObject::Create("Home Features", parent);
+    layer->SetActive(false);
+    layer->AddComponent<Canvas>()->sortingOrder = kOrder;
+    layer->AddComponent<CanvasScaler>()->matchWidthOrHeight = 0.5f;
+    layer->AddComponent<RectTransform>();
+  }
   GameObject* strip = GameObject::Create("Strip", layer);
   auto* rt = strip->AddComponent<RectTransform>();
   rt->anchorMin = {0, 0};
@@ -34,11 +45,11 @@ void BuildHomeFeaturesStandIn(GameObject* parent, bool visit) {
   rt->pivot = {0.5f, 0};
   rt->anchoredPosition = {0, kStripBottom};
   rt->sizeDelta = {0, kStripHeight};
-  home->AddHomeButtons(strip);
-  layer->SetActive(true);
+  features->AddHomeButtons(strip);
+  if (!home) layer->SetActive(true);
   // A player who has unlocked no level yet goes straight into the first level, not home.
   ResourceManager* resources = ResourceManager::instance();
-  if (visit && resources && resources->PlayerInfo().levelUnlock > 0) home->ActionFrame();
+  if (visit && resources && resources->PlayerInfo().levelUnlock > 0) features->ActionFrame();
 }
 
 }  // namespace rb

@@ -61,8 +61,8 @@ void AddTemplate(PopupHUD& hud, const char* layout) {
 
 void RegisterInterfaceComponents() {
   RegisterAudioComponents();
-  RegisterProgressionComponents();
   RegisterHudComponents();
+  RegisterProgressionComponents();
   ComponentRegistry::Register<SettingsButton>();
   ComponentRegistry::Register<HomeStandIn>();
   VideoFramePresenter::RegisterComponents();
@@ -86,12 +86,12 @@ void EnsureInterface() {
     AddTemplate<SettingPopup>(*hud, "SettingPopup");
     AddTemplate<ConfirmPopup>(*hud, "ConfirmPopup");
     AddTemplate<RewardPopup>(*hud, "RewardPopup");
-    ProgressionScreens::AddTemplates(*hud);
-    layer->AddComponent<ProgressionScreens>();
     // The level flow's popups: the start of a level, the revive offer and the result.
     AddTemplate<StartLevelPopup>(*hud, "StartLevelPopup");
     AddTemplate<RevivePopup>(*hud, "RevivePopup");
     AddTemplate<ResultPopup>(*hud, "ResultPopup");
+    ProgressionScreens::AddTemplates(*hud);
+    layer->AddComponent<ProgressionScreens>();
     GameObject* over = GameObject::Create("Over Popups", layer);
     over->AddComponent<RectTransform>()->Stretch();
     hud->parent = over;

@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "board/LoadResource.h"
+#include "core/EventDispatcher.h"
+#include "core/EventKey.h"
 #include "core/Slot.h"
 #include "hud/CombatPanel.h"
 #include "hud/StartLevelPopup.h"
@@ -72,6 +76,8 @@ class LevelFlowFixture : public ::testing::Test {
   static constexpr int kTurnFrames = 60 * 120;
 
   void TearDown() override {
+    if (EventDispatcher::HasInstance())
+      EventDispatcher::Instance().RemoveListener<EventKey::QuestUpdateValue>(this, 1);
     session.reset();
     runner.reset();
     LoadResource::ResetInstance();
@@ -86,6 +92,9 @@ class LevelFlowFixture : public ::testing::Test {
     config.bootScene = GameSceneIndex::Main;
     runner = std::make_unique<HeadlessRunner>(config, RegisterGameScenes);
     ASSERT_TRUE(runner->Boot());
+    EventDispatcher::Instance().AddListener<EventKey::QuestUpdateValue>(
+        this, 1, std::function<void(EventKey::QuestUpdateValue)>(
+                     [this](EventKey::QuestUpdateValue e) { quests[e.questType] += e.amount; }));
     session = std::make_unique<LevelSession>();
     Step();
   }
@@ -140,6 +149,7 @@ class LevelFlowFixture : public ::testing::Test {
   SlotScope emptySlots_ = Slots::AllowEmpty();
   std::unique_ptr<HeadlessRunner> runner;
   std::unique_ptr<LevelSession> session;
+  std::map<TypeMission, int> quests;  // the progress the missions and the pass were told of
 };
 
 // Rows of a level.

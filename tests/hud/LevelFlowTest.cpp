@@ -56,6 +56,8 @@ TEST_F(LevelFlowTest, FirstLevelStartsAtOnceAndTheWinUnlocksTheNext) {
   Wait(1);
   EXPECT_EQ(result->StarsShown(), 3);
   EXPECT_EQ(Profile().LevelUnLock(), 1);
+  EXPECT_EQ(quests[TypeMission::PassLevels], 1) << "the result of a won level counts once";
+  EXPECT_EQ(quests[TypeMission::GetStart], 3);
   result->OnNextLevel();
   EXPECT_EQ(Profile().Clevel(), 1) << "the next level is the current one";
 
@@ -101,6 +103,7 @@ TEST_F(LevelFlowTest, ReviveCostsExactlyOneHundredCoinsAndComesOncePerLevel) {
     EXPECT_EQ(Open<RevivePopup>(), nullptr);
     WaitForResult();
     EXPECT_FALSE(Open<ResultPopup>()->isWin);
+    EXPECT_EQ(quests[TypeMission::PassLevels], 0) << "a lost level is not passed";
     EXPECT_EQ(PrefData::Instance()->ReviveCount(), 0)
         << "the result gives the next play its revive";
     TearDown();

@@ -24,6 +24,7 @@
 #include "shooting/Ball.h"
 #include "shooting/Gun.h"
 #include "shooting/SliderController.h"
+#include "ui/IngameHUD.h"
 #include "shooting/TurnFixture.h"
 
 namespace rb::test {
@@ -112,6 +113,9 @@ class GunNoShotTest : public GunTest, public ::testing::WithParamInterface<NoSho
 TEST_P(GunNoShotTest, FiresNothing) {
   const NoShotCase& c = GetParam();
   Boot({kOpenField});
+  // The gun's own reading of the pointer: without the panel's buttons under the floor, where a
+  // release is a press on them.
+  if (IngameHUD::HasInstance()) IngameHUD::Instance()->gameObject()->SetActive(false);
   Input::SetExtraTouches(c.extraFingers);
   Press(c.press);
   Drag(c.release);
