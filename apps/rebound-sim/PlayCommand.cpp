@@ -28,6 +28,7 @@
 #include "player/SaveLoad.h"
 #include "powerups/BoosterGroup.h"
 #include "powerups/PowerupGroup.h"
+#include "shooting/Gun.h"
 #include "sqlite/SqliteStore.h"
 #include "tutorial/FeatureIntroductionPopup.h"
 #include "tutorial/TutorialUI.h"
@@ -53,6 +54,8 @@ constexpr int kResultFrames = 60 * 5;
 constexpr int kVideoReadyFrames = 60 * 3;
 // A feature introduction comes in and is confirmed within a second or so.
 constexpr int kIntroductionFrames = 60 * 5;
+// The gun arms again within a moment of a powerup's use.
+constexpr int kArmFrames = 60;
 
 const std::vector<std::string> kPowerups = {"bomb", "more-balls", "bottom-remove", "shield",
                                             "undo"};
@@ -115,8 +118,9 @@ F* OpenPopup() {
 // The play meets the tutorials as a player would and never waits on them: a feature
 // introduction is confirmed as soon as it has come in (the popup does that for a script), and a
 // step still waiting when the script goes on gets its tap: on its target for a step that waits
-// for one (the powerup's own use, then the two free ones), anywhere for the others.
-void SettleTutorials(HeadlessRunner& runner) {
+// for one (the powerup's own use, then the two free ones), anywhere for the others. A tap that
+// used a powerup lets the gun arm again before the volley (undo re-arms it a moment later).
+void SettleTutorials(HeadlessRunner& runner, LevelSession& session) {
   IngameHUD* hud = IngameHUD::HasInstance() ? IngameHUD::Instance() : nullptr;
   if (auto* shown = hud ? hud->GetActiveFrame<FeatureIntroductionPopup>() : nullptr) {
     // Gone, and what it closes onto (the level's start steps) begun.
@@ -129,7 +133,15 @@ void SettleTutorials(HeadlessRunner& runner) {
         kIntroductionFrames);
     runner.Step();
   }
-  if (TutorialUI* tutorial = TutorialUI::Instance()) tutorial->FinishForScript(nullptr);
+  TutorialUI* tutorial = TutorialUI::Instance();
+  if (!tutorial || !tutorial->IsShowing()) return;
+  tutorial->FinishForScript(nullptr);
+  runner.RunUntil(
+      [&session] {
+        const Gun* gun = session.gun();
+        return !gun || gun->CanShoot() || session.Outcome() != LevelOutcome::Playing;
+      },
+      kArmFrames);
 }
 
 int Coins() {
@@ -241,7 +253,7 @@ int PlayCommand(const std::vector<std::string>& args) {
   // The start popup: the boosters are chosen on it, then play (or the bonus play).
   if (!run.classic) {
     runner.Step();
-    SettleTutorials(runner);  // the booster introduction of its level
+    SettleTutorials(runner, session);  // the booster introduction of its level
     std::vector<std::string> refused;
     StartLevelPopup* popup = OpenPopup<StartLevelPopup>();
     BoosterGroup* group = popup ? popup->boosterGroup.get() : nullptr;
@@ -294,7 +306,7 @@ int PlayCommand(const std::vector<std::string>& args) {
       runner.Step();
     }
     if (session.Outcome() != LevelOutcome::Playing) break;  // a powerup won the level
-    SettleTutorials(runner);
+    SettleTutorials(runner, session);
     if (session.Outcome() != LevelOutcome::Playing) break;  // a tutorial's tap won it
     const bool fired = session.Fire(aim);
     bool recalled = false;
