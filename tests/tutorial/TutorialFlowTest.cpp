@@ -180,5 +180,27 @@ TEST(TutorialPlayCommandTest, ThePlayConfirmsTheIntroductionTapsTheStepAndTheSto
   EXPECT_TRUE(lines(second, "tutorial").empty()) << second.out;
 }
 
+// Level 10 of a player who has seen no tutorial: the four start steps come one after the other
+// before the first volley, the undo's after it, and every volley still fires.
+TEST(TutorialPlayCommandTest, EveryStepOfALevelIsSettledAndNoVolleyIsLost) {
+  TempDir dir;
+  const std::string path = dir.File("player.db");
+  ASSERT_EQ(RunSim("progress --unlock 9 --store " + path, dir.path().string()).status, 0);
+  SimRun run = RunSim("play --level 9 --seed 3 --aim 0.1,1 --aim -0.3,1 --store " + path,
+                      dir.path().string());
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> order;
+  for (const Json& line : run.lines) {
+    if (line.contains("tutorial")) order.push_back(line["tutorial"]);
+    if (line.contains("turn")) {
+      order.push_back("volley");
+      EXPECT_FALSE(line.contains("fired")) << line.dump();
+    }
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"ActivePowerupBomb", "ActivePowerupRemoveBottom",
+                                             "ActivePowerupMoreBall", "ActivePowerupShield",
+                                             "volley", "ActivePowerupUndo", "volley"}));
+}
+
 }  // namespace
 }  // namespace rb::test
