@@ -3,12 +3,15 @@
 #include "core/Logs.h"
 #include "platform/Screen.h"
 #include "platform/ui/RectTransform.h"
+#include "player/GameResource.h"
+#include "player/TutorialSystemData.h"
 #include "tutorial/TutorialUI.h"
 
 namespace rb {
 
 void TutorialSystem::OnAwake() {
   TutorialLinks::overlay.Fill(this, this);
+  HomeLinks::tutorial.Fill(this, this);
 }
 
 TutorialUI* TutorialSystem::Overlay() const {
@@ -76,6 +79,23 @@ void TutorialSystem::ShowTutorial(const TutorialStepRequest& step,
       .GetData(step.key);
   if (tutorialRegister && step.target) AssignTarget(step.key, 0, step.target.get());
   ShowTutorial(std::move(onComplete));
+}
+
+void TutorialSystem::ShowPointer(const HomeTutorialStep& step) {
+  const std::string key = TutorialKeyName(static_cast<TutorialKey>(step.key));
+  TutorialUI* ui = Overlay();
+  if (!ui) return;
+  const bool running = ui->IsShowing() && ui->currentInfor && ui->currentInfor->Key == key;
+  SetTimeActiveCanvas(step.activeDelay)
+      .InitPointer(true, step.scale, 1, step.text, kHomeRingSize, 0)
+      .SetPointerAngle(step.angle)
+      .GetData(key)
+      .AssignTarget(key, step.target, step.pointAt);
+  if (running || step.target > 0) return;
+  const bool modes = static_cast<TutorialKey>(step.key) == TutorialKey::ChooseClassicMode;
+  ShowTutorial([modes] {
+    if (modes) GameResource::Instance()->Tutorial()->SetFinishClassicMode(true);
+  });
 }
 
 }  // namespace rb

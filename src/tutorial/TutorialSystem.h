@@ -2,7 +2,8 @@
 //   TutorialSystem::Instance()->SetTimeActiveCanvas(0.1f).InitPointer(true, 1, 1, text, 10, 270)
 //       .GetData(TutorialKey::ActivePowerupBomb).AssignTarget(key, 0, bombButton)
 //       .ShowTutorial([] { /* set the done flag, grant the reward */ });
-// It lives with the overlay and fills TutorialLinks::overlay, the way the lower layers reach it.
+// It lives with the overlay and fills TutorialLinks::overlay and HomeLinks::tutorial, the ways
+// the lower layers reach it.
 // A key the register lacks shows nothing: one log line, and the feature goes on (its completion
 // runs at once), so a content mistake never stops a level.
 #pragma once
@@ -13,12 +14,15 @@
 #include "core/SingletonBind.h"
 #include "tutorial/TutorialInfor.h"
 #include "tutorial/TutorialLinks.h"
+#include "ui/HomeLinks.h"
 
 namespace rb {
 
 class TutorialUI;
 
-class TutorialSystem final : public SingletonBindAlive<TutorialSystem>, public ITutorialOverlay {
+class TutorialSystem final : public SingletonBindAlive<TutorialSystem>,
+                             public ITutorialOverlay,
+                             public IHomeTutorial {
   REBOUND_COMPONENT(TutorialSystem)
 
  public:
@@ -42,6 +46,9 @@ class TutorialSystem final : public SingletonBindAlive<TutorialSystem>, public I
 
   // The lower layers' request: one chain with the request's values.
   void ShowTutorial(const TutorialStepRequest& step, std::function<void()> onComplete) override;
+  // The home screen's: its first step starts the tutorial of the step's key, a later one points
+  // the running tutorial at its target when it gets there. The mode tutorial's end marks it done.
+  void ShowPointer(const HomeTutorialStep& step) override;
 
  protected:
   void OnAwake() override;
@@ -50,6 +57,7 @@ class TutorialSystem final : public SingletonBindAlive<TutorialSystem>, public I
   static constexpr float kFromUpRight = 225;       // the pointer's usual side angle
   static constexpr float kFromUpLeft = -45;        // its mirror image
   static constexpr float kRightEdgeShare = 0.75f;  // of the screen's width
+  static constexpr float kHomeRingSize = 10;       // the pointer's ring on a home control
 
   TutorialUI* Overlay() const;
   std::string selectedKey_;
