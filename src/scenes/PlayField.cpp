@@ -188,8 +188,9 @@ PlayField BuildPlayField(GameObject* parent) {
   GameObject* hand = Child("Hand", handGroup, Vector3(-4, -2, 0));
   AddSprite(hand, "hand", {1.2f, 1.2f}, Color::white(), kOrderHand)->drawMode =
       SpriteDrawMode::Simple;
-  // The aiming hint under the hand's sweep, shown and hidden with it (the very first level).
-  GameObject* hintObject = Child("Aim Hint", handGroup, Vector3(0, -3.1f, 0));
+  // The aiming hint under the hand's sweep, between the bottom line and the gun, shown and
+  // hidden with it (the very first level).
+  GameObject* hintObject = Child("Aim Hint", handGroup, Vector3(0, -4.3f, 0));
   hintObject->transform().SetLocalScale(Vector3(0.01f, 0.01f, 1));
   auto* hintCanvas = hintObject->AddComponent<Canvas>();
   hintCanvas->renderMode = RenderMode::WorldSpace;
