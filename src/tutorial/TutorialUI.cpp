@@ -349,13 +349,30 @@ void TutorialUI::Highlight(GameObject* target) {
   UiAction hook = UiAction::Tagged(this, kHookTag, [self] {
     if (TutorialUI* ui = self.get()) ui->OnTargetClick();
   });
-  if (auto* button = target->GetComponent<ButtonBase>()) {
+  const bool waitsForTap = step && step->DescriptType == rb::DescriptType::ClickTarget;
+  // A card whose button is a part of it (a mode of the mode list) is pressed through that button.
+  ButtonBase* button = target->GetComponent<ButtonBase>();
+  RippleButton* ripple = button ? nullptr : target->GetComponent<RippleButton>();
+  if (!button && !ripple && waitsForTap) {
+    for (ButtonBase* inner : target->GetComponentsInChildren<ButtonBase>())
+      if (inner->gameObject()->activeInHierarchy()) {
+        button = inner;
+        break;
+      }
+    if (!button)
+      for (RippleButton* inner : target->GetComponentsInChildren<RippleButton>())
+        if (inner->gameObject()->activeInHierarchy()) {
+          ripple = inner;
+          break;
+        }
+  }
+  if (button) {
     button->onClick.AddListener(hook);
     lift_.hookedButton = button;
-  } else if (auto* ripple = target->GetComponent<RippleButton>()) {
+  } else if (ripple) {
     ripple->onClick.AddListener(hook);
     lift_.hookedButton = ripple;
-  } else if (step && step->DescriptType == rb::DescriptType::ClickTarget) {
+  } else if (waitsForTap) {
     auto* added = target->AddComponent<ButtonBase>();
     added->clickScale = 1;
     added->onClick.AddListener(hook);
@@ -603,12 +620,11 @@ void TutorialUI::FinishForScript(const GameObject* pressTarget) {
     } else if (target && TargetReady(target)) {
       if (oldTarget.get() != target) Highlight(target);
       // A tap on the target, as the player would give it: its own action, then the step.
-      if (auto* button = target->GetComponent<ButtonBase>())
+      Component* hooked = lift_.hookedButton.get();
+      if (auto* button = dynamic_cast<ButtonBase*>(hooked))
         button->Click();
-      else if (auto* ripple = target->GetComponent<RippleButton>())
+      else if (auto* ripple = dynamic_cast<RippleButton*>(hooked))
         ripple->Click();
-      else if (ButtonBase* added = lift_.addedButton.get())
-        added->Click();
       else if (lift_.sprite)
         OnTargetClick();
     }

@@ -241,36 +241,39 @@ TEST_F(TutorialUITest, TheLinkOfTheLowerLayersRunsOneChainWithTheRequestsValues)
 TEST_F(TutorialUITest, TheHomeStepsPointAtTheModeTabThenTheFirstModeAndTheEndMarksTheModesDone) {
   int tabClicks = 0, modeClicks = 0;
   ButtonBase* tab = MakeButton("modeTab", {300, -900}, &tabClicks);
-  ButtonBase* mode = MakeButton("classicMode", {0, 200}, &modeClicks);
-  mode->gameObject()->SetActive(false);  // the mode list opens with the tab
-  tab->AddListener([&] { mode->gameObject()->SetActive(true); });
+  // A mode's card, pressed through its own play button.
+  GameObject* card = MakeElement("classicCard", screen, {0, 200});
+  ButtonBase* play = MakeElement("btnPlay", card)->AddComponent<ButtonBase>();
+  play->AddListener([&] { ++modeClicks; });
+  card->SetActive(false);  // the mode list opens with the tab
+  tab->AddListener([&] { card->SetActive(true); });
   AddTutorial("ChooseClassicMode", {{"", DescriptType::ClickTarget, TargetType::NeedTarget},
                                     {"", DescriptType::ClickTarget, TargetType::NeedTarget}});
   ASSERT_TRUE(HomeLinks::tutorial.IsFilled());
-  auto point = [](int target, ButtonBase* at, float scale, float angle, std::string text) {
+  auto point = [](int target, GameObject* at, float scale, float angle, std::string text) {
     HomeTutorialStep step;
     step.key = static_cast<int>(TutorialKey::ChooseClassicMode);
     step.target = target;
-    step.pointAt = at->gameObject();
+    step.pointAt = at;
     step.scale = scale;
     step.angle = angle;
     step.text = std::move(text);
     step.activeDelay = 0.1f;
     HomeLinks::tutorial.get()->ShowPointer(step);
   };
-  point(0, tab, 1.5f, 270, "");
+  point(0, tab->gameObject(), 1.5f, 270, "");
   Wait(0.2f);
   EXPECT_EQ(TopmostAt(CentreOf(tab->gameObject())), tab->gameObject());
-  Tap(CentreOf(mode->gameObject()));  // still hidden and under the catcher
+  Tap(CentreOf(card));  // still hidden and under the catcher
   Tap(CentreOf(tab->gameObject()));
   EXPECT_EQ(tabClicks, 1);
   EXPECT_EQ(ui->descriptIndex, 1);
-  point(1, mode, 1, -710, "Don't forget to try other modes. It will be fun!");
+  point(1, card, 1, -710, "Don't forget to try other modes. It will be fun!");
   EXPECT_EQ(ui->descriptIndex, 1) << "the running tutorial goes on; it does not start again";
   Wait(0.2f);
   EXPECT_EQ(ui->pointer->descriptionText->text, "Don't forget to try other modes. It will be fun!");
   EXPECT_FALSE(GameResource::Instance()->Tutorial()->FinishClassicMode());
-  Tap(CentreOf(mode->gameObject()));
+  Tap(CentreOf(play->gameObject()));
   EXPECT_EQ(modeClicks, 1);
   EXPECT_FALSE(CatcherUp());
   EXPECT_TRUE(GameResource::Instance()->Tutorial()->FinishClassicMode());
