@@ -10,13 +10,14 @@
 #include "board/LoadResource.h"
 #include "board/TemplateCached.h"
 #include "game/ClassicModeData.h"
+#include "game/GamePlayManager.h"
 #include "game/GamesSystem.h"
+#include "hud/LevelFlowLinks.h"
 #include "platform/Assets.h"
 #include "platform/Clock.h"
 #include "platform/Debug.h"
 #include "player/PrefData.h"
 #include "scenes/GameScenes.h"
-#include "scenes/HomeStandIn.h"
 #include "sqlite/SqliteStore.h"
 
 namespace rb::sim {
@@ -137,7 +138,9 @@ bool LevelRun::Start(int levelNumber, uint64_t seed, std::string& error) {
   config.store = store.get();
   runner = std::make_unique<HeadlessRunner>(config, RegisterGameScenes);
   if (!runner->Boot()) return error = "the main scene did not boot", false;
-  // The scene's own start: home, or for a new player the first level at once.
+  // A tool's play: the in-game canvas from the first frame, without the home screen's visit (its
+  // gifts would change the coins the play reports).
+  if (GamePlayManager::Initialized()) GamePlayManager::Instance()->ActiveCanvas(false);
   runner->Step();
 
   if (classic) {
@@ -160,7 +163,7 @@ bool LevelRun::Start(int levelNumber, uint64_t seed, std::string& error) {
   // As the level list would: the level's start popup, which builds its board (and starts the
   // very first level at once).
   session = std::make_unique<LevelSession>();
-  HomeStandIn::SelectLevel(level);
+  LevelFlowLinks::SelectLevel(level);
   if (session->gun() && session->loader() && session->loader()->LengthBlock() > 0) return true;
   error = firstError.empty() ? "level " + std::to_string(level) + " did not open" : firstError;
   return false;

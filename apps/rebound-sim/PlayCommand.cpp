@@ -28,6 +28,7 @@
 #include "player/SaveLoad.h"
 #include "powerups/BoosterGroup.h"
 #include "powerups/PowerupGroup.h"
+#include "progression/ShopFrame.h"
 #include "shooting/Gun.h"
 #include "sqlite/SqliteStore.h"
 #include "tutorial/FeatureIntroductionPopup.h"
@@ -302,8 +303,12 @@ int PlayCommand(const std::vector<std::string>& args) {
       line["turn"] = turn;
       line["paid"] = PressPowerup(use.powerup);
       Print(line);
-      // The shop opened from play comes back at once while it is not in the build.
       runner.Step();
+      // Short of coins, the shop opened over the play: the player leaves it without buying.
+      if (ShopFrame* shop = OpenPopup<ShopFrame>()) {
+        shop->Close();
+        runner.RunUntil([] { return OpenPopup<ShopFrame>() == nullptr; }, kReviveSettleFrames);
+      }
     }
     if (session.Outcome() != LevelOutcome::Playing) break;  // a powerup won the level
     SettleTutorials(runner, session);

@@ -1,13 +1,18 @@
 // `rebound-sim sort`: plays moves on a sort level in the headless sort scene, as taps on the
 // tubes, and prints one JSON line per move and a result line; with --store the progress is
-// saved there when the run quits, as the game saves it.
+// saved there when the run quits, as the game saves it. --extra-tube video asks for a rewarded
+// video as the panel's video button does and lets it play out in the video frame (--ads sets how
+// the simulated providers behave); its video and notice lines are printed as they come.
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 
+#include "AdsOption.h"
 #include "Commands.h"
 #include "Options.h"
+#include "ads/AdsLogicManager.h"
+#include "core/GameReport.h"
 #include "platform/Assets.h"
 #include "platform/Clock.h"
 #include "platform/Debug.h"
@@ -26,7 +31,10 @@ namespace rb::sim {
 namespace {
 
 constexpr const char* kRunTime = "2026-01-01T12:00:00";
-constexpr int kMaxMoveFrames = 60 * 10;  // a move's flight and landing take well under a second
+constexpr int kMaxMoveFrames = 60 * 10;   // a move's flight and landing take well under a second
+constexpr int kReadyWaitFrames = 60 * 3;  // the video providers' first loads
+constexpr int kVideoEndFrames = 60 * 60;  // far beyond any video
+constexpr int kRewardFrames = 30;         // the reward's callback runs a frame or two later
 
 bool ParseWhole(std::string_view text, int& value) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -39,14 +47,6 @@ bool ParseMove(const std::string& text, std::pair<int, int>& move) {
   return ParseWhole(std::string_view(text).substr(0, comma), move.first) &&
          ParseWhole(std::string_view(text).substr(comma + 1), move.second);
 }
-
-// Until the rewarded video service reaches the headless runner, a video is watched to the end.
-class WatchedVideo final : public ISortRewardedVideo {
- public:
-  void ShowRewardVideo(std::function<void()> onSuccess) override {
-    if (onSuccess) onSuccess();
-  }
-};
 
 }  // namespace
 
@@ -67,8 +67,10 @@ int SortCommand(const std::vector<std::string>& args) {
   }
   Options options;
   std::string error;
-  if (!options.Parse(rest, {"level", "store", "extra-tube", "data"}, error))
+  if (!options.Parse(rest, {"level", "store", "extra-tube", "data", "ads"}, error))
     return Fail("sort", error);
+  HeadlessConfig config;
+  if (!ReadAdsMode(options, config.adsMode, error)) return Fail("sort", error);
   auto levelText = options.Get("level");
   if (!levelText) return Fail("sort", "--level N is required");
   int level = 0;
@@ -104,15 +106,15 @@ int SortCommand(const std::vector<std::string>& args) {
     ~SinkGuard() { Debug::RemoveSink(id); }
   } guard{sink};
 
-  HeadlessConfig config;
   Ticks::Parse(kRunTime, config.nowTicks);
   config.bootScene = GameSceneIndex::Sort;
   config.store = store.get();
   HeadlessRunner runner(config, RegisterGameScenes);
   if (!runner.Boot()) return Fail("sort", "the sort scene did not boot");
-  runner.Step();  // the scene starts: the mode is entered at the highest unlocked level
   SortController* controller = SortController::Instance();
   if (!controller) return Fail("sort", "the sort scene has no puzzle");
+  // The scene starts: its panel sets the mode's level up (a frame after the scene).
+  runner.RunUntil([controller] { return controller->BoardLevel() >= 0; }, 5);
   BrickSortModeData& data = SortController::Data();
   if (level > SortLevels::kLastLevel)
     return Fail("sort", "level " + std::to_string(level) + " is beyond the last level (" +
@@ -128,18 +130,28 @@ int SortCommand(const std::vector<std::string>& args) {
     runner.RunUntil([&] { return !controller->MovingTween().IsActive(); }, kMaxMoveFrames);
   };
 
-  WatchedVideo video;
   if (!extra.empty()) {
     bool added = false;
     if (extra == "coins") {
       added = controller->AddTubeByCoin();
     } else {
-      ISortRewardedVideo* saved = SortLinks::rewardedVideo;
-      if (!SortLinks::rewardedVideo) SortLinks::rewardedVideo = &video;
-      controller->AddTubeByAds();
-      runner.Step();
+      // The video's own line (or the notice when there is none) is printed as the game reports
+      // it, and tells that the video is over.
+      bool over = false;
+      GameReport::SetPrinter([&over, &runner](const Json& event) {
+        const std::string kind = event.value("event", "");
+        if (kind != "video" && kind != "notice") return;
+        std::printf("%s\n", DumpJson(GameReport::WithFrame(event, runner.Frame())).c_str());
+        over = true;
+      });
+      runner.RunUntil([] { return AdsLogicManager::CanShowRewardVideo(); }, kReadyWaitFrames);
+      if (controller->AddTubeByAds()) {
+        runner.RunUntil([&over] { return over; }, kVideoEndFrames);
+        // The reward comes on a frame after the video closed.
+        runner.RunUntil([&] { return controller->LimitTube(); }, kRewardFrames);
+      }
       added = controller->LimitTube();
-      SortLinks::rewardedVideo = saved;
+      GameReport::SetPrinter({});
     }
     Json line = Json::object();
     line["extraTube"] = extra;

@@ -26,7 +26,8 @@ const std::vector<Command>& AllCommands() {
        "generate-levels --out DIR [--seed S] [--count N] [--keep FILE] [--jobs J] [--trace on]",
        &GenerateCommand},
       {"sort",
-       "sort --level N [--store FILE] [--extra-tube coins|video] --move A,B [--move A,B ...]",
+       "sort --level N [--data DIR] [--store FILE] [--extra-tube coins|video] [--ads MODE] "
+       "--move A,B [--move A,B ...]",
        &SortCommand},
       {"sort-verify", "sort-verify [--data DIR] [--from A] [--to B]", &SortVerifyCommand},
       {"sort-generate", "sort-generate [--seed S] [--count N] [--out FILE]", &SortGenerateCommand},

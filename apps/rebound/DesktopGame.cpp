@@ -17,6 +17,8 @@
 #include "core/Format.h"
 #include "core/GameReport.h"
 #include "core/IngameConsole.h"
+#include "game/GamePlayManager.h"
+#include "hud/LevelFlowLinks.h"
 #include "platform/Clock.h"
 #include "platform/Debug.h"
 #include "platform/HeadlessDevices.h"
@@ -36,10 +38,7 @@
 #include "platform/tween/Tweens.h"
 #include "player/SaveLoad.h"
 #include "scenes/GameScenes.h"
-#include "scenes/HomeFeaturesStandIn.h"
-#include "scenes/HomeStandIn.h"
 #include "scenes/PlayReport.h"
-#include "scenes/SortStandInHud.h"
 #include "sdl/ConsoleView.h"
 #include "sdl/FrameRenderer.h"
 #include "sdl/FrameStats.h"
@@ -50,6 +49,7 @@
 #include "sort/BrickSortModeData.h"
 #include "sort/SortController.h"
 #include "sort/SortEvents.h"
+#include "sort/SortIngameHUD.h"
 #include "sqlite/SqliteStore.h"
 #include "tutorial/TutorialUI.h"
 #include "ui/NotificationText.h"
@@ -113,6 +113,11 @@ struct DesktopGame::Impl {
 
   bool OpenStore();
   void InstallServices();
+  // The developer options open a play (or the sort scene) at once; otherwise the logo scene
+  // moves on to the loader and the home screen by itself.
+  bool DirectStart() const;
+  // The --report watcher of the main scene's plays, each time the main scene is loaded.
+  void AddPlayFlow();
   void UninstallServices();
   void Boot();
   void ReportSortPlay();
@@ -212,42 +217,55 @@ void DesktopGame::Impl::InstallReport() {
   });
 }
 
+bool DesktopGame::Impl::DirectStart() const {
+  return o.level > 0 || o.modeGiven || o.scene != "main" || o.stress > 0 || !o.showFrame.empty();
+}
+
 void DesktopGame::Impl::Boot() {
   if (o.report) InstallReport();
   RegisterGameScenes();
-  // The start-up scene loads the player's documents; the main scene follows.
+  // The start-up scene loads the player's documents; by itself it moves on to the home screen
+  // behind the loader's cover.
   SceneManager::LoadScene(GameSceneIndex::Logo);
+  sdl::ArtBook::RegisterFieldSprites();
+  GameObject* consoleObject = GameObject::Create("Ingame Console");
+  GameObject::DontDestroyOnLoad(consoleObject);
+  console = consoleObject->AddComponent<IngameConsole>();
+  if (o.report) ReportSortPlay();
+  if (!DirectStart()) return;
+
   World::Step(kOffscreenDelta);
   const int scene =
       o.scene == "sort" && o.stress == 0 ? GameSceneIndex::Sort : GameSceneIndex::Main;
   if (SceneManager::ActiveSceneIndex() != scene) SceneManager::LoadScene(scene);
-  sdl::ArtBook::RegisterFieldSprites();
-
-  GameObject* consoleObject = GameObject::Create("Ingame Console");
-  console = consoleObject->AddComponent<IngameConsole>();
   if (scene == GameSceneIndex::Sort) {
-    if (SortStandInHud* hud = World::FindObjectOfType<SortStandInHud>(); hud && o.sortLevel >= 0)
+    if (SortIngameHUD* hud = World::FindObjectOfType<SortIngameHUD>(); hud && o.sortLevel >= 0)
       hud->startLevel = o.sortLevel;
-    if (o.report) ReportSortPlay();
     return;
   }
   if (o.stress > 0) {
     stress = StressDriver::AddToScene(o.stress);
     return;
   }
+  // --scene home: the home screen, even for a new player (who would go into level 1).
+  if (o.scene == "home" && GamePlayManager::Initialized())
+    GamePlayManager::Instance()->ActiveCanvas(true);
   // The developer options open a play as the mode list and the level list would, once the
-  // scene's own start (home, or the first level's start popup) has run.
+  // scene's own start (home, or a new player's first level) has run.
   const bool classic = o.classic;
   const int level = o.level - 1;
-  Tweens::DelayedCall(0, [classic, level] {
-    if (classic)
-      HomeStandIn::PlayClassic();
-    else if (level >= 0)
-      HomeStandIn::SelectLevel(level);
-  });
+  if (classic || level >= 0)
+    Tweens::DelayedCall(0, [classic, level] {
+      if (classic)
+        LevelFlowLinks::StartClassic();
+      else
+        LevelFlowLinks::SelectLevel(level);
+    });
+  AddPlayFlow();
+}
+
+void DesktopGame::Impl::AddPlayFlow() {
   PlayReport* report = PlayReport::AddToScene();
-  // Until the home screen holds them; a previewed popup stays alone.
-  BuildHomeFeaturesStandIn(nullptr, o.showFrame.empty());
   if (o.report) {
     Impl* self = this;
     report->onTurn = [self](const PlayReport::TurnReport& r) {
@@ -466,6 +484,8 @@ void DesktopGame::Impl::Loop() {
         o.offscreen || recorder.IsOpen() ? kOffscreenDelta : std::clamp(real, 0.f, kMaxDelta);
     const Uint64 t0 = SDL_GetPerformanceCounter();
     World::Step(delta);
+    // The main scene came in (from the logo, or back from the sort scene): it gets its driver.
+    if (!flow && !stress && SceneManager::ActiveSceneIndex() == GameSceneIndex::Main) AddPlayFlow();
     const Uint64 t1 = SDL_GetPerformanceCounter();
     RenderList::Build(frame);
     const Uint64 t2 = SDL_GetPerformanceCounter();

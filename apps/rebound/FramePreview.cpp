@@ -5,6 +5,7 @@
 #include "ads/AdsLogicManager.h"
 #include "audio/SettingPopup.h"
 #include "hud/CombatPanel.h"
+#include "hud/LevelFlowLinks.h"
 #include "hud/ResultPopup.h"
 #include "hud/RevivePopup.h"
 #include "hud/StartLevelPopup.h"
@@ -14,12 +15,13 @@
 #include "player/ConstantItemID.h"
 #include "player/PlayerInfo.h"
 #include "player/ResourceManager.h"
+#include "progression/BallFrame.h"
 #include "progression/DailyMissionPopup.h"
 #include "progression/DailyRewardPopup.h"
 #include "progression/RateUsPopup.h"
 #include "progression/RoyalPassPopup.h"
+#include "progression/ShopFrame.h"
 #include "progression/SpecialOfferPopup.h"
-#include "scenes/HomeStandIn.h"
 #include "ui/PopupHUD.h"
 
 namespace rb::app {
@@ -57,7 +59,7 @@ void ShowLevelFlowPreview(const std::string& frameName) {
       // player who has unlocked one.
       const int unlocked = profile.levelUnlock;
       profile.levelUnlock = std::max(unlocked, 1);
-      HomeStandIn::SelectLevel(profile.Clevel());
+      LevelFlowLinks::SelectLevel(profile.Clevel());
       profile.levelUnlock = unlocked;
     } else if (frameName == "PausePopup") {
       if (CombatPanel* panel = CombatPanel::Instance()) panel->Pause();
@@ -79,7 +81,7 @@ namespace {
 const char* const kFrames[] = {
     "ConfirmPopup",      "RewardPopup",      "SettingPopup",      "VideoFrame",  "RoyalPassPopup",
     "DailyMissionPopup", "DailyRewardPopup", "SpecialOfferPopup", "RateUsPopup", "StartLevelPopup",
-    "PausePopup",        "RevivePopup",      "ResultPopup"};
+    "PausePopup",        "RevivePopup",      "ResultPopup",       "BallFrame",   "ShopFrame"};
 
 }  // namespace
 
@@ -105,6 +107,10 @@ void ShowFramePreview(const std::string& frameName) {
     hud->ShowRevivePopup({{ConstantItemID::CoinId, 100}, {ConstantItemID::GemId, 5}, {64, 1}});
   } else if (frameName == "SettingPopup") {
     hud->Show<SettingPopup>();
+  } else if (frameName == "BallFrame") {
+    hud->Show<BallFrame>();
+  } else if (frameName == "ShopFrame") {
+    hud->Show<ShopFrame>();
   } else if (frameName == "RoyalPassPopup") {
     hud->Show<RoyalPassPopup>();
   } else if (frameName == "DailyMissionPopup") {

@@ -41,24 +41,28 @@ std::string UsageText() {
          "  --stress N              frame-cost scene: volleys of N balls fired by themselves;\n"
          "                          while a whole volley is up, bombs break the full board\n"
          "                          (progress is not kept)\n"
-         "  --scene main|sort       open the level play (default) or the tube sort puzzle\n"
-         "                          at the highest unlocked sort level\n"
+         "  --scene main|home|sort  open the home screen after the logo (default), open it at\n"
+         "                          once without the logo and the loader, even for a new\n"
+         "                          player (home), or go\n"
+         "                          straight to the tube sort puzzle at its highest unlocked\n"
+         "                          level\n"
          "  --sort-level N          with --scene sort: open sort level N (0-based) instead\n"
          "  --record FILE           write the play's pointer and key input as an input script\n"
          "                          (every frame then steps 1/60 s, so it replays exactly)\n"
-         "  --show-frame NAME       open a popup at start, with sample content, to look at its\n"
-         "                          layout (ConfirmPopup, RewardPopup, SettingPopup,\n"
-         "                          RoyalPassPopup, DailyMissionPopup, DailyRewardPopup,\n"
-         "                          SpecialOfferPopup, RateUsPopup, and the level flow's\n"
-         "                          StartLevelPopup, PausePopup, RevivePopup, ResultPopup), or\n"
-         "                          play a rewarded video as soon as one is loaded (VideoFrame)\n"
+         "  --show-frame NAME       open a popup at start, over the home screen, with sample\n"
+         "                          content, to look at its layout (ConfirmPopup, RewardPopup,\n"
+         "                          SettingPopup, BallFrame, ShopFrame, RoyalPassPopup,\n"
+         "                          DailyMissionPopup, DailyRewardPopup, SpecialOfferPopup,\n"
+         "                          RateUsPopup; the level flow's StartLevelPopup, PausePopup,\n"
+         "                          RevivePopup and ResultPopup over a level), or play a\n"
+         "                          rewarded video as soon as one is loaded (VideoFrame)\n"
          "  --now YYYY-MM-DDTHH:MM:SS\n"
          "                          start the local clock there; it runs on with the game\n"
          "                          (the daily gifts, missions and the royal pass follow it)\n"
-         "  --mode level|classic    developer option: classic starts a classic game at once, as\n"
-         "                          the mode list would (default level)\n"
-         "  --level N               developer option: open level N's start popup first (as the\n"
-         "                          level list would), then go on from there\n"
+         "  --mode level|classic    developer option: skip the logo and the loader; classic\n"
+         "                          starts a classic game at once, as the mode list would\n"
+         "  --level N               developer option: the same, opening level N's start popup\n"
+         "                          (as the level list would), then going on from there\n"
          "  --bomb-at N             developer option: the bomb powerup goes off at frame N, free\n"
          "                          (repeatable; B does the same in the window)\n"
          "  --ads MODE              rewarded videos, from local simulated providers: ready\n"
@@ -108,8 +112,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
       }
     } else if (a == "--scene") {
       if (!value(o.scene)) return false;
-      if (o.scene != "main" && o.scene != "sort") {
-        error = "--scene takes main or sort, not '" + o.scene + "'";
+      if (o.scene != "main" && o.scene != "home" && o.scene != "sort") {
+        error = "--scene takes main, home or sort, not '" + o.scene + "'";
         return false;
       }
     } else if (a == "--sort-level") {
@@ -125,6 +129,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
         return false;
       }
       o.classic = v == "classic";
+      o.modeGiven = true;
     } else if (a == "--level") {
       if (!value(v)) return false;
       if (!ParseNumber(v, o.level) || o.level < 1) {

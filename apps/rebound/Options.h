@@ -27,12 +27,13 @@ struct Options {
   bool report = false;         // one JSON line per finished turn and one at exit, on stdout
   bool profile = false;        // frame-cost figures at exit, on stdout
   int stress = 0;              // > 0: the frame-cost scene with this many balls a volley
-  std::string scene = "main";  // the scene opened after start-up: "main" or "sort"
+  std::string scene = "main";  // after start-up: "main", "home" (at once, no logo) or "sort"
   int sortLevel = -1;          // >= 0: the sort scene opens this level (0-based)
   std::optional<int64_t> now;  // the local time the clock starts at (ticks); unset: the machine's
   std::string record;          // write the play's input as a script to this file
   std::string showFrame;       // open this popup at start (see PreviewFrameNames)
   bool classic = false;        // --mode classic: start classic games instead of the level
+  bool modeGiven = false;      // --mode was given: open straight into that play
   std::vector<int> bombAt;     // developer option: frames at which the bomb goes off
   int level = 0;  // developer option: the first level to play (1-based); 0: the profile's
   // How the simulated rewarded-video providers behave.

@@ -139,6 +139,12 @@ Art ArtBook::Make(const ArtRecipe& recipe) {
     case ArtKind::PlayIcon:
       p = PlayArt::Draw(recipe.index, std::max(recipe.width, 16));
       break;
+    case ArtKind::Backdrop:
+      p = ArtGenerator::Background(std::max(recipe.width, 16), std::max(recipe.height, 16));
+      break;
+    case ArtKind::UiBadge:
+      p = UiArt::Badge(recipe.icon, recipe.index, std::max(recipe.width, 16));
+      break;
   }
   return FromPixmap(p, recipe);
 }

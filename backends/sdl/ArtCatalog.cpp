@@ -80,7 +80,7 @@ bool FromInterface(const std::string& name, ArtRecipe& out) {
     out.icon = icon;
     return sized(ArtKind::UiIcon);
   }
-  if (name == "ui_missing") return sized(ArtKind::UiMissing);
+  // The level flow's pictures: the powerups and boosters in their own colours, and its icons.
   if (int play = PlayArt::KindOf(name)) {
     out.index = play;
     out.ownColors = PlayArt::OwnColors(play);
@@ -90,6 +90,34 @@ bool FromInterface(const std::string& name, ArtRecipe& out) {
       return true;
     }
     return sized(ArtKind::PlayIcon);
+  }
+  int colour = 0;
+  if (UiIcon glyph = UiArt::BadgeOf(name, colour); glyph != UiIcon::None) {
+    out.kind = ArtKind::UiBadge;
+    out.icon = glyph;
+    out.index = colour;
+    out.ownColors = true;
+    const bool listed = Sprites::Has(name);
+    out.width = out.height = listed ? static_cast<int>(Sprites::Get(name).pixelSize.x) : 128;
+    return true;
+  }
+  if (name == "ui_missing") return sized(ArtKind::UiMissing);
+  if (name == "backdrop") {
+    sized(ArtKind::Backdrop);
+    out.ownColors = true;
+    return true;
+  }
+  // Brick pictures in the interface ("tile_<kind>_<band>"): the board's own brick art.
+  if (name.rfind("tile_", 0) == 0) {
+    int id = -1, band = 0;
+    const std::string rest = name.substr(5);
+    auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), id);
+    if (ec == std::errc() && id >= 0) {
+      if (end != rest.data() + rest.size() && *end == '_')
+        std::from_chars(end + 1, rest.data() + rest.size(), band);
+      out = BrickRecipe(ArtCatalog::LookOfKind(id), band);
+      return true;
+    }
   }
   if (!Sprites::Has(name)) return false;
   if (IntroArt::IsPointer(name)) return sized(ArtKind::TutorialPointer);

@@ -18,10 +18,13 @@ class FrameStats {
 
   // The value below which `p` percent of the frames' totals lie (nearest rank); 0 when empty.
   double Percentile(double p) const;
+  // The same of the game logic alone.
+  double LogicPercentile(double p) const;
   // Shares of the summed time, 0..1.
   double LogicShare() const;
   double DrawShare() const;  // drawing together with building the list it draws
-  // {"frames":..,"medianMs":..,"p99Ms":..,"logicShare":..,"drawShare":..}
+  // {"frames":..,"medianMs":..,"p99Ms":..,"logicShare":..,"drawShare":..,"logicP99Ms":..,
+  //  "logicMaxMs":..}
   std::string Json() const;
 
  private:

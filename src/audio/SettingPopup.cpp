@@ -14,6 +14,7 @@ void SettingPopup::BindFields(NodeBinder& b) {
   b.Bind("btnClose", btnClose)
       .Bind("btnSliderSound", btnSliderSound)
       .Optional("btnSliderVibration", btnSliderVibration)
+      .Optional("btnSliderSymbols", btnSliderSymbols)
       .Bind("btnLenguage", btnLenguage)
       .Bind("btnRateUs", btnRateUs)
       .Bind("txtVersion", txtVersion);
@@ -25,6 +26,8 @@ void SettingPopup::OnInitialize(HUDBase* owner) {
   if (ButtonBase* b = btnSliderSound.get()) b->AddListener(this, &SettingPopup::ChangeSound, true);
   if (ButtonBase* b = btnSliderVibration.get())
     b->AddListener(this, &SettingPopup::ChangeVibration, true);
+  if (ButtonBase* b = btnSliderSymbols.get())
+    b->AddListener(this, &SettingPopup::ChangeSymbols, true);
   if (ButtonBase* b = btnLenguage.get())
     b->AddListener(this, &SettingPopup::ShowListLengauge, true);
   if (ButtonBase* b = btnRateUs.get()) b->AddListener(this, &SettingPopup::ShowRateUs, true);
@@ -35,6 +38,11 @@ void SettingPopup::OnShow(Callback onCompleted, bool instant) {
   SoundManager* sound = SoundManager::Instance();
   if (ButtonSliderOnOff* s = btnSliderSound.get()) s->Show(sound && sound->SoundEffectEnable());
   if (ButtonSliderOnOff* s = btnSliderVibration.get()) s->Show(sound && sound->Vibration());
+  if (ButtonSliderOnOff* s = btnSliderSymbols.get()) {
+    ISettingSwitch* setting = symbols.get();
+    s->gameObject()->SetActive(setting != nullptr);
+    if (setting) s->Show(setting->IsOn());
+  }
   if (Text* t = txtVersion.get()) t->text = "Ver " + Application::version();
 }
 
@@ -54,6 +62,14 @@ void SettingPopup::ChangeVibration() {
   const bool on = !sound->Vibration();
   if (ButtonSliderOnOff* s = btnSliderVibration.get()) s->ChangeOnOff(on);
   sound->SetVibration(on);
+}
+
+void SettingPopup::ChangeSymbols() {
+  ISettingSwitch* setting = symbols.get();
+  if (!setting) return;
+  const bool on = !setting->IsOn();
+  if (ButtonSliderOnOff* s = btnSliderSymbols.get()) s->ChangeOnOff(on);
+  setting->SetOn(on);
 }
 
 void SettingPopup::ShowListLengauge() {

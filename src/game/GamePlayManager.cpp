@@ -8,9 +8,11 @@
 namespace rb {
 
 void GamePlayManager::Start() {
+  if (canvasChosen_) return;
   ResourceManager* resources = ResourceManager::Instance();
   int levelUnlock = resources ? resources->PlayerInfo().LevelUnLock() : 0;
-  if (levelUnlock > 0) {
+  // Until the level flow brings the start popup there is nothing to show a new player but home.
+  if (levelUnlock > 0 || !PlayLinks::startPopup.IsFilled()) {
     ActiveCanvas(true);
     return;
   }
@@ -19,6 +21,7 @@ void GamePlayManager::Start() {
 }
 
 void GamePlayManager::ActiveCanvas(bool isHome) {
+  canvasChosen_ = true;
   if (GameObject* ingame = ingameCanvas.get()) ingame->SetActive(!isHome);
   if (GameObject* home = homeCanvas.get()) home->SetActive(isHome);
   UpdateHomeFrame(isHome);

@@ -15,8 +15,13 @@ class GamePlayManager : public SingletonBind<GamePlayManager> {
   void UpdateHomeFrame(bool isHome);
 
  protected:
-  // A player who has not unlocked a level yet goes straight into level 1's start popup.
+  // A player who has not unlocked a level yet goes straight into level 1's start popup (home
+  // until the level flow brings one); everyone else lands at home. A play started before the
+  // scene's first frame (the tools, the developer options) keeps its canvas.
   void Start() override;
+
+ private:
+  bool canvasChosen_ = false;
 };
 
 }  // namespace rb

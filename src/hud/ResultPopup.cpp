@@ -19,6 +19,7 @@
 #include "player/PlayerInfo.h"
 #include "player/PrefData.h"
 #include "player/ResourceManager.h"
+#include "player/SaveLoad.h"
 #include "ui/PopupHUD.h"
 
 namespace rb {
@@ -158,6 +159,9 @@ void ResultPopup::UpdateData() {
   if (PrefData* pref = PrefData::Instance()) pref->SetReviveCount(0);
   if (!isWin) return;
   if (PlayerInfo* profile = Profile()) profile->SetNextUnlockLevel();
+  // The level's stars and the unlocked level are kept at once, not only when the game quits.
+  if (ResourceManager* resources = ResourceManager::instance(); resources && resources->IsLoaded())
+    SaveLoad::SavePlayerInfo();
   EventDispatcher::Instance().Dispatch(EventKey::QuestUpdateValue{TypeMission::PassLevels, 1});
 }
 

@@ -48,6 +48,12 @@ bool SceneManager::IsValidIndex(int index) {
   return S().scenes.count(index) > 0;
 }
 
+int SceneManager::IndexOf(const std::string& name) {
+  for (const auto& [index, entry] : S().scenes)
+    if (entry.name == name) return index;
+  return -1;
+}
+
 void SceneManager::LoadScene(int index) {
   if (!IsValidIndex(index)) {
     Debug::LogError("[SceneManager] Cannot load scene " + std::to_string(index) +

@@ -29,6 +29,8 @@ class SceneManager {
   static int ActiveSceneIndex();
   static std::string ActiveSceneName();
   static bool IsValidIndex(int index);
+  // The index of the scene registered as `name`, or -1.
+  static int IndexOf(const std::string& name);
 
   // Loads at the end of the current frame (at once outside a frame). A bad index is logged and
   // ignored.

@@ -29,6 +29,22 @@ std::shared_ptr<Item> MakeItem(const std::string& kind) {
   return nullptr;
 }
 
+// Why a ball skin's entry cannot be offered, or "": a skin is sold, used and fired, so it must say
+// what it looks like, its size class, its rarity and a price that is an object of whole numbers,
+// not below 0.
+std::string SkinRefusal(const Json& json) {
+  for (const char* field : {"icon", "price", "ballsize", "rarityType"})
+    if (!json.contains(field)) return std::string("no \"") + field + "\"";
+  const Json& price = json["price"];
+  if (!price.is_object()) return "price is not an object";
+  for (const char* field : {"type", "idItem", "amount"})
+    if (price.contains(field) && !price[field].is_number_integer())
+      return std::string("price.") + field + " is not a whole number";
+  if (price.value("amount", 0) < 0)
+    return "price.amount " + std::to_string(price.value("amount", 0)) + " is negative";
+  return "";
+}
+
 bool ReadItem(Item& item, const Json& json, const std::string& where) {
   if (auto* ball = dynamic_cast<ItemBall*>(&item)) return FromJson(json, *ball, where);
   return FromJson(json, item, where);
@@ -140,6 +156,12 @@ void ItemDatabase::LoadAsset(const Json& json, const std::string& source) {
           Debug::LogError(itemWhere + ": unknown item kind \"" + kind + "\"; item left out");
           continue;
         }
+        if (kind == "ItemBall" && itemJson.is_object()) {
+          if (std::string why = SkinRefusal(itemJson); !why.empty()) {
+            Debug::LogError(itemWhere + ": " + why + "; ball left out");
+            continue;
+          }
+        }
         if (!ReadItem(*item, itemJson, itemWhere)) {
           Debug::LogError(itemWhere + ": expected an object; item left out");
           continue;
@@ -153,6 +175,24 @@ void ItemDatabase::LoadAsset(const Json& json, const std::string& source) {
     collectors.push_back(std::move(collector));
   }
   BuildMap();
+  // A skin paid with an item the catalogue does not hold could never be bought.
+  bool dropped = false;
+  for (size_t c = 0; c < collectors.size(); ++c) {
+    auto& items = collectors[c].items;
+    for (size_t i = items.size(); i-- > 0;) {
+      const Item* item = items[i].get();
+      if (!dynamic_cast<const ItemBall*>(item) || item->price.type != PriceType::Item ||
+          map_.count(item->price.idItem))
+        continue;
+      Debug::LogError(source + ": collectors[" + std::to_string(c) + "]: ball " +
+                      std::to_string(item->id) + " is paid with item " +
+                      std::to_string(item->price.idItem) +
+                      ", which is not in the catalogue; ball left out");
+      items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
+      dropped = true;
+    }
+  }
+  if (dropped) BuildMap();
 }
 
 }  // namespace rb

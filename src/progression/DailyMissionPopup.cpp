@@ -9,6 +9,7 @@
 #include "progression/DailyMissions.h"
 #include "progression/RewardVideo.h"
 #include "ui/HUD.h"
+#include "ui/HomeHUD.h"
 #include "ui/PopupHUD.h"
 
 namespace rb {
@@ -90,10 +91,24 @@ void ViewDailyMission::ClaimMission() {
   Show();
 }
 
+UIHomeType ViewDailyMission::TabOf(TypeMission kind) {
+  switch (kind) {
+    case TypeMission::OnlineMinutes:
+      return UIHomeType::Home;
+    case TypeMission::PlayMode:
+      return UIHomeType::Mode;
+    default:
+      return UIHomeType::Level;
+  }
+}
+
 void ViewDailyMission::GoToMission() {
-  // The home tabs choose themselves by the mission's kind once the home screen has them; until
-  // then the player is taken back to where the game goes on.
+  const DailyMissionSave* save = DailyMissions::Save();
+  const bool exists = save && index >= 0 && index < static_cast<int>(save->lstMission.size());
+  const TypeMission kind = exists ? save->lstMission[index].TypeMision : TypeMission::GetStart;
   if (DailyMissionPopup* popup = popup_.get()) popup->Close();
+  if (exists && HomeHUD::HasInstance())
+    HomeHUD::Instance()->SelectFrameBarByIndex(static_cast<int>(TabOf(kind)));
 }
 
 void ViewDailyMission::GetNewMission() {

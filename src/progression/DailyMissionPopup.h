@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/ClaimItemView.h"
+#include "ui/BarNav.h"
 #include "ui/ButtonBase.h"
 #include "ui/ButtonStatus.h"
 #include "ui/ObjectsDisplay.h"
@@ -39,8 +40,11 @@ class ViewDailyMission : public Component, public IBindsNodes {
   void Show(int slot);
   void Show();
   void ClaimMission();
+  // The popup closes and the home screen shows the tab where the mission is played.
   void GoToMission();
   void GetNewMission();
+  // That tab: home for the minutes online, the modes for a mode played, the levels otherwise.
+  static UIHomeType TabOf(TypeMission kind);
 
   void BindFields(NodeBinder& b) override;
 

@@ -1,5 +1,5 @@
-// Packs of items with a price, and the lists of them that the game offers: the daily gift
-// calendar, the special offer (and the ball shop and member packs, which share the form).
+// Packs of items with a price, and the lists of them the game offers: the ball shop, the daily
+// gift calendar, the member packs and the special offer share the form.
 #pragma once
 
 #include <string>
@@ -14,6 +14,17 @@ namespace rb {
 // Pack ids; saved as numbers in the profile's lstPackID once a one-off pack is received.
 enum class PackItemID {
   None = 0,
+  // The ball shop.
+  Coins_Video = 1,
+  Coins_500 = 2,
+  Coins_1500 = 3,
+  Gem_Video = 4,
+  Bombs_3 = 5,
+  Undo_3 = 6,
+  Starter = 7,
+  Power_Pack = 8,
+  Golden_Anim = 9,
+  // The daily gifts and the offer.
   Daily_1 = 16,
   Daily_2 = 17,
   Daily_3 = 18,
@@ -23,6 +34,9 @@ enum class PackItemID {
   Daily_7 = 22,
   Special01 = 24,
 };
+
+// The enumeration name ("Golden_Anim"), or the number for an id without one.
+std::string PackItemName(PackItemID id);
 
 struct PackItem {
   rb::PackItemID packItemID = rb::PackItemID::None;
@@ -52,8 +66,10 @@ class ShopData {
   // The first pack with that id, or null.
   const PackItem* GetPackByItemPack(rb::PackItemID id) const;
 
-  // Claims naming no catalogue item or with a negative or zero amount are left out of their
-  // pack, one located error line each.
+  // A claim naming no catalogue item or with an amount below 1 is left out of its pack, one
+  // located error line each. A pack that lacks its id or its contents, holds nothing after that,
+  // or costs a negative amount (or an item outside the catalogue) is left out whole, one line
+  // too; the other packs are kept. A pack without a price costs the default (handed-out gifts).
   void LoadAsset(const Json& json, const std::string& source);
 };
 

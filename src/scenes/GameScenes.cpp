@@ -6,6 +6,7 @@
 #include "board/BrickTemplates.h"
 #include "board/GameLoader.h"
 #include "board/TemplateCached.h"
+#include "core/GameReport.h"
 #include "game/GamePlayManager.h"
 #include "game/GamesSystem.h"
 #include "hud/CombatPanel.h"
@@ -33,12 +34,15 @@
 #include "powerups/ShieldController.h"
 #include "progression/ActionManager.h"
 #include "progression/NoteNotify.h"
-#include "scenes/HomeStandIn.h"
+#include "scenes/HomeScene.h"
 #include "scenes/InterfaceScene.h"
 #include "scenes/PlayField.h"
 #include "scenes/PlayerDocuments.h"
 #include "scenes/SortBoard.h"
-#include "scenes/SortStandInHud.h"
+#include "scenes/SortInterface.h"
+#include "sort/BrickSortModeData.h"
+#include "sort/SortController.h"
+#include "sort/SortSymbolsSwitch.h"
 #include "ui/IngameHUD.h"
 #include "ui/layout/LayoutBuilder.h"
 
@@ -64,6 +68,15 @@ void AddSoundManager(GameObject* parent) {
   manager->soundEffect = effects;
 }
 
+// {"event":"scene","name":..} on --report as each scene is built.
+void ReportScene(const char* name) {
+  if (!GameReport::IsOn()) return;
+  Json event = Json::object();
+  event["event"] = "scene";
+  event["name"] = name;
+  GameReport::Emit(event);
+}
+
 }  // namespace
 
 void EnsurePlayerServices() {
@@ -79,6 +92,7 @@ void EnsurePlayerServices() {
   services->AddComponent<ActionManager>();
   AddSoundManager(services);
   services->AddComponent<AdsLogicManager>();
+  services->AddComponent<SortSymbolsSwitch>();  // the settings' symbols switch, in every scene
   GameObject::DontDestroyOnLoad(services);
   services->SetActive(true);
   // The rewarded-video providers start loading with the first scene.
@@ -86,9 +100,10 @@ void EnsurePlayerServices() {
 }
 
 void BuildLogoScene() {
+  ReportScene("Logo");
   EnsurePlayerServices();
   EnsureInterface();
-  GameObject::Create("Logo");
+  BuildLogo();
 }
 
 namespace {
@@ -141,7 +156,7 @@ void BuildPlayRules(const PlayField& field) {
   auto* system = game->AddComponent<GamesSystem>();
   system->gameLoader = loader;
   system->gameEffect = effects;
-  game->AddComponent<GamePlayManager>();  // BuildLevelFlow gives it its two canvases
+  game->AddComponent<GamePlayManager>();  // the main scene gives it its two canvases
   game->AddComponent<LevelFlowLinks>();
 }
 
@@ -170,11 +185,6 @@ void BuildLevelFlow(GameObject* parent) {
   AddFrame<PausePopup>(*hud, "PausePopup");
   AddFrame<ConfirmPopup>(*hud, "ConfirmPopup");
   ingame->SetActive(true);
-  GameObject* home = HomeStandIn::Build(parent);
-  if (auto* manager = World::FindObjectOfType<GamePlayManager>(true)) {
-    manager->ingameCanvas = ingame;
-    manager->homeCanvas = home;
-  }
 }
 
 void StartLevelFlow(const PlayField& field) {
@@ -188,6 +198,7 @@ void StartLevelFlow(const PlayField& field) {
 }
 
 void BuildMainScene() {
+  ReportScene("Main");
   EnsurePlayerServices();
   EnsureInterface();
   GameObject* root = GameObject::Create("Main");
@@ -200,19 +211,30 @@ void BuildMainScene() {
   PlayField field = BuildPlayField(root);
   BuildPlayRules(field);
   root->AddComponent<TemplatePools>();
-  BuildPlaySettingsButton(root);
-  BuildLevelFlow(root);
+  // What a play shows (the panel, its popups, the settings button) hides at home, and home
+  // hides in a play.
+  GameObject* play = GameObject::Create("Play Screen", root);
+  BuildPlaySettingsButton(play);
+  BuildLevelFlow(play);
+  GameObject* home = BuildHomeScreen(root);
+  if (auto* canvases = World::FindObjectOfType<GamePlayManager>(true)) {
+    canvases->ingameCanvas = play;
+    canvases->homeCanvas = home;
+  }
   root->SetActive(true);
   StartLevelFlow(field);
 }
 
 void BuildSortScene() {
+  ReportScene("Sort");
   EnsurePlayerServices();
   EnsureInterface();
+  // The mode is entered at its highest unlocked level, from the mode list or a developer start.
+  SortController::Data().SetCurrentLevel();
   GameObject* root = GameObject::Create("Sort");
   root->SetActive(false);
-  SortBoard board = BuildSortBoard(root);
-  SortStandInHud::Build(root, board.controller);  // until the sort screens arrive
+  BuildSortBoard(root);
+  BuildSortInterface(root);
   root->SetActive(true);
 }
 

@@ -26,8 +26,8 @@ void EnsurePlayerServices();
 // What runs a level in the main scene beside the play field: the state machine with its board
 // builder and effects holder, and the links to the level flow's popups.
 void BuildPlayRules(const PlayField& field);
-// The in-level layer (combat panel, pause popup, its confirmation) and the home canvas, given to
-// the canvas switch; built under the scene's inactive root.
+// The in-level layer (combat panel, pause popup, its confirmation) under `parent`, built under
+// the scene's inactive root.
 void BuildLevelFlow(GameObject* parent);
 // Once the scene is awake: the combat panel's working copy, answering the play from now on.
 void StartLevelFlow(const PlayField& field);

@@ -4,6 +4,7 @@
 #include "audio/AudioComponents.h"
 #include "audio/SettingPopup.h"
 #include "audio/SettingsButton.h"
+#include "core/ResourceTemplates.h"
 #include "hud/HudComponents.h"
 #include "hud/ResultPopup.h"
 #include "hud/RevivePopup.h"
@@ -14,11 +15,15 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "progression/BallFrame.h"
 #include "progression/ProgressionComponents.h"
 #include "progression/ProgressionScreens.h"
+#include "progression/ShopComponents.h"
+#include "progression/ShopFrame.h"
 #include "scenes/FeatureIntroductionLink.h"
-#include "scenes/HomeStandIn.h"
 #include "scenes/PlayNoticeLink.h"
+#include "scenes/PlayScreensLink.h"
+#include "sort/SortScreens.h"
 #include "tutorial/TutorialComponents.h"
 #include "tutorial/TutorialSystem.h"
 #include "tutorial/TutorialUI.h"
@@ -26,9 +31,11 @@
 #include "ui/ConfirmPopup.h"
 #include "ui/FrameReport.h"
 #include "ui/HUDManager.h"
+#include "ui/HomeComponents.h"
 #include "ui/NotificationText.h"
 #include "ui/PopupHUD.h"
 #include "ui/RewardPopup.h"
+#include "ui/SceneLoader.h"
 #include "ui/layout/LayoutBuilder.h"
 
 namespace rb {
@@ -38,6 +45,7 @@ namespace {
 constexpr int kPlayButtonsOrder = 200;
 constexpr int kPopupOrder = 300;
 constexpr int kCommonOrder = 500;  // full-screen frames over everything (the video frame)
+// The scene loader's cover (900) and the colour transition (1000) lie in their layouts.
 
 GameObject* MakeCanvas(const char* name, int order, GameObject* parent = nullptr) {
   GameObject* g = GameObject::Create(name, parent);
@@ -57,16 +65,37 @@ void AddTemplate(PopupHUD& hud, const char* layout) {
   }
 }
 
+// Templates of the singletons made from resources ("Singletons/Transition/Transition"): the
+// layout of the same name, built once under a holder that survives scene loads.
+GameObject* SingletonTemplate(const std::string& path) {
+  const std::string prefix = "Singletons/";
+  if (path.rfind(prefix, 0) != 0) return nullptr;
+  const std::string name = path.substr(path.rfind('/') + 1);
+  GameObject* holder = World::Find("Singleton Templates", true);
+  if (!holder) {
+    holder = GameObject::Create("Singleton Templates");
+    holder->SetActive(false);
+    GameObject::DontDestroyOnLoad(holder);
+  }
+  for (auto& child : holder->children())
+    if (child->name == name) return child.get();
+  LayoutBuilder::Result built = LayoutBuilder::Build(name, holder);
+  if (built.placeholder) return nullptr;
+  return built.root;
+}
+
 }  // namespace
 
 void RegisterInterfaceComponents() {
   RegisterAudioComponents();
   RegisterHudComponents();
+  RegisterHomeComponents();
+  RegisterShopComponents();
   RegisterProgressionComponents();
   ComponentRegistry::Register<SettingsButton>();
-  ComponentRegistry::Register<HomeStandIn>();
   VideoFramePresenter::RegisterComponents();
   RegisterTutorialComponents();
+  RegisterSortScreens();
 }
 
 void EnsureInterface() {
@@ -90,6 +119,10 @@ void EnsureInterface() {
     AddTemplate<StartLevelPopup>(*hud, "StartLevelPopup");
     AddTemplate<RevivePopup>(*hud, "RevivePopup");
     AddTemplate<ResultPopup>(*hud, "ResultPopup");
+    // Play opens the ball and shop screens as popups.
+    AddTemplate<BallFrame>(*hud, "BallFrame");
+    AddTemplate<ShopFrame>(*hud, "ShopFrame");
+    layer->AddComponent<PlayScreensLink>();
     ProgressionScreens::AddTemplates(*hud);
     layer->AddComponent<ProgressionScreens>();
     GameObject* over = GameObject::Create("Over Popups", layer);
@@ -103,6 +136,12 @@ void EnsureInterface() {
     VideoFramePresenter::AddTo(*layer);
     GameObject::DontDestroyOnLoad(layer);
     layer->SetActive(true);
+  }
+  ResourceTemplates::SetLoader(SingletonTemplate);
+  if (!World::FindObjectOfType<SceneLoader>(true)) {
+    // Its own canvas over the popups; the loader keeps itself across scene loads.
+    LayoutBuilder::Result loader = LayoutBuilder::Build("SceneLoader", nullptr);
+    if (loader.root) loader.root->SetActive(true);
   }
   if (!World::FindObjectOfType<TutorialUI>(true)) {
     // Its own canvas (order 450: over the popups and the notice line, under the video frame);
@@ -125,11 +164,12 @@ void EnsureInterface() {
   }
 }
 
-void BuildPlaySettingsButton(GameObject* parent) {
+GameObject* BuildPlaySettingsButton(GameObject* parent) {
   GameObject* layer = MakeCanvas("Play Buttons", kPlayButtonsOrder, parent);
   LayoutBuilder::Result bar = LayoutBuilder::Build("PlaySettingsButton", layer);
   if (bar.root) bar.root->SetActive(true);
   layer->SetActive(true);
+  return layer;
 }
 
 }  // namespace rb

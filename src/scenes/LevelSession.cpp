@@ -123,6 +123,7 @@ bool LevelSession::Start(int level, std::string* error) {
 
   won_ = lost_ = false;
   turns_ = 0;
+  if (GamePlayManager::Initialized()) GamePlayManager::Instance()->ActiveCanvas(false);
   resources->PlayerInfo().cLevel = level;
   IngameData::currentGameMode = GameMode::Normal;
   games->ChangeGameMode();
@@ -144,6 +145,7 @@ bool LevelSession::StartClassic(std::string* error) {
   if (!ClassicController::CanOpen(error)) return false;
   won_ = lost_ = false;
   turns_ = 0;
+  if (GamePlayManager::Initialized()) GamePlayManager::Instance()->ActiveCanvas(false);
   if (PrefData* pref = PrefData::Instance()) pref->SetReviveCount(0);
   IngameData::currentGameMode = GameMode::Classic;
   if (PopupHUD::HasInstance()) PopupHUD::Instance()->HideAll();

@@ -127,7 +127,7 @@ void SortController::StartCurrentLevel() {
   if (!CanLoadLevel()) {
     cLevel = SortLevels::kLastLevel;
     Debug::Log("[Sort] level coming soon!");
-    if (SortLinks::notice) SortLinks::notice->ShowInfo("level coming soon!");
+    SortLinks::notice.Call(&ISortNotice::ShowInfo, "level coming soon!");
   }
   InitData();
   ++levelSerial_;
@@ -196,7 +196,7 @@ void SortController::Win() {
                     std::to_string(moveStorage.size()) + " moves"));
   EventDispatcher::Instance().Dispatch(
       SortLevelWon{won, static_cast<int>(moveStorage.size()), data.UnlockLevel()});
-  if (SortLinks::resultPopup) SortLinks::resultPopup->ShowSortResult();
+  SortLinks::resultPopup.Call(&ISortResultPopup::ShowSortResult);
 }
 
 void SortController::FinishMovement() {
@@ -288,13 +288,14 @@ bool SortController::AddTubeByCoin() {
 
 bool SortController::AddTubeByAds(std::function<void()> onAdded) {
   if (!CanAddTube()) return false;
-  if (!SortLinks::rewardedVideo) {
+  ISortRewardedVideo* video = SortLinks::rewardedVideo.get();
+  if (!video) {
     Debug::Log("[Sort] no rewarded video service; no tube added");
     return false;
   }
   Handle<SortController> self(this);
   const int serial = levelSerial_;
-  SortLinks::rewardedVideo->ShowRewardVideo([self, serial, onAdded = std::move(onAdded)] {
+  video->ShowRewardVideo([self, serial, onAdded = std::move(onAdded)] {
     SortController* c = self.get();
     if (!c || c->levelSerial_ != serial) return;  // the level changed while the video ran
     if (c->AddBonusTube() && onAdded) onAdded();
@@ -304,8 +305,11 @@ bool SortController::AddTubeByAds(std::function<void()> onAdded) {
 
 void SortController::PlayNextLevel() {
   BrickSortModeData& data = Data();
-  data.SetCurrentNextLevel();
-  LoadLevel(data.CurrentLevel());
+  // The level after the one won. The mode's level moves on only when that was the mode's level:
+  // after an earlier level picked from the list, moving it on would open a level never unlocked.
+  const int next = boardLevel_ + 1;
+  if (boardLevel_ == data.CurrentLevel()) data.SetCurrentNextLevel();
+  LoadLevel(next);
 }
 
 void SortController::ReplayWonLevel() {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "audio/AudioClipDefine.h"
+#include "core/SharedTypes.h"
 #include "core/SingletonBind.h"
 #include "platform/DeviceServices.h"
 #include "platform/tween/TweenHandle.h"
@@ -105,7 +105,8 @@ class SortController final : public SingletonBind<SortController> {
   // tube was already added, or no video service). `onAdded` runs when the tube is added.
   bool AddTubeByAds(std::function<void()> onAdded = {});
   bool CanAddTube() const;
-  // The result popup's next level: the sort data's level advances and is played.
+  // The result popup's next level: the level after the one won is played, and the sort data's
+  // level advances with it when the level won was the sort data's.
   void PlayNextLevel();
   // The result popup's replay: the level just won is set up again.
   void ReplayWonLevel();

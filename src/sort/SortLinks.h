@@ -1,10 +1,12 @@
-// What the sort puzzle calls in later layers: its result popup, the notice line and the
-// rewarded video service. Each registers itself here when it is created and clears its slot
-// when destroyed; until then the calls do nothing.
+// What the sort puzzle calls in the screens above it: its result popup, the notice line and the
+// rewarded video service. The sort HUD fills each slot when it wakes; a slot empties when its
+// registrant is destroyed, and until then the calls do nothing.
 #pragma once
 
 #include <functional>
 #include <string>
+
+#include "core/Slot.h"
 
 namespace rb {
 
@@ -30,11 +32,10 @@ class ISortRewardedVideo {
   virtual void ShowRewardVideo(std::function<void()> onSuccess) = 0;
 };
 
-// Not owned.
 struct SortLinks {
-  static inline ISortResultPopup* resultPopup = nullptr;
-  static inline ISortNotice* notice = nullptr;
-  static inline ISortRewardedVideo* rewardedVideo = nullptr;
+  static inline Slot<ISortResultPopup> resultPopup{"SortLinks.resultPopup"};
+  static inline Slot<ISortNotice> notice{"SortLinks.notice"};
+  static inline Slot<ISortRewardedVideo> rewardedVideo{"SortLinks.rewardedVideo"};
 };
 
 }  // namespace rb

@@ -77,6 +77,16 @@ void FrameReport::Hidden(const Frame& frame) {
   if (GameReport::IsOn()) GameReport::Emit(FrameLine(frame, false));
 }
 
+void FrameReport::PlainScreen(const std::string& name, bool shown) {
+  if (!GameReport::IsOn()) return;
+  Json event = Json::object();
+  event["event"] = "frame";
+  event["name"] = name;
+  event["shown"] = shown;
+  if (shown) event["buttons"] = Json::array();
+  GameReport::Emit(event);
+}
+
 std::optional<std::array<float, 4>> FrameReport::ReferenceRect(const GameObject& object) {
   if (!object.GetComponent<RectTransform>()) return std::nullopt;
   const RectFrame f = RectTransform::FrameOf(&object);

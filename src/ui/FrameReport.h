@@ -19,6 +19,9 @@ class FrameReport {
   // {"event":"frame","name":CLASS,"shown":true,"buttons":[{"name":..,"rect":[x,y,w,h]},..]}
   static void Shown(const Frame& frame);
   static void Hidden(const Frame& frame);
+  // The same line for a screen that is not a frame (the logo, the loading background), with no
+  // buttons: {"event":"frame","name":NAME,"shown":..,"buttons":[]}.
+  static void PlainScreen(const std::string& name, bool shown);
 
   // The reference-pixel rect of a UI object, or nullopt when it is not laid out.
   static std::optional<std::array<float, 4>> ReferenceRect(const GameObject& object);

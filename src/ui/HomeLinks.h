@@ -1,5 +1,5 @@
-// What the home screen reaches in layers above it: the play of a level or a classic game (the
-// level flow's start popup takes this over) and the mode tutorial. Each layer fills its slot when
+// What the home screen reaches in layers above it: the start popup of a level and a classic game
+// (the level flow) and the mode tutorial. Each layer fills its slot when
 // it is created; the slot empties with its registrant. (The progression's widgets and the
 // start-of-visit actions come through UiLinks::homeFeatures.)
 #pragma once
@@ -15,8 +15,6 @@ class GameObject;
 class ILevelPlay {
  public:
   virtual ~ILevelPlay() = default;
-  // The profile's current level starts: what the start popup's play button does.
-  virtual void PlayLevel() = 0;
   // A classic game starts (the in-game canvas already shows): what the mode list does.
   virtual void PlayClassic() = 0;
 };
@@ -43,8 +41,8 @@ struct HomeLinks {
   static inline Slot<ILevelPlay> levelPlay{"HomeLinks.levelPlay"};
   static inline Slot<IHomeTutorial> tutorial{"HomeLinks.tutorial"};
 
-  // The start of a level from the home tab or the level list: today the level starts at once;
-  // the level flow's start popup takes this place.
+  // The start of a level from the home tab or the level list: the level flow's start popup for
+  // the profile's current level.
   static void OpenLevelStart();
 };
 

@@ -66,10 +66,11 @@ TEST_P(VideoCommandTest, EveryVideoOrNoticeIsOneReportLine) {
     } else if (event == "notice") {
       EXPECT_EQ(line["kind"], "info");
       events.push_back("notice:" + line["text"].get<std::string>());
-    } else {
-      ASSERT_EQ(event, "frame");
-      EXPECT_EQ(line["name"], "VideoFrame");
+    } else if (event == "frame" && line["name"] == "VideoFrame") {
       events.push_back(line["shown"] == true ? "frame:shown" : "frame:hidden");
+    } else {
+      // The start-up scene moving on to home meanwhile: its scene and frame lines.
+      EXPECT_TRUE(event == "scene" || event == "frame") << line.dump();
     }
   }
   EXPECT_EQ(events, c.events);

@@ -16,6 +16,7 @@
 #include "core/EventKey.h"
 #include "core/Slot.h"
 #include "hud/CombatPanel.h"
+#include "hud/LevelFlowLinks.h"
 #include "hud/StartLevelPopup.h"
 #include "platform/HeadlessRunner.h"
 #include "player/ConstantItemID.h"
@@ -27,7 +28,6 @@
 #include "powerups/PowerupData.h"
 #include "powerups/PowerupGroup.h"
 #include "scenes/GameScenes.h"
-#include "scenes/HomeStandIn.h"
 #include "scenes/LevelSession.h"
 #include "shooting/Gun.h"
 #include "ui/PopupHUD.h"
@@ -93,8 +93,9 @@ class LevelFlowFixture : public ::testing::Test {
     runner = std::make_unique<HeadlessRunner>(config, RegisterGameScenes);
     ASSERT_TRUE(runner->Boot());
     EventDispatcher::Instance().AddListener<EventKey::QuestUpdateValue>(
-        this, 1, std::function<void(EventKey::QuestUpdateValue)>(
-                     [this](EventKey::QuestUpdateValue e) { quests[e.questType] += e.amount; }));
+        this, 1,
+        std::function<void(EventKey::QuestUpdateValue)>(
+            [this](EventKey::QuestUpdateValue e) { quests[e.questType] += e.amount; }));
     session = std::make_unique<LevelSession>();
     Step();
   }
@@ -129,7 +130,7 @@ class LevelFlowFixture : public ::testing::Test {
   // once, as the first level of a new player does).
   void StartLevel(int level, int unlocked) {
     Profile().levelUnlock = unlocked;
-    HomeStandIn::SelectLevel(level);
+    LevelFlowLinks::SelectLevel(level);
     Step();
     if (auto* popup = Open<StartLevelPopup>()) popup->PlayGame();
     Step();

@@ -129,7 +129,7 @@ TEST_F(LevelFlowTest, BonusPlayAfterAVideoGivesTenBallsOnce) {
   // The next start of the level has the usual balls.
   GamesSystem* system = session->system();
   system->ChangeGameMode();
-  HomeStandIn::SelectLevel(0);
+  LevelFlowLinks::SelectLevel(0);
   Step();
   Open<StartLevelPopup>()->PlayGame();
   EXPECT_EQ(session->NextVolley(), balls);
@@ -196,7 +196,7 @@ TEST_F(LevelFlowTest, BoosterTutorialOnLevelThirtySevenGivesOneOfEach) {
   Boot(levels);
   TutorialLinks::overlay.Clear(TutorialLinks::overlay.get());  // the step completes at once
   Profile().levelUnlock = 36;
-  HomeStandIn::SelectLevel(36);
+  LevelFlowLinks::SelectLevel(36);
   Step();
   StartLevelPopup* popup = Open<StartLevelPopup>();
   ASSERT_NE(popup, nullptr);
@@ -212,7 +212,7 @@ TEST_F(LevelFlowTest, ClassicGameShowsItsHeaderFromZero) {
   Boot({kEasy});
   Profile().levelUnlock = 1;
   ResourceManager::instance()->ClassicInfo().maxReachLevel = 12;
-  HomeStandIn::PlayClassic();
+  LevelFlowLinks::StartClassic();
   Step();
   EXPECT_TRUE(Panel()->classicModeGroup->activeSelf());
   EXPECT_FALSE(Panel()->levelModeGroup->activeSelf());

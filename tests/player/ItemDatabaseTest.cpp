@@ -43,7 +43,8 @@ TEST_F(ItemDatabaseTest, EntriesAreReadByKindAndTheFirstOfAnIdWins) {
   ItemDatabase::Initialize(Catalogue(R"({"collectors":[
     {"nameCollector":"a","dataType":1,"items":[
       {"id":7,"displayName":"First","price":{"type":4,"amount":30}},
-      {"kind":"ItemBall","id":8,"ballsize":2,"rarityType":1}]},
+      {"kind":"ItemBall","id":8,"icon":"ball_8","price":{"type":0,"idItem":7,"amount":5},
+       "ballsize":2,"rarityType":1}]},
     {"dataType":2,"items":[
       {"id":7,"displayName":"Second"},
       {"kind":"EXPItem","id":9}]}]})"));

@@ -24,7 +24,7 @@ class BoosterTest : public LevelFlowFixture {
     Profile().levelUnlock = 5;
     for (int id : {BoosterItemID::Thunder, BoosterItemID::Missile, BoosterItemID::Laser})
       SetAmount(id, 0);
-    HomeStandIn::SelectLevel(0);
+    LevelFlowLinks::SelectLevel(0);
     Step();
     StartLevelPopup* popup = Open<StartLevelPopup>();
     return popup ? popup->boosterGroup.get() : nullptr;

@@ -9,6 +9,7 @@
 #include "game/GamesSystem.h"
 #include "hud/LevelFlowFixture.h"
 #include "powerups/ShieldController.h"
+#include "progression/ShopFrame.h"
 #include "tutorial/TutorialLinks.h"
 
 namespace rb::test {
@@ -69,7 +70,14 @@ TEST_F(PowerupUseTest, BombIsPaidWithAnItemThenCoinsThenOpensTheShop) {
     EXPECT_EQ(brick->CurrentHP(), k.life);
     EXPECT_EQ(uses, k.usesAfter);
   }
-  EXPECT_EQ(Time::timeScale(), 1) << "the shop that is not in the build gives play back at once";
+  // The short bomb opened the shop over the paused play; closing it gives play back.
+  ShopFrame* shop = Open<ShopFrame>();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(Time::timeScale(), 0);
+  shop->Close();
+  Wait(1);
+  EXPECT_EQ(Open<ShopFrame>(), nullptr);
+  EXPECT_EQ(Time::timeScale(), 1);
 }
 
 TEST_F(PowerupUseTest, BombOrBottomRemoveBreakingTheLastBrickWinsAtOnce) {

@@ -6,7 +6,6 @@
 #include "core/Slot.h"
 #include "progression/NoteNotify.h"
 #include "progression/ProgressionFixture.h"
-#include "scenes/HomeFeaturesStandIn.h"
 #include "support/SimRun.h"
 
 namespace rb::test {
@@ -38,7 +37,6 @@ class ProgressionDaysTest : public ProgressionTest {
     ASSERT_FALSE(config.inputScript.empty());
     runner_ = std::make_unique<HeadlessRunner>(config, RegisterGameScenes);
     ASSERT_TRUE(runner_->Boot());
-    BuildHomeFeaturesStandIn(nullptr);
     if (day == 1) {  // the classic game of the desktop run finishes the first mission
       const MisOfDailySave& first = Info().dailyMissionSave.lstMission[0];
       Dispatch(first.TypeMision, first.Amount);
@@ -64,9 +62,10 @@ TEST_F(ProgressionDaysTest, ThreeDaysOfGiftsMemberRewardsAMissionTheTrackAndBadg
   Quit();
 
   Day(1, "2026-03-01T09:00:00", 640);
-  EXPECT_EQ(shown, (std::vector<std::string>{"DailyRewardPopup", "RewardPopup", "SpecialOfferPopup",
-                                             "RewardPopup", "DailyMissionPopup", "RewardPopup",
-                                             "RoyalPassPopup", "RewardPopup"}));
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"HomeFrame", "DailyRewardPopup", "RewardPopup",
+                                      "SpecialOfferPopup", "RewardPopup", "DailyMissionPopup",
+                                      "RewardPopup", "RoyalPassPopup", "RewardPopup"}));
   EXPECT_EQ(Info().dailySave.indexReward, 0);
   EXPECT_EQ(Info().vipSave.TimeLastGetReward, At("2026-03-01T09:00:00"));
   EXPECT_TRUE(Info().dailyMissionSave.lstMission[0].Claimed);
@@ -76,16 +75,17 @@ TEST_F(ProgressionDaysTest, ThreeDaysOfGiftsMemberRewardsAMissionTheTrackAndBadg
   EndDay();
 
   Day(2, "2026-03-02T08:30:00", 300);
-  EXPECT_EQ(shown, (std::vector<std::string>{"DailyRewardPopup", "RewardPopup", "RewardPopup",
-                                             "DailyMissionPopup"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"HomeFrame", "DailyRewardPopup", "RewardPopup",
+                                             "RewardPopup", "DailyMissionPopup"}));
   EXPECT_EQ(Info().dailySave.indexReward, 1);
   EXPECT_FALSE(Info().dailyMissionSave.lstMission[0].Claimed);  // the day's new missions
   EXPECT_FALSE(Lit(NotifyType::NotifyMission));
   EndDay();
 
   Day(3, "2026-03-03T20:00:00", 700);
-  EXPECT_EQ(shown, (std::vector<std::string>{"DailyRewardPopup", "RewardPopup", "VideoFrame",
-                                             "RewardPopup", "SettingPopup", "RateUsPopup"}));
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"HomeFrame", "DailyRewardPopup", "RewardPopup", "VideoFrame",
+                                      "RewardPopup", "SettingPopup", "RateUsPopup"}));
   EXPECT_EQ(Info().dailySave.indexReward, 2);
   EXPECT_EQ(Info().lstPackID, (std::vector<int>{16, 17, 18}));
   EXPECT_TRUE(Info().RateUs());

@@ -14,7 +14,6 @@
 #include "progression/RateUsPopup.h"
 #include "progression/RoyalPassPopup.h"
 #include "progression/SpecialOfferPopup.h"
-#include "scenes/HomeFeaturesStandIn.h"
 #include "ui/NotificationText.h"
 #include "ui/PopupHUD.h"
 #include "ui/RewardPopup.h"
@@ -31,11 +30,18 @@ class ProgressionScreensTest : public ProgressionTest {
     Info().levelUnlock = levelUnlock;
     Quit();
   }
-  // The game starts at `when` on the main scene and the player lands home.
+  // The game starts at `when` on the main scene and the player lands home (the home tab runs the
+  // start-of-visit actions as it shows).
   void StartHome(const std::string& when) {
     Start(when, GameSceneIndex::Main);
-    BuildHomeFeaturesStandIn(nullptr);
     Wait(1);
+  }
+  // The visit's screens, answered by closing them.
+  void CloseVisit() {
+    while (Hud().GetFrameOnTop()) {
+      Hud().Hide();
+      Wait(0.6f);
+    }
   }
   PopupHUD& Hud() { return *PopupHUD::Instance(); }
   template <class F>
@@ -81,9 +87,8 @@ TEST_F(ProgressionScreensTest, TheHomeVisitOpensTheCalendarOnceARunAndItsGiftOnc
   EXPECT_FALSE(Hud().GetFrameOnTop());
   EXPECT_EQ(ActionManager::Instance()->ActionsRun().size(), 2u);
 
-  Restart("2026-03-02T08:00:00");  // the next day
-  BuildHomeFeaturesStandIn(nullptr);
-  Wait(1);
+  Quit();
+  StartHome("2026-03-02T08:00:00");   // the next day
   ASSERT_TRUE(Click("closeButton"));  // the member reward again
   Wait(0.6f);
   ASSERT_TRUE(OnTop<DailyRewardPopup>());
@@ -92,7 +97,8 @@ TEST_F(ProgressionScreensTest, TheHomeVisitOpensTheCalendarOnceARunAndItsGiftOnc
 
 TEST_F(ProgressionScreensTest, TheTrackClaimsEverythingReachedThenSaysSo) {
   Prepare(12);
-  Start("2026-03-01T10:00:00", GameSceneIndex::Main);
+  StartHome("2026-03-01T10:00:00");
+  CloseVisit();
   Info().royalPassSave.amountBrick = 80;  // the first two track levels of the shipped track
   RoyalPassPopup* popup = Hud().Show<RoyalPassPopup>();
   Wait(0.5f);
@@ -128,10 +134,7 @@ TEST_F(ProgressionScreensTest, TheTrackClaimsEverythingReachedThenSaysSo) {
 TEST_F(ProgressionScreensTest, AFinishedMissionIsClaimedFromItsSlotAndTheBadgesFollow) {
   Prepare(40);
   StartHome("2026-03-01T10:00:00");
-  while (Hud().GetFrameOnTop()) {  // the visit's screens, answered by closing them
-    Hud().Hide();
-    Wait(0.6f);
-  }
+  CloseVisit();
   HomeFeatures* home = World::FindObjectOfType<HomeFeatures>();
   ASSERT_NE(home, nullptr);
   EXPECT_TRUE(home->dailyMission->gameObject()->activeSelf());
@@ -164,9 +167,8 @@ TEST_F(ProgressionScreensTest, AFinishedMissionIsClaimedFromItsSlotAndTheBadgesF
 
 TEST_F(ProgressionScreensTest, AHiddenBadgeShowsWhatItsNodeRecordedAndThePressClearsIt) {
   Prepare(40);
-  Start("2026-03-01T10:00:00", GameSceneIndex::Main);
-  BuildHomeFeaturesStandIn(nullptr, false);
-  Wait(0.2f);
+  StartHome("2026-03-01T10:00:00");
+  CloseVisit();
   HomeFeatures* home = World::FindObjectOfType<HomeFeatures>();
   NoteNotifyView* badge = home->homeRoyalPass->button->GetComponent<NoteNotifyView>();
   badge->DisNotify();
@@ -199,9 +201,8 @@ TEST_F(ProgressionScreensTest, TheSpecialOfferSellsItsPackOnce) {
   EXPECT_EQ(Held(1), 0);
   EXPECT_TRUE(Info().CheckHasPackID(static_cast<int>(PackItemID::Special01)));
   EXPECT_FALSE(Hud().ContainsActiveFrame(offer));
-  Restart("2026-03-01T20:00:00");
-  BuildHomeFeaturesStandIn(nullptr);
-  Wait(1);
+  Quit();
+  StartHome("2026-03-01T20:00:00");
   for (NameAction action : ActionManager::Instance()->ActionsRun())
     EXPECT_NE(action, NameAction::ShowSpecialOffer);
 }
@@ -234,7 +235,8 @@ TEST_F(ProgressionScreensTest, FiveStarsOpenTheStorePageAndFourOnlyThank) {
 
 TEST_F(ProgressionScreensTest, AWatchedVideoDoublesTheGiftAndRefillsAClaimedMission) {
   Prepare(40);
-  Start("2026-03-01T10:00:00", GameSceneIndex::Main);
+  StartHome("2026-03-01T10:00:00");
+  CloseVisit();
   // Without a connection no video plays: the notice says so and nothing changes.
   Runner().reachability().Set(NetworkReachability::NotReachable);
   DailyRewardPopup* calendar = Hud().Show<DailyRewardPopup>();

@@ -1,5 +1,6 @@
 // Runs the desktop game offscreen as a reviewer would: a script aims and fires three volleys on
-// level 1, the game reports each turn and takes screenshots, and the test reads both.
+// level 1, the game reports each turn and takes screenshots, and the test reads both; and the
+// start-up a player sees, from the logo through the loader to the home screen.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -96,8 +97,8 @@ TEST_F(OffscreenSmokeTest, ThreeVolleysOnLevelOneScoreAndMoveTheBoardDown) {
   const std::string start = (dir_ / "start.png").string(), mid = (dir_ / "mid.png").string(),
                     after = (dir_ / "after.png").string();
   RunResult r =
-      RunGame("--offscreen --seed 7 --frames 1500 --report --input '" + script + "' --data-dir '" +
-                  (dir_ / "data").string() + "' --screenshot-at 10:'" + start +
+      RunGame("--offscreen --seed 7 --level 1 --frames 1500 --report --input '" + script +
+                  "' --data-dir '" + (dir_ / "data").string() + "' --screenshot-at 10:'" + start +
                   "' --screenshot-at 60:'" + mid + "' --screenshot-at 1499:'" + after + "'",
               dir_);
   ASSERT_EQ(r.status, 0) << r.err;
@@ -129,27 +130,55 @@ TEST_F(OffscreenSmokeTest, ThreeVolleysOnLevelOneScoreAndMoveTheBoardDown) {
   EXPECT_GT(changed, a.rgba.size() / 4 / 50);
 }
 
+TEST_F(OffscreenSmokeTest, TheGameOpensOnTheLogoThenTheLoaderThenTheFirstLevelOrHome) {
+  const std::string home = (dir_ / "home.png").string();
+  RunResult r = RunGame("--offscreen --seed 7 --frames 300 --report --data-dir '" +
+                            (dir_ / "data").string() + "' --screenshot-at 290:'" + home + "'",
+                        dir_);
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> shown;
+  for (const Json& f : JsonLines(r.out, "frame"))
+    if (f["shown"] == true) shown.push_back(f["name"]);
+  // A new player goes on into the first level, and the home screen is there after it.
+  EXPECT_EQ(shown, (std::vector<std::string>{"LogoScene", "SceneLoader", "CombatPanel"})) << r.out;
+  std::vector<std::string> scenes;
+  for (const Json& s : JsonLines(r.out, "scene")) scenes.push_back(s["name"]);
+  EXPECT_EQ(scenes, (std::vector<std::string>{"Logo", "Main"}));
+  ExpectNotBlank(test::ReadPng(home), "first level");
+
+  // --scene home skips the logo's time and the loader: home in the first frame.
+  r = RunGame(
+      "--offscreen --frames 5 --report --scene home --data-dir '" + (dir_ / "data").string() + "'",
+      dir_);
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<int> homeAt;
+  for (const Json& f : JsonLines(r.out, "frame")) {
+    EXPECT_NE(f["name"], "SceneLoader") << r.out;
+    if (f["name"] == "HomeFrame" && f["shown"] == true) homeAt.push_back(f["frame"]);
+  }
+  EXPECT_EQ(homeAt, std::vector<int>{0}) << r.out;
+}
+
 TEST_F(OffscreenSmokeTest, AScriptOpensTheSettingsByNameSwitchesSoundAndGoesBack) {
+  // The settings button, once the logo and the loader are through (a new player is in level 1).
   const std::string script = Write("settings.txt",
-                                   "30 click btnSetting\n70 click btnSliderSound\n"
-                                   "100 key back\n110 click btnNowhere\n");
+                                   "230 click btnSetting\n270 click btnSliderSound\n"
+                                   "300 key back\n310 click btnNowhere\n");
   const std::string data = (dir_ / "data").string();
-  RunResult r = RunGame("--offscreen --seed 7 --frames 140 --report --input '" + script +
+  RunResult r = RunGame("--offscreen --seed 7 --frames 340 --report --input '" + script +
                             "' --data-dir '" + data + "'",
                         dir_);
   ASSERT_EQ(r.status, 0) << r.err;
-  // A new player's first level is under the popup; its panel's line comes first.
-  std::vector<Json> frames = JsonLines(r.out, "frame");
-  ASSERT_FALSE(frames.empty());
-  EXPECT_EQ(frames[0]["name"], "CombatPanel");
-  frames.erase(frames.begin());
+  std::vector<Json> frames;
+  for (const Json& f : JsonLines(r.out, "frame"))
+    if (f["name"] == "SettingPopup") frames.push_back(f);
   ASSERT_EQ(frames.size(), 2u) << r.out;
   EXPECT_EQ(frames[0]["name"], "SettingPopup");
   EXPECT_EQ(frames[0]["shown"], true);
   EXPECT_EQ(frames[0]["buttons"][0]["name"], "btnClose");
   EXPECT_EQ(frames[0]["buttons"][0]["rect"].size(), 4u);
   EXPECT_EQ(frames[1]["shown"], false);
-  EXPECT_EQ(frames[1]["frame"], 100);
+  EXPECT_EQ(frames[1]["frame"], 300);
   EXPECT_NE(r.err.find("input script line 4: click btnNowhere: no visible button"),
             std::string::npos);
   std::string error;

@@ -1,10 +1,12 @@
-// The sort puzzle in the desktop game, offscreen: the script of docs/ solves the first two
-// levels with taps on the tubes, the report follows every move and win, the progress is kept in
-// the player's store, and the pictures show the board.
+// The sort puzzle in the desktop game, offscreen: the script of docs/ goes from the home screen's
+// mode list through the sort screens and back home, clicking buttons and tubes by name; the
+// report follows every move, win, frame and scene, the progress is kept in the player's store,
+// and the pictures show the board.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +15,7 @@
 
 #include "platform/Json.h"
 #include "sdl/PngReader.h"
+#include "support/TempDir.h"
 
 namespace rb {
 namespace {
@@ -53,25 +56,57 @@ std::vector<Json> Events(const GameRun& r, const std::string& event) {
   return out;
 }
 
-TEST(SortOffscreenTest, TheDocsScriptSolvesTheFirstTwoLevelsAndTheUnlockIsKept) {
-  const fs::path dir = fs::path(::testing::TempDir()) / "rebound-sort-offscreen";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  const std::string script = std::string(REBOUND_SOURCE_DATA_DIR) + "/../docs/sort-levels1-2.input";
+std::vector<std::string> FrameLines(const GameRun& r) {
+  std::vector<std::string> out;
+  for (const Json& j : Events(r, "frame"))
+    out.push_back(j["name"].get<std::string>() + (j["shown"] ? " shown" : " hidden"));
+  return out;
+}
+
+TEST(SortOffscreenTest, TheDocsScriptGoesFromHomeThroughTheScreensByNameAndBackHome) {
+  TempDir scratch;
+  const fs::path dir = scratch.path();
+  const std::string script = std::string(REBOUND_SOURCE_DATA_DIR) + "/../docs/sort-screens.input";
   const std::string data = (dir / "data").string(), board = (dir / "board.png").string();
-  GameRun r = Game("--offscreen --scene sort --frames 260 --report --input '" + script +
-                       "' --data-dir '" + data + "' --screenshot-at 192:'" + board + "'",
+  GameRun r = Game("--offscreen --frames 760 --report --input '" + script + "' --data-dir '" +
+                       data + "' --screenshot-at 490:'" + board + "'",
                    dir);
   ASSERT_EQ(r.status, 0);
+  // The mode list opens the sort scene; its pause popup brings the game scene back.
+  std::vector<std::string> scenes;
+  for (const Json& j : Events(r, "scene")) scenes.push_back(j["name"]);
+  EXPECT_EQ(scenes, (std::vector<std::string>{"Logo", "Main", "Sort", "Main"}));
+  // Level 1 is solved with clicks on its tubes.
   const std::vector<Json> moves = Events(r, "sortMove"), wins = Events(r, "sortWin");
-  ASSERT_EQ(moves.size(), 3u);
-  EXPECT_EQ(moves[0]["level"], 0);
-  EXPECT_EQ(moves[2]["level"], 1);
-  EXPECT_EQ(moves[2]["from"], 1);
-  EXPECT_EQ(moves[2]["to"], 0);
-  ASSERT_EQ(wins.size(), 2u);
-  EXPECT_EQ(wins[1]["level"], 1);
-  EXPECT_EQ(wins[1]["unlocked"], 2);
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0]["from"], 0);
+  EXPECT_EQ(moves[0]["to"], 1);
+  ASSERT_EQ(wins.size(), 1u);
+  EXPECT_EQ(wins[0]["unlocked"], 1);
+  // The result leads to level 2, whose panel reports its three tubes; the level list opens and
+  // closes; the pause popup's home asks first, then the loader's cover leads to the home tab.
+  std::vector<std::string> lines = FrameLines(r);
+  const auto sortStart = std::find(lines.begin(), lines.end(), "SortCombatPanel shown");
+  ASSERT_NE(sortStart, lines.end());
+  EXPECT_EQ(
+      std::vector<std::string>(sortStart, lines.end()),
+      (std::vector<std::string>{
+          "SortCombatPanel shown", "SortCombatPanel shown", "SortResultPopup shown",
+          "SortResultPopup hidden", "SortCombatPanel shown", "SortLevelPopup shown",
+          "SortLevelPopup hidden", "SortPausePopup shown", "ConfirmPopup shown",
+          "ConfirmPopup hidden", "SceneLoader shown", "HomeFrame shown", "SceneLoader hidden"}));
+  const std::vector<Json> frames = Events(r, "frame");
+  std::vector<std::string> tubes;
+  for (const Json& f : frames) {
+    if (f["name"] != "SortCombatPanel") continue;
+    tubes.clear();
+    for (const Json& b : f["buttons"])
+      if (b["name"].get<std::string>().rfind("tube", 0) == 0) tubes.push_back(b["name"]);
+  }
+  EXPECT_EQ(tubes, (std::vector<std::string>{"tube0", "tube1", "tube2"}));  // level 2's
+  const std::vector<Json> exits = Events(r, "exit");
+  ASSERT_EQ(exits.size(), 1u);
+  EXPECT_FALSE(exits[0].contains("scene"));  // home: the game scene, not the sort scene
 
   test::PngImage shot = test::ReadPng(board);
   ASSERT_EQ(shot.error, "");
@@ -86,12 +121,11 @@ TEST(SortOffscreenTest, TheDocsScriptSolvesTheFirstTwoLevelsAndTheUnlockIsKept) 
   GameRun again =
       Game("--offscreen --scene sort --frames 5 --report --data-dir '" + data + "'", dir);
   ASSERT_EQ(again.status, 0);
-  const std::vector<Json> exits = Events(again, "exit");
-  ASSERT_EQ(exits.size(), 1u);
-  EXPECT_EQ(exits[0]["scene"], "sort");
-  EXPECT_EQ(exits[0]["level"], 2);
-  EXPECT_EQ(exits[0]["unlocked"], 2);
-  fs::remove_all(dir);
+  const std::vector<Json> ends = Events(again, "exit");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0]["scene"], "sort");
+  EXPECT_EQ(ends[0]["level"], 1);
+  EXPECT_EQ(ends[0]["unlocked"], 1);
 }
 
 }  // namespace

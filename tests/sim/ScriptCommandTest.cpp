@@ -43,19 +43,18 @@ TEST_F(ScriptCommandTest, PrintsEachFrameShownAndHiddenAtItsFrame) {
                            "105 click btnNowhere\n";
   Run r = Sim("script --input " + script + " --frames 130");
   ASSERT_EQ(r.status, 0) << r.err;
-  // A new player is in the first level from the start: its panel's line comes first.
-  ASSERT_FALSE(r.lines.empty());
-  EXPECT_EQ(Json::parse(r.lines[0])["name"], "CombatPanel");
-  r.lines.erase(r.lines.begin());
-  ASSERT_EQ(r.lines.size(), 3u);
-  Json shown = Json::parse(r.lines[0]);
+  // The main scene comes in on a new player's first level, then the settings open and close.
+  ASSERT_EQ(r.lines.size(), 5u);
+  EXPECT_EQ(r.lines[0], R"({"event":"scene","frame":0,"name":"Main"})");
+  EXPECT_EQ(Json::parse(r.lines[1])["name"], "CombatPanel");
+  Json shown = Json::parse(r.lines[2]);
   EXPECT_EQ(shown["event"], "frame");
   EXPECT_EQ(shown["frame"], 48);  // 0.3 s after the click, when the popup is at rest
   EXPECT_EQ(shown["name"], "SettingPopup");
   EXPECT_EQ(DumpJson(shown["buttons"][0]),
-            R"({"name":"btnClose","rect":[894.0,444.0,132.0,132.0]})");
-  EXPECT_EQ(r.lines[1], R"({"event":"frame","frame":100,"name":"SettingPopup","shown":false})");
-  EXPECT_EQ(r.lines[2], R"({"event":"exit","frame":130})");
+            R"({"name":"btnClose","rect":[894.0,359.0,132.0,132.0]})");
+  EXPECT_EQ(r.lines[3], R"({"event":"frame","frame":100,"name":"SettingPopup","shown":false})");
+  EXPECT_EQ(r.lines[4], R"({"event":"exit","frame":130})");
   EXPECT_EQ(r.err,
             "rebound-sim script: input script line 4: click btnNowhere: no visible button of "
             "that name; the script goes on\n");

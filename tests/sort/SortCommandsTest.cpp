@@ -136,12 +136,28 @@ TEST_F(SortCommandsTest, TheSolversAnswerWinsAHardShippedLevelInTheGame) {
   EXPECT_EQ(result["moves"], report.solution.moves);
   for (size_t i = 0; i + 1 < run.lines.size(); ++i) EXPECT_EQ(run.lines[i]["legal"], true) << i;
 
-  // The extra tube: a video watched to the end adds it; a new player has no coins for it.
-  SimRun video = Sim("sort --level 3 --extra-tube video --move 0,0");
-  ASSERT_EQ(video.status, 0) << video.err;
-  EXPECT_EQ(video.lines[0]["added"], true);
+  // The extra tube: a simulated video watched to the end adds it, one closed early or none at
+  // all adds nothing; a new player has no coins for it.
   const SortLevelReport three = CheckSortLevel(mode->GameLoader(), 3);
-  EXPECT_EQ(video.lines[0]["tubes"], three.tubes->size() + 1);
+  struct VideoCase {
+    const char* ads;
+    const char* event;  // the line the game reports for the video
+    bool added;
+  };
+  for (const VideoCase& c : {VideoCase{"ready", "video", true}, VideoCase{"skip", "video", false},
+                             VideoCase{"none", "notice", false}}) {
+    SimRun video =
+        Sim(std::string("sort --level 3 --extra-tube video --ads ") + c.ads + " --move 0,0");
+    ASSERT_EQ(video.status, 0) << video.err;
+    ASSERT_GE(video.lines.size(), 2u) << c.ads;
+    EXPECT_EQ(video.lines[0]["event"], c.event) << c.ads;
+    if (std::string(c.event) == "video") {
+      EXPECT_EQ(video.lines[0]["placement"], "sortExtraTube");
+      EXPECT_EQ(video.lines[0]["completed"], c.added) << c.ads;
+    }
+    EXPECT_EQ(video.lines[1]["added"], c.added) << c.ads;
+    EXPECT_EQ(video.lines[1]["tubes"], three.tubes->size() + (c.added ? 1 : 0)) << c.ads;
+  }
   SimRun coins = Sim("sort --level 3 --extra-tube coins --move 0,0");
   ASSERT_EQ(coins.status, 0) << coins.err;
   EXPECT_EQ(coins.lines[0]["added"], false);

@@ -13,6 +13,7 @@
 #include "player/ResourceManager.h"
 #include "sort/SortEvents.h"
 #include "sort/SortFixture.h"
+#include "sort/SortIngameHUD.h"
 #include "sort/SortLinks.h"
 #include "sort/SortSettings.h"
 #include "sort/SortTubeGrid.h"
@@ -182,8 +183,9 @@ TEST_F(SortControllerTest, TheExtraTubeComesOncePerLevelForCoinsOrAWatchedVideo)
       if (watched) onSuccess();
     }
   } video;
-  ISortRewardedVideo* saved = SortLinks::rewardedVideo;
-  SortLinks::rewardedVideo = &video;
+  // The sort HUD plays real videos; this fake stands in for it.
+  SortLinks::rewardedVideo.Clear(SortIngameHUD::Instance());
+  SlotScope fake = SortLinks::rewardedVideo.Scoped(&video);
   Play(4);  // a new level may have its own extra tube
   video.watched = false;
   EXPECT_TRUE(controller->AddTubeByAds());
@@ -193,10 +195,9 @@ TEST_F(SortControllerTest, TheExtraTubeComesOncePerLevelForCoinsOrAWatchedVideo)
   EXPECT_EQ(controller->Pipes().size(), 6u);
   EXPECT_FALSE(controller->AddTubeByAds());
   EXPECT_EQ(video.shown, 2);
-  SortLinks::rewardedVideo = nullptr;
+  fake.Reset();
   Play(4);
   EXPECT_FALSE(controller->AddTubeByAds());  // no video service: nothing
-  SortLinks::rewardedVideo = saved;
   EXPECT_EQ(Coins(), 150);
 }
 
@@ -273,15 +274,14 @@ TEST_F(SortControllerTest, LevelsPastTheLastAreClampedWithANotice) {
     std::vector<std::string> shown;
     void ShowInfo(const std::string& text) override { shown.push_back(text); }
   } notice;
-  ISortNotice* saved = SortLinks::notice;
-  SortLinks::notice = &notice;
+  SortLinks::notice.Clear(SortIngameHUD::Instance());
+  SlotScope fake = SortLinks::notice.Scoped(&notice);
   LogCapture logs;
   controller->LoadLevel(620);
   EXPECT_EQ(controller->CurrentLevel(), 499);
   EXPECT_EQ(notice.shown, std::vector<std::string>{"level coming soon!"});
   controller->LoadLevel(-5);
   EXPECT_EQ(controller->CurrentLevel(), 499);
-  SortLinks::notice = saved;
 }
 
 TEST_F(SortControllerTest, WinsUnlockFromTheCurrentLevelOnAndTheProgressIsSaved) {
@@ -304,6 +304,14 @@ TEST_F(SortControllerTest, WinsUnlockFromTheCurrentLevelOnAndTheProgressIsSaved)
   EXPECT_EQ(data.UnlockLevel(), 1);
   controller->ReplayWonLevel();
   EXPECT_EQ(controller->BoardLevel(), 0);
+  // Next after an earlier level plays the level after it and leaves the mode's level alone, so
+  // it never opens a level that was not unlocked.
+  ASSERT_TRUE(controller->PlayMove(0, 1));
+  Settle();
+  ASSERT_TRUE(controller->IsWon());
+  controller->PlayNextLevel();
+  EXPECT_EQ(controller->BoardLevel(), 1);
+  EXPECT_EQ(data.CurrentLevel(), 1);
   runner->Shutdown();
   EXPECT_EQ(store.GetString("smk"), R"({"lu":1})");
 

@@ -10,6 +10,7 @@
 
 #include "core/EventDispatcher.h"
 #include "platform/HeadlessRunner.h"
+#include "platform/SceneManager.h"
 #include "scenes/GameScenes.h"
 #include "sort/BrickSortLoader.h"
 #include "sort/BrickSortModeData.h"
@@ -24,14 +25,17 @@ inline const std::string kTwoMoves = "1,2,2,2,1,1,1,,2,,,,,,,,3,3,3,3";
 
 class SortFixture : public ::testing::Test {
  protected:
-  // Boots the scene (which enters the mode at the highest unlocked level) with `levels` from
-  // level 3 on; `store` keeps what a previous run saved.
-  void Boot(std::vector<std::string> levels, PreferenceStore* store = nullptr) {
+  // Boots the game with `levels` from level 3 on and enters the sort mode as the mode list does
+  // (at the highest unlocked level); `store` keeps what a previous run saved.
+  void Boot(std::vector<std::string> levels, PreferenceStore* store = nullptr,
+            AdsMode ads = AdsMode::Ready) {
     HeadlessConfig config;
-    config.bootScene = GameSceneIndex::Sort;
+    config.bootScene = GameSceneIndex::Logo;  // the player's documents load there
     config.store = store;
+    config.adsMode = ads;
     runner = std::make_unique<HeadlessRunner>(config, RegisterGameScenes);
     ASSERT_TRUE(runner->Boot());
+    runner->Step();
     auto loader = std::make_shared<BrickSortLoader>();
     loader->maxLevel = 499;
     loader->SetSource("test levels");
@@ -39,9 +43,13 @@ class SortFixture : public ::testing::Test {
     for (auto& text : levels) loader->MapText.push_back(std::move(text));
     loader->MapText.emplace_back();  // never loaded
     SortController::Data().gameLoader = loader;
+    SortController::Data().SetCurrentLevel();
+    SceneManager::LoadScene(GameSceneIndex::Sort);
     runner->Step();
     controller = SortController::Instance();
     ASSERT_NE(controller, nullptr);
+    // The panel sets the mode's level up when it starts, a frame after the scene.
+    ASSERT_TRUE(runner->RunUntil([&] { return controller->BoardLevel() >= 0; }, 5));
   }
   void TearDown() override { runner.reset(); }
 

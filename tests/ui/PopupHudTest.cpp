@@ -93,6 +93,7 @@ TEST_F(PopupHudTest, ConfirmationRunsTheActionOnYesAndOnlyClosesOnNo) {
     Wait(0.3f);
     EXPECT_FALSE(popup->gameObject()->activeSelf());
   }
+  // A new player's main scene opens on the first level, whose panel shows before the report.
   EXPECT_EQ(FrameLines(), (std::vector<std::string>{"ConfirmPopup shown", "ConfirmPopup hidden",
                                                     "ConfirmPopup shown", "ConfirmPopup hidden"}));
 }
@@ -140,7 +141,7 @@ TEST_F(PopupHudTest, ThePopupLayerAndItsOpenPopupsSurviveASceneLoad) {
   PressBackKey();
   EXPECT_FALSE(settings->Showed());
   Wait(0.3f);
-  EXPECT_TRUE(FrameReport::FindButton("btnSetting"));  // the new scene's button over the board
+  EXPECT_TRUE(FrameReport::FindButton("btnSetting"));  // the new scene's settings button
 }
 
 TEST_F(PopupHudTest, AScriptOpensTheSettingsSwitchesSoundAndGoesBack) {
@@ -152,12 +153,17 @@ TEST_F(PopupHudTest, AScriptOpensTheSettingsSwitchesSoundAndGoesBack) {
   runner->Step(100);
   EXPECT_EQ(runner->store().GetInt(SoundManager::kSoundEffectEnable), 1);
   EXPECT_EQ(FrameLines(), (std::vector<std::string>{"SettingPopup shown", "SettingPopup hidden"}));
-  const Json& shown = reports.front();
+  Json shown;
+  for (auto& r : reports)
+    if (r["event"] == "frame" && r["name"] == "SettingPopup") {
+      shown = r;
+      break;
+    }
   EXPECT_FALSE(shown.contains("frame"));  // the apps add the frame number
   std::vector<std::string> names;
   for (auto& b : shown["buttons"]) names.push_back(b["name"]);
   EXPECT_EQ(names, (std::vector<std::string>{"btnClose", "btnSliderSound", "btnSliderVibration",
-                                             "btnLenguage", "btnRateUs"}));
+                                             "btnSliderSymbols", "btnLenguage", "btnRateUs"}));
   EXPECT_EQ(logs.Count("input script line 4: click btnNowhere: no visible button of that name; "
                        "the script goes on"),
             1);

@@ -1,0 +1,8 @@
+// The sort screens' components, for the layouts in data/ui/ that name them.
+#pragma once
+
+namespace rb {
+
+void RegisterSortScreens();
+
+}  // namespace rb
