@@ -49,7 +49,7 @@ class TutorialFlowTest : public LevelFlowFixture {
   }
   void OpenLevel(int level) {
     Profile().levelUnlock = std::max(Profile().levelUnlock, level);
-    HomeStandIn::SelectLevel(level);
+    LevelFlowLinks::SelectLevel(level);
     Step();
   }
   static FeatureIntroductionPopup* Introduction() {
