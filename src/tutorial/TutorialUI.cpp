@@ -112,6 +112,14 @@ void TutorialUI::Awake() {
       ui->FinishForScriptAt(InputScript::ReferenceToScreen(e.reference));
   });
   if (!tutoCanvas) tutoCanvas = GetComponent<Canvas>();
+  // The pointer draws over a lifted target (a card it points into included).
+  if (TutorialPointer* p = pointer.get())
+    if (GameObject* group = p->TutorialGroup().get())
+      if (auto* canvas = group->GetComponent<Canvas>()) {
+        const int lifted = (tutoCanvas ? tutoCanvas->sortingOrder : 0) + kLiftOrder;
+        canvas->overrideSorting = true;
+        canvas->sortingOrder = std::max(canvas->sortingOrder, lifted + 1);
+      }
   if (ButtonBase* screen = btnScreen.get()) {
     screen->AddListener(this, &TutorialUI::OnScreenClick, true);
     screen->gameObject()->SetActive(false);
@@ -379,8 +387,13 @@ void TutorialUI::Highlight(GameObject* target) {
     lift_.addedButton = added;
     lift_.hookedButton = added;
   }
+  // Its pictures show at full strength while it is lifted; a clear image is a hit area (as one
+  // named "Raycast" is) and stays clear.
   for (Image* image : target->GetComponentsInChildren<Image>())
-    if (image->gameObject()->name != "Raycast") image->color.a = 1;
+    if (image->gameObject()->name != "Raycast" && image->color.a > 0 && image->color.a < 1) {
+      lift_.faded.push_back({image, image->color.a});
+      image->color.a = 1;
+    }
 }
 
 void TutorialUI::RefreshOldTarget() {
@@ -391,6 +404,8 @@ void TutorialUI::RefreshOldTarget() {
     if (auto* ripple = dynamic_cast<RippleButton*>(hooked)) ripple->onClick.RemoveListener(mine);
   }
   if (ButtonBase* added = lift_.addedButton.get()) Object::DestroyImmediate(added);
+  for (const auto& [image, alpha] : lift_.faded)
+    if (Image* i = image.get()) i->color.a = alpha;
   if (Canvas* canvas = lift_.canvas.get()) {
     if (lift_.addedCanvas) {
       Object::DestroyImmediate(canvas);

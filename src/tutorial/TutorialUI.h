@@ -26,6 +26,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tutorial/TutorialInfor.h"
 #include "tutorial/TutorialPointer.h"
@@ -159,7 +160,8 @@ class TutorialUI : public Component, public IBindsNodes {
     std::string sortingLayerName;
     Handle<Component> hookedButton;  // a ButtonBase or RippleButton carrying our hook
     Handle<ButtonBase> addedButton;
-    Handle<SpriteRenderer> sprite;  // a world target
+    Handle<SpriteRenderer> sprite;                       // a world target
+    std::vector<std::pair<Handle<Image>, float>> faded;  // pictures shown opaque, their alpha
   } lift_;
   float missingFor_ = 0;     // real seconds the current step's target was not ready
   bool pausedTime_ = false;  // this tutorial stopped time (its first step's IsPause)

@@ -70,6 +70,9 @@ TEST_F(TutorialUITest, AButtonTargetIsLiftedAboveTheCatcherAndItsOwnActionRunsFi
   Wait(0.2f);
   EXPECT_EQ(TopmostAt(at), bomb->gameObject());
   EXPECT_TRUE(ui->pointer->gameObject()->activeInHierarchy());
+  EXPECT_GT(ui->pointer->TutorialGroup()->GetComponent<Canvas>()->sortingCanvas()->sortingOrder,
+            bomb->GetComponent<Canvas>()->sortingOrder)
+      << "the pointer draws over the lifted target";
   EXPECT_TRUE(ui->background->activeSelf());
   Wait(0.6f);  // the ring rings the target while the game stands still
   ParticleSystem* ring = ui->pointer->Ring();
