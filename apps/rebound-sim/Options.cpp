@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/Clock.h"
+#include "platform/NumberText.h"
 
 namespace rb::sim {
 
@@ -36,8 +37,7 @@ bool Options::Parse(const std::vector<std::string>& args, const std::vector<std:
 }
 
 bool ParseFinite(const std::string& text, float& value) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+  return ParseFloat(text, value) && std::isfinite(value);
 }
 
 std::optional<std::string> Options::Get(const std::string& name) const {

@@ -11,6 +11,7 @@
 #include "DeveloperBomb.h"
 #include "FramePacer.h"
 #include "FramePreview.h"
+#include "HookedStore.h"
 #include "StressDriver.h"
 #include "audio/SoundManager.h"
 #include "core/EventDispatcher.h"
@@ -107,7 +108,10 @@ struct DesktopGame::Impl {
   Handle<IngameConsole> console;
   sdl::PointerRouter pointer{consoleView, console};
   FramePacer pacer;
+  StoreHooks storeHooks;
   uint64_t frameIndex = 0;
+  Uint64 last = 0;       // performance counter at the previous frame
+  bool stepped = false;  // the last StepFrame advanced the game (it was not paused)
   bool running = true;
   bool minimised = false;
 
@@ -122,6 +126,7 @@ struct DesktopGame::Impl {
   void Boot();
   void ReportSortPlay();
   void InstallReport();
+  bool StepFrame();
   void Loop();
   void HandleEvent(const SDL_Event& e);
   Vector2 ToReference(int x, int y) const;
@@ -134,6 +139,7 @@ struct DesktopGame::Impl {
   static void UseBomb();
   void DrawFrame();
   void TakeScreenshots();
+  void PrintProfile();
   void Shutdown();
 };
 
@@ -158,17 +164,20 @@ bool DesktopGame::Impl::OpenStore() {
     return false;
   }
   const std::string dir = DataDirectory(o.dataDir);
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  std::string error;
-  if (ec) {
-    error = "cannot make the folder " + dir + ": " + ec.message();
-  } else if (auto opened = SqliteStore::Open(dir + "/" + kStoreFile, &error)) {
-    sqlite = opened.get();
-    sqlite->SetBusyTimeout(0);  // the frame loop never waits for another program
-    storeNotice = sqlite->Notice();
-    store = std::move(opened);
-    return true;
+  std::string error = storeHooks.unavailable;  // the embedder already knows it cannot work
+  if (error.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+      error = "cannot make the folder " + dir + ": " + ec.message();
+    } else if (auto opened = SqliteStore::Open(dir + "/" + kStoreFile, &error)) {
+      sqlite = opened.get();
+      sqlite->SetBusyTimeout(0);  // the frame loop never waits for another program
+      storeNotice = sqlite->Notice();
+      store = std::move(opened);
+      if (storeHooks.afterFlush) store = WithAfterFlush(std::move(store), storeHooks.afterFlush);
+      return true;
+    }
   }
   Debug::LogError("[Desktop] " + error +
                   "; playing on with a store in memory: progress will not be kept");
@@ -457,50 +466,72 @@ void DesktopGame::Impl::TakeScreenshots() {
   }
 }
 
-void DesktopGame::Impl::Loop() {
-  Uint64 last = SDL_GetPerformanceCounter();
-  while (running) {
-    SDL_Event e;
-    if (!o.offscreen && Application::IsPaused()) SDL_WaitEventTimeout(nullptr, 100);
-    while (SDL_PollEvent(&e)) HandleEvent(e);
-    if (!running) break;
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const float real = static_cast<float>(Ms(last, now) / 1000.0);
-    last = now;
-    if (!o.offscreen && Application::IsPaused()) {
-      if (!minimised) {
-        DrawFrame();
-        window->Present();
-      }
-      continue;
+// One pass of the frame loop; false once the game should end.
+bool DesktopGame::Impl::StepFrame() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) HandleEvent(e);
+  if (!running) return false;
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const float real = static_cast<float>(Ms(last, now) / 1000.0);
+  last = now;
+  stepped = false;
+  if (!o.offscreen && Application::IsPaused()) {
+    if (!minimised) {
+      DrawFrame();
+      window->Present();
     }
-    if (script)  // scripted presses go where the mouse's would
-      script->DeliverUpTo(frameIndex,
-                          [this](const ScriptedPointer& e) { pointer.Route(e.kind, e.reference); });
-    for (int at : o.bombAt)
-      if (static_cast<uint64_t>(at) == frameIndex) UseBomb();
-    // A recorded play steps like offscreen, so its script replays frame for frame.
-    const float delta =
-        o.offscreen || recorder.IsOpen() ? kOffscreenDelta : std::clamp(real, 0.f, kMaxDelta);
-    const Uint64 t0 = SDL_GetPerformanceCounter();
-    World::Step(delta);
-    // The main scene came in (from the logo, or back from the sort scene): it gets its driver.
-    if (!flow && !stress && SceneManager::ActiveSceneIndex() == GameSceneIndex::Main) AddPlayFlow();
-    const Uint64 t1 = SDL_GetPerformanceCounter();
-    RenderList::Build(frame);
-    const Uint64 t2 = SDL_GetPerformanceCounter();
-    DrawFrame();
-    SDL_RenderFlush(window->renderer());  // rasterise now, so the drawing is timed with it
-    const Uint64 t3 = SDL_GetPerformanceCounter();
-    stats.Add({Ms(t0, t1), Ms(t1, t2), Ms(t2, t3)});
-    if (StressDriver* s = stress.get(); s && s->InFlight() >= o.stress)
-      fullVolleyStats.Add({Ms(t0, t1), Ms(t1, t2), Ms(t2, t3)});
-    TakeScreenshots();
-    window->Present();
-    if (!o.offscreen || o.pace) pacer.Wait();
-    ++frameIndex;
-    if (o.frames >= 0 && frameIndex >= static_cast<uint64_t>(o.frames)) break;
-    if (Application::IsQuitRequested()) break;
+    return true;
+  }
+  stepped = true;
+  if (script)  // scripted presses go where the mouse's would
+    script->DeliverUpTo(frameIndex,
+                        [this](const ScriptedPointer& e) { pointer.Route(e.kind, e.reference); });
+  for (int at : o.bombAt)
+    if (static_cast<uint64_t>(at) == frameIndex) UseBomb();
+  // A recorded play steps like offscreen, so its script replays frame for frame.
+  const float delta =
+      o.offscreen || recorder.IsOpen() ? kOffscreenDelta : std::clamp(real, 0.f, kMaxDelta);
+  const Uint64 t0 = SDL_GetPerformanceCounter();
+  World::Step(delta);
+  // The main scene came in (from the logo, or back from the sort scene): it gets its driver.
+  if (!flow && !stress && SceneManager::ActiveSceneIndex() == GameSceneIndex::Main) AddPlayFlow();
+  const Uint64 t1 = SDL_GetPerformanceCounter();
+  RenderList::Build(frame);
+  const Uint64 t2 = SDL_GetPerformanceCounter();
+  DrawFrame();
+  SDL_RenderFlush(window->renderer());  // rasterise now, so the drawing is timed with it
+  const Uint64 t3 = SDL_GetPerformanceCounter();
+  stats.Add({Ms(t0, t1), Ms(t1, t2), Ms(t2, t3)});
+  if (StressDriver* s = stress.get(); s && s->InFlight() >= o.stress)
+    fullVolleyStats.Add({Ms(t0, t1), Ms(t1, t2), Ms(t2, t3)});
+  TakeScreenshots();
+  window->Present();
+  ++frameIndex;
+  if (o.frames >= 0 && frameIndex >= static_cast<uint64_t>(o.frames)) return false;
+  return !Application::IsQuitRequested();
+}
+
+void DesktopGame::Impl::Loop() {
+  last = SDL_GetPerformanceCounter();
+  while (true) {
+    if (!o.offscreen && Application::IsPaused()) SDL_WaitEventTimeout(nullptr, 100);
+    if (!StepFrame()) break;
+    if (stepped && (!o.offscreen || o.pace)) pacer.Wait();
+  }
+}
+
+void DesktopGame::Impl::PrintProfile() {
+  Json j = Json::parse(stats.Json());
+  j["event"] = "profile";
+  j["renderer"] = window->RendererName();
+  j["batchesLastFrame"] = renderer->BatchCount();
+  j["drawItemsLastFrame"] = frame.items.size();
+  PrintLine(DumpJson(j));
+  if (o.stress > 0) {
+    Json full = Json::parse(fullVolleyStats.Json());
+    full["event"] = "profileFullVolley";
+    full["ballsInFlight"] = o.stress;
+    PrintLine(DumpJson(full));
   }
 }
 
@@ -528,20 +559,7 @@ void DesktopGame::Impl::Shutdown() {
     }
     PrintLine(DumpJson(j));
   }
-  if (o.profile) {
-    Json j = Json::parse(stats.Json());
-    j["event"] = "profile";
-    j["renderer"] = window->RendererName();
-    j["batchesLastFrame"] = renderer->BatchCount();
-    j["drawItemsLastFrame"] = frame.items.size();
-    PrintLine(DumpJson(j));
-    if (o.stress > 0) {
-      Json full = Json::parse(fullVolleyStats.Json());
-      full["event"] = "profileFullVolley";
-      full["ballsInFlight"] = o.stress;
-      PrintLine(DumpJson(full));
-    }
-  }
+  if (o.profile) PrintProfile();
   if (EventDispatcher::HasInstance()) {
     EventDispatcher::Instance().RemoveListener<SortMoveMade>(this, 0);
     EventDispatcher::Instance().RemoveListener<SortLevelWon>(this, 1);
@@ -556,6 +574,14 @@ void DesktopGame::Impl::Shutdown() {
 }
 
 int DesktopGame::Run() {
+  const int status = Start();
+  if (status >= 0) return status;
+  impl_->Loop();
+  Finish();
+  return 0;
+}
+
+int DesktopGame::Start() {
   Impl& g = *impl_;
   if (!g.o.inputScript.empty()) {
     std::string error;
@@ -600,9 +626,28 @@ int DesktopGame::Run() {
   g.Boot();
   if (!g.o.showFrame.empty()) ShowFramePreview(g.o.showFrame);
   if (!g.storeNotice.empty()) g.TellPlayer(g.storeNotice);
-  g.Loop();
-  g.Shutdown();
-  return 0;
+  g.last = SDL_GetPerformanceCounter();
+  return -1;
+}
+
+bool DesktopGame::StepFrame() {
+  return impl_->StepFrame();
+}
+
+void DesktopGame::Finish() {
+  impl_->Shutdown();
+}
+
+void DesktopGame::PrintProfile() {
+  impl_->PrintProfile();
+}
+
+void DesktopGame::SetPaused(bool paused) {
+  impl_->SetPaused(paused);
+}
+
+void DesktopGame::SetStoreHooks(StoreHooks hooks) {
+  impl_->storeHooks = std::move(hooks);
 }
 
 }  // namespace rb::app

@@ -1,4 +1,4 @@
-// rebound: the desktop game.
+// rebound: the desktop game (and, built with Emscripten, the same game in a web page).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -6,6 +6,9 @@
 #include "DesktopGame.h"
 #include "Options.h"
 #include "core/Format.h"
+#ifdef __EMSCRIPTEN__
+#include "BrowserMain.h"
+#endif
 #include "platform/World.h"
 
 int main(int argc, char** argv) {
@@ -24,5 +27,9 @@ int main(int argc, char** argv) {
     std::printf("rebound %s\n", rb::Application::version().c_str());
     return 0;
   }
+#ifdef __EMSCRIPTEN__
+  return rb::app::RunInBrowser(std::move(options));
+#else
   return rb::app::DesktopGame(options).Run();
+#endif
 }

@@ -210,7 +210,8 @@ void BlockTarget::OnBoardChanged() {
 }
 
 void BlockTarget::ResetBlockSkill() {
-  if (IsSkill() && CanHitDam() && currentHP != BlockId::kLaserLife) Break();
+  // The cheap test first: idle copies in the pool hear every board change too.
+  if (CanHitDam() && IsSkill() && currentHP != BlockId::kLaserLife) Break();
 }
 
 int BlockTarget::BallCountForSprite() {

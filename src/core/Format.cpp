@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/NumberText.h"
+
 namespace rb {
 namespace {
 
@@ -94,11 +96,7 @@ void FormatArg::AppendTo(std::string& out, std::string_view pattern) const {
         AppendFixed(out, d_, 1, 0);
       } else {
         // Shortest text that reads back as the same value: 0.1f is "0.1", not "0.100000001".
-        char buf[64];
-        auto result = kind_ == Kind::Float
-                          ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(d_))
-                          : std::to_chars(buf, buf + sizeof buf, d_);
-        out.append(buf, result.ptr);
+        out += kind_ == Kind::Float ? ShortestText(static_cast<float>(d_)) : ShortestText(d_);
       }
       return;
     case Kind::Bool:

@@ -71,7 +71,8 @@ GameObject* PoolManager::GetObject(GameObject* obj, GameObject* templateObject, 
     if (!obj) return nullptr;
   }
   Handle<GameObject> handle = obj;
-  obj->transform().SetParent(parent ? &parent->transform() : nullptr, true);
+  // Placed in full just below: keeping the old world placement across the move is wasted work.
+  obj->transform().SetParent(parent ? &parent->transform() : nullptr, false);
   obj->transform().SetPosition(position);
   obj->transform().SetLocalScale(scale);
   obj->transform().SetEulerZ(rotation);

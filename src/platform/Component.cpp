@@ -35,6 +35,7 @@ void Component::RefreshState() {
   bool want = active && enabled_;
   if (want && !enabledState_) {
     enabledState_ = true;
+    World::ListEnabled(this);
     OnEnable();
     if (!started_ && !destroyed_) World::QueueStart(this);
   } else if (!want && enabledState_) {
@@ -69,13 +70,15 @@ void Component::DestroyNow() {
     OnDisable();
   }
   destroyed_ = true;
-  if (gameObject_ && GameObject::IsCanvas(this)) --gameObject_->canvases_;
+  if (gameObject_ && GameObject::IsCanvas(this)) {
+    --gameObject_->canvases_;
+    gameObject_->ForgetCanvasPlacement();
+  }
   RoutineScheduler::StopAll(this);
   if (awoken_) OnDestroy();
   Invalidate();
   GameObject* go = gameObject_;
   if (!go) return;
-  ++GameObject::hierarchyVersion_;
   if (watchesTransform_) --go->watchers_;
   auto& list = go->components_;
   for (auto it = list.begin(); it != list.end(); ++it)

@@ -72,6 +72,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
+  friend struct FramePhaseLists;
   void RefreshState();  // runs Awake/OnEnable/OnDisable as the active state demands
 
   GameObject* gameObject_ = nullptr;
@@ -81,6 +82,11 @@ class Component : public Object {
   bool enabledState_ = false;  // OnEnable ran and OnDisable has not
   bool destroyed_ = false;
   bool watchesTransform_ = false;
+  // The frame loop's bookkeeping: the place in creation order (0 until registered), the
+  // per-frame hooks the class overrides, and the phase lists that hold it now.
+  uint64_t creationOrder_ = 0;
+  unsigned frameHooks_ = 0;
+  unsigned listedIn_ = 0;
 };
 
 }  // namespace rb

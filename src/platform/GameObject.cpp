@@ -12,8 +12,6 @@
 
 namespace rb {
 
-uint64_t GameObject::hierarchyVersion_ = 1;
-
 namespace {
 
 // Pre-order list of an object's subtree, as handles: hooks may destroy parts of it.
@@ -28,6 +26,12 @@ std::vector<Handle<Component>> ComponentsOf(const std::vector<Handle<GameObject>
     if (GameObject* g = h.get())
       for (auto& c : g->components()) out.push_back(c.get());
   return out;
+}
+
+// The components of an object's subtree in pre-order, as handles: hooks may destroy some.
+void CollectSubtreeComponents(const GameObject* go, std::vector<Handle<Component>>& out) {
+  for (auto& c : go->components()) out.push_back(c.get());
+  for (auto& child : go->children()) CollectSubtreeComponents(child.get(), out);
 }
 
 }  // namespace
@@ -127,14 +131,18 @@ bool GameObject::IsCanvas(const Component* component) {
   return dynamic_cast<const Canvas*>(component) != nullptr;
 }
 
-bool GameObject::UnderCanvas() const {
-  if (underCanvasVersion_ == hierarchyVersion_) return underCanvas_;
+bool GameObject::FindCanvasPlacement() const {
   underCanvas_ = false;
   for (const GameObject* g = parent_; g && !underCanvas_; g = g->parent_)
     underCanvas_ = g->canvases_ > 0;
   rootCanvas_ = underCanvas_ || canvases_ == 0 ? nullptr : GetComponent<Canvas>();
-  underCanvasVersion_ = hierarchyVersion_;
+  underCanvasKnown_ = true;
   return underCanvas_;
+}
+
+void GameObject::ForgetCanvasPlacement() {
+  underCanvasKnown_ = false;
+  for (auto& child : children_) child->ForgetCanvasPlacement();
 }
 
 Canvas* GameObject::RootCanvas() const {
@@ -149,26 +157,28 @@ int GameObject::sceneIndex() const {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
-  ++hierarchyVersion_;
   Component* c = component.get();
   c->gameObject_ = this;
-  if (IsCanvas(c)) ++canvases_;
+  if (IsCanvas(c)) {
+    ++canvases_;
+    ForgetCanvasPlacement();
+  }
   components_.push_back(std::move(component));
   World::RegisterComponent(c);
   c->RefreshState();
 }
 
 void GameObject::RefreshHierarchy() {
-  std::vector<Handle<GameObject>> objects;
-  CollectSubtree(this, objects);
-  for (auto& h : ComponentsOf(objects))
+  std::vector<Handle<Component>> components;
+  CollectSubtreeComponents(this, components);
+  for (auto& h : components)
     if (Component* c = h.get()) c->RefreshState();
 }
 
 void GameObject::StopRoutinesInHierarchy() {
-  std::vector<Handle<GameObject>> objects;
-  CollectSubtree(this, objects);
-  for (auto& h : ComponentsOf(objects))
+  std::vector<Handle<Component>> components;
+  CollectSubtreeComponents(this, components);
+  for (auto& h : components)
     if (Component* c = h.get()) RoutineScheduler::StopAll(c);
 }
 
@@ -180,7 +190,7 @@ void GameObject::NotifyTransformChanged() {
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
-  ++hierarchyVersion_;
+  ForgetCanvasPlacement();
   if (!parent_) return World::TakeRoot(this);
   auto& siblings = parent_->children_;
   for (auto it = siblings.begin(); it != siblings.end(); ++it)
@@ -195,9 +205,9 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
 
 void GameObject::AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, int index) {
   if (!self) return;
-  ++hierarchyVersion_;
   if (parent && parent->destroyed_) parent = nullptr;
   parent_ = parent;
+  ForgetCanvasPlacement();
   if (!parent) {
     World::AddRoot(std::move(self), index);
     return;
@@ -226,7 +236,10 @@ void GameObject::DestroyNow() {
     if (Component* c = h.get()) {
       if (c->destroyed_) continue;
       c->destroyed_ = true;
-      if (IsCanvas(c)) --c->gameObject_->canvases_;
+      if (IsCanvas(c)) {
+        --c->gameObject_->canvases_;
+        c->gameObject_->ForgetCanvasPlacement();
+      }
       RoutineScheduler::StopAll(c);
       if (c->awoken_) c->OnDestroy();
     }

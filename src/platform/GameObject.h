@@ -48,7 +48,7 @@ class GameObject final : public Object {
   // The scene this object belongs to; -1 for objects that survive scene loads.
   int sceneIndex() const;
   // An ancestor (not the object itself) holds a Canvas: the object is laid out by the UI.
-  bool UnderCanvas() const;
+  bool UnderCanvas() const { return underCanvasKnown_ ? underCanvas_ : FindCanvasPlacement(); }
   // The object holds a root canvas (one with no canvas above), or nullptr.
   Canvas* RootCanvas() const;
 
@@ -128,9 +128,12 @@ class GameObject final : public Object {
   std::unique_ptr<GameObject> DetachFromParent();
   void AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, int index = -1);
 
-  // Bumped whenever a parent or a component changes anywhere; UnderCanvas caches against it.
-  static uint64_t hierarchyVersion_;
-  mutable uint64_t underCanvasVersion_ = 0;
+  // UnderCanvas and RootCanvas remember their answer until the object moves to another parent
+  // or a canvas comes or goes on it or above it: ForgetCanvasPlacement clears it down the
+  // subtree then, so moving one object leaves every other object's answer standing.
+  void ForgetCanvasPlacement();
+  bool FindCanvasPlacement() const;
+  mutable bool underCanvasKnown_ = false;
   mutable bool underCanvas_ = false;
   mutable Canvas* rootCanvas_ = nullptr;
   bool activeSelf_ = true;

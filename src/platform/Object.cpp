@@ -7,13 +7,8 @@
 namespace rb {
 namespace {
 
-struct Slot {
-  Object* object = nullptr;
-  uint32_t generation = 0;
-};
-
 struct Registry {
-  std::vector<Slot> slots;
+  std::vector<detail::ObjectSlot> slots;
   std::vector<uint32_t> free;
 };
 
@@ -34,6 +29,8 @@ Object::Object() {
   } else {
     slot_ = static_cast<uint32_t>(r.slots.size());
     r.slots.push_back({});
+    slots_ = r.slots.data();
+    slotCount_ = static_cast<uint32_t>(r.slots.size());
   }
   r.slots[slot_].object = this;
   generation_ = r.slots[slot_].generation;
@@ -49,19 +46,12 @@ void Object::Invalidate() {
   if (invalidated_) return;
   invalidated_ = true;
   Registry& r = Objects();
-  Slot& s = r.slots[slot_];
+  detail::ObjectSlot& s = r.slots[slot_];
   if (s.object == this && s.generation == generation_) {
     s.object = nullptr;
     ++s.generation;  // every handle to this object now reads empty
     r.free.push_back(slot_);
   }
-}
-
-Object* Object::Resolve(uint32_t slot, uint32_t generation) {
-  Registry& r = Objects();
-  if (slot >= r.slots.size()) return nullptr;
-  const Slot& s = r.slots[slot];
-  return s.generation == generation ? s.object : nullptr;
 }
 
 void Object::Destroy(Object* object) {

@@ -8,6 +8,17 @@
 
 namespace rb {
 
+class Object;
+
+namespace detail {
+// One entry of the object registry: the slot's object and its current generation. Outside the
+// class, so that no component sees the name.
+struct ObjectSlot {
+  Object* object = nullptr;
+  uint32_t generation = 0;
+};
+}  // namespace detail
+
 class Object {
  public:
   Object();
@@ -25,8 +36,13 @@ class Object {
   // Destroys now. Safe on an object already destroyed through a handle that reads empty.
   static void DestroyImmediate(Object* object);
 
-  // The live object in `slot` with `generation`, or nullptr.
-  static Object* Resolve(uint32_t slot, uint32_t generation);
+  // The live object in `slot` with `generation`, or nullptr. Inline: every handle read comes
+  // through here.
+  static Object* Resolve(uint32_t slot, uint32_t generation) {
+    if (slot >= slotCount_) return nullptr;
+    const detail::ObjectSlot& s = slots_[slot];
+    return s.generation == generation ? s.object : nullptr;
+  }
 
  protected:
   // Runs the destruction hooks; GameObject and Component implement it.
@@ -37,6 +53,11 @@ class Object {
   friend class World;
 
  private:
+  // The registry's slots as Resolve reads them, kept by Object.cpp beside its slot list.
+  // Constant-initialised, so objects made while statics start up find it in order.
+  static inline const detail::ObjectSlot* slots_ = nullptr;
+  static inline uint32_t slotCount_ = 0;
+
   uint32_t slot_;
   uint32_t generation_;
   bool invalidated_ = false;

@@ -56,11 +56,18 @@ bool WaitIsOver(Routine::promise_type& p) {
   return true;
 }
 
-// Runs the task until its leaf waits again or the whole routine ends.
+// Runs the task until its leaf waits again or the whole routine ends. A nested routine that
+// starts or finishes suspends after making another routine the leaf with no wait; the loop
+// resumes that one here. Handing over by symmetric transfer instead would need wasm tail calls,
+// which not every browser has.
 void Resume(RoutineTask& task) {
   task.running = true;
-  task.leaf.promise().wait = Routine::WaitKind::None;
-  task.leaf.resume();
+  Routine::handle_type next = task.leaf;
+  do {
+    next.promise().wait = Routine::WaitKind::None;
+    next.resume();
+    next = task.leaf;
+  } while (!next.done() && next.promise().wait == Routine::WaitKind::None);
   task.running = false;
 }
 
@@ -75,13 +82,9 @@ void Erase(uint64_t id) {
 
 }  // namespace
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(handle_type h) noexcept {
+void Routine::promise_type::FinalAwaiter::await_suspend(handle_type h) noexcept {
   auto& p = h.promise();
-  if (p.parent) {
-    if (p.task) p.task->leaf = p.parent;
-    return p.parent;
-  }
-  return std::noop_coroutine();
+  if (p.parent && p.task) p.task->leaf = p.parent;
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -128,13 +131,12 @@ Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitWh
   return {};
 }
 
-std::coroutine_handle<> Routine::promise_type::NestedAwaiter::await_suspend(
-    handle_type parent) noexcept {
+void Routine::promise_type::NestedAwaiter::await_suspend(handle_type parent) noexcept {
   auto& cp = child.handle_.promise();
   cp.parent = parent;
   cp.task = parent.promise().task;
+  cp.wait = WaitKind::None;
   if (cp.task) cp.task->leaf = child.handle_;
-  return child.handle_;  // run the child at once, up to its first wait
 }
 
 Routine& Routine::operator=(Routine&& o) noexcept {

@@ -6,11 +6,12 @@
 //   co_await OtherRoutine();                // runs a nested routine to its end
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+
+#include "platform/Coroutine.h"
 
 namespace rb {
 
@@ -34,23 +35,24 @@ struct RoutineTask;
 class Routine {
  public:
   struct promise_type;
-  using handle_type = std::coroutine_handle<promise_type>;
+  using handle_type = coro::coroutine_handle<promise_type>;
 
   enum class WaitKind { None, GameTime, RealTime, Frame, Until, While };
 
   struct promise_type {
     RoutineTask* task = nullptr;
-    std::coroutine_handle<promise_type> parent;
+    coro::coroutine_handle<promise_type> parent;
     WaitKind wait = WaitKind::None;
     double resumeAt = 0;
     uint64_t frame = 0;
     std::function<bool()> condition;
 
     Routine get_return_object() { return Routine(handle_type::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    // A finished nested routine hands its task back to its parent; the scheduler resumes it.
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(handle_type h) noexcept;
+      void await_suspend(handle_type h) noexcept;
       void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
@@ -59,7 +61,7 @@ class Routine {
 
     struct WaitAwaiter {
       bool await_ready() const noexcept { return false; }
-      void await_suspend(std::coroutine_handle<>) const noexcept {}
+      void await_suspend(coro::coroutine_handle<>) const noexcept {}
       void await_resume() const noexcept {}
     };
     WaitAwaiter await_transform(WaitForSeconds w);
@@ -71,7 +73,8 @@ class Routine {
     struct NestedAwaiter {
       Routine& child;
       bool await_ready() const noexcept { return !child.handle_ || child.handle_.done(); }
-      std::coroutine_handle<> await_suspend(handle_type parent) noexcept;
+      // Makes the child the task's leaf; the scheduler runs it at once, up to its first wait.
+      void await_suspend(handle_type parent) noexcept;
       void await_resume() const noexcept {}
     };
     NestedAwaiter await_transform(Routine& child) { return {child}; }

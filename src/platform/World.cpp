@@ -10,6 +10,51 @@
 #include "platform/Time.h"
 
 namespace rb {
+
+// The components a per-frame phase visits: only those switched on since they were last seen
+// off, so the many idle ones (pool copies, closed screens) cost a frame nothing.
+struct FramePhaseList {
+  explicit FramePhaseList(unsigned h) : hook(h) {}
+  struct Entry {
+    Handle<Component> component;
+    uint64_t order;  // the component's creation order, which the pass keeps
+  };
+  unsigned hook;               // the Component::PerFrameHook it runs
+  std::vector<Entry> entries;  // in creation order; entries gone off are dropped by the pass
+  std::vector<Entry> joining;  // switched on since the last pass, any order
+  // While a pass runs: what it visited last, and the first order made during the pass.
+  bool running = false;
+  uint64_t cursor = 0;
+  uint64_t limit = 0;
+};
+
+// The parts of the phase lists that read the components' own bookkeeping.
+struct FramePhaseLists {
+  // Drops an entry whose component is gone or off; it joins again when it next turns on.
+  static bool KeepListed(FramePhaseList& list, const FramePhaseList::Entry& e) {
+    Component* c = e.component.get();
+    if (!c) return false;
+    if (c->enabledState_) return true;
+    c->listedIn_ &= ~list.hook;
+    return false;
+  }
+
+  static void ListIn(FramePhaseList& list, Component* c) {
+    if (!(c->frameHooks_ & list.hook) || (c->listedIn_ & list.hook)) return;
+    c->listedIn_ |= list.hook;
+    FramePhaseList::Entry e{c, c->creationOrder_};
+    if (list.running && e.order > list.cursor && e.order < list.limit) {
+      // Still ahead of the running pass: it is visited in it, in its place.
+      auto at =
+          std::upper_bound(list.entries.begin(), list.entries.end(), e.order,
+                           [](uint64_t o, const FramePhaseList::Entry& x) { return o < x.order; });
+      list.entries.insert(at, std::move(e));
+      return;
+    }
+    list.joining.push_back(std::move(e));
+  }
+};
+
 namespace {
 
 struct Hook {
@@ -21,8 +66,10 @@ struct WorldState {
   std::vector<std::unique_ptr<GameObject>> roots;
   std::vector<Handle<Component>> components;  // in creation order; dead entries compacted
   size_t deadComponents = 0;
-  // Per phase, the components that may still do something there, in creation order.
-  std::vector<Handle<Component>> updates, fixedUpdates, lateUpdates;
+  uint64_t nextOrder = 1;
+  FramePhaseList updates{Component::kUpdate};
+  FramePhaseList fixedUpdates{Component::kFixedUpdate};
+  FramePhaseList lateUpdates{Component::kLateUpdate};
   std::vector<Handle<Component>> startQueue;
   std::vector<Handle<Object>> destroyQueue;
   std::vector<std::unique_ptr<GameObject>> buriedObjects;
@@ -51,21 +98,36 @@ void ForEachComponent(F&& f) {
     if (Component* c = list[i].get()) f(c);
 }
 
-// Visits the live components of a phase list; entries whose component is gone are dropped in
-// the same pass.
+// Visits, in creation order, every component made before the pass that is on when its turn
+// comes, as a pass over all components would: one that turns on during the pass ahead of the
+// pass's place is visited in it, one made during the pass waits for the next.
 template <class F>
-void RunPhase(std::vector<Handle<Component>>& list, F&& f) {
-  size_t n = list.size();  // components made during the pass wait for the next one
-  size_t keep = 0;
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = list[i].get();
-    if (!c) continue;
-    list[keep++] = list[i];
-    f(c);
+void RunPhase(FramePhaseList& list, F&& f) {
+  auto byOrder = [](const FramePhaseList::Entry& a, const FramePhaseList::Entry& b) {
+    return a.order < b.order;
+  };
+  if (!list.joining.empty()) {
+    std::sort(list.joining.begin(), list.joining.end(), byOrder);
+    const size_t mid = list.entries.size();
+    list.entries.insert(list.entries.end(), list.joining.begin(), list.joining.end());
+    list.joining.clear();
+    std::inplace_merge(list.entries.begin(), list.entries.begin() + mid, list.entries.end(),
+                       byOrder);
   }
-  // Entries appended during the pass move down behind the kept ones.
-  for (size_t i = n; i < list.size(); ++i) list[keep++] = list[i];
-  list.resize(keep);
+  list.running = true;
+  list.cursor = 0;
+  list.limit = W().nextOrder;
+  size_t keep = 0;
+  for (size_t i = 0; i < list.entries.size(); ++i) {
+    if (!FramePhaseLists::KeepListed(list, list.entries[i])) continue;
+    Component* c = list.entries[i].component.get();
+    list.cursor = list.entries[i].order;
+    if (keep != i) list.entries[keep] = list.entries[i];
+    ++keep;
+    f(c);  // may insert entries behind i (see World::ListEnabled)
+  }
+  list.entries.resize(keep);
+  list.running = false;
 }
 
 void CompactComponents() {
@@ -153,9 +215,10 @@ void World::Reset() {
   RunHooks(FramePhase::Reset);
   w.roots.clear();
   w.components.clear();
-  w.updates.clear();
-  w.fixedUpdates.clear();
-  w.lateUpdates.clear();
+  for (FramePhaseList* list : {&w.updates, &w.fixedUpdates, &w.lateUpdates}) {
+    list->entries.clear();
+    list->joining.clear();
+  }
   w.deadComponents = 0;
   w.startQueue.clear();
   w.destroyQueue.clear();
@@ -252,10 +315,18 @@ int World::RootIndex(const GameObject* root) {
 void World::RegisterComponent(Component* component) {
   WorldState& w = W();
   w.components.push_back(component);
-  unsigned phases = component->PerFrameHooks();
-  if (phases & Component::kUpdate) w.updates.push_back(component);
-  if (phases & Component::kFixedUpdate) w.fixedUpdates.push_back(component);
-  if (phases & Component::kLateUpdate) w.lateUpdates.push_back(component);
+  component->creationOrder_ = w.nextOrder++;
+  component->frameHooks_ = component->PerFrameHooks();
+  component->listedIn_ = 0;
+  if (component->enabledState_) ListEnabled(component);
+}
+
+void World::ListEnabled(Component* component) {
+  if (component->creationOrder_ == 0) return;  // not registered yet: it is listed then
+  WorldState& w = W();
+  FramePhaseLists::ListIn(w.updates, component);
+  FramePhaseLists::ListIn(w.fixedUpdates, component);
+  FramePhaseLists::ListIn(w.lateUpdates, component);
 }
 void World::QueueStart(Component* component) {
   W().startQueue.push_back(component);

@@ -67,6 +67,7 @@ class World {
   static std::unique_ptr<GameObject> TakeRoot(GameObject* root);
   static int RootIndex(const GameObject* root);
   static void RegisterComponent(Component* component);
+  static void ListEnabled(Component* component);  // it just turned on
   static void QueueStart(Component* component);
   static void QueueDestroy(Object* object);
   static void Bury(std::unique_ptr<GameObject> object);

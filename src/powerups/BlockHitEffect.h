@@ -22,7 +22,7 @@ class BlockHitEffect : public BlockHitEffectBase {
   Handle<SpreadBlockHitEffect> spreadHitEffect;  // the spread template
   Handle<BreakBlockEffect> breakEffect;          // this brick's break particles
   Handle<SpriteRenderer> whiteFrame;             // a white picture over the brick
-  int numberPreload = 16;
+  int numberPreload = 24;
 
   // Warms the spread pool and the break particles' pool.
   void PreloadIngame();

@@ -17,7 +17,7 @@ class ScoreEffect : public Component {
   static constexpr float kDepth = -3;          // the text moves to this depth
   static constexpr float kMoveSeconds = 0.5f;  // real time
   static constexpr float kShrinkSeconds = 0.3f;
-  static constexpr int kPreload = 3;
+  static constexpr int kPreload = 16;
 
   // The text template: a root (scale 1) whose children hold the Text.
   Handle<GameObject> textTemplate;

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/Json.h"
+#include "support/Shell.h"
 #include "support/TempDir.h"
 
 namespace rb::test {
@@ -32,7 +33,7 @@ class BootCommandTest : public ::testing::Test {
   SimRun Sim(const std::string& args) {
     std::string out = dir.File("out.txt"), err = dir.File("err.txt");
     std::string command = std::string(REBOUND_SIM_PATH) + " " + args + " >" + out + " 2>" + err;
-    int raw = std::system(command.c_str());
+    int raw = RunShell(command);
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
   }
 
@@ -144,6 +145,7 @@ TEST_F(BootCommandTest, RefusesBadArgumentsAndUnusableStoresWithOneLine) {
 }
 
 TEST_F(BootCommandTest, ASaveThatFailsExitsOneWithOneLine) {
+  REBOUND_SKIP_IN_BROWSER_BUILD("has no file locks between processes to hold the store busy");
   const std::string file = dir.File("player.db");
   ASSERT_EQ(Sim("boot --store " + file).status, 0);
   Sql(file, "delete from prefs where key = 'cik'");  // so that the quit has something to save

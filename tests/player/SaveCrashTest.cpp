@@ -110,6 +110,9 @@ int StoredCounter(const std::string& path) {
 class SaveCrashTest : public PlayerTest {};
 
 TEST_F(SaveCrashTest, KilledSavesLeaveTheLastOrThePreviousCompleteSet) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "needs fork() to kill a writer mid-flush; the browser build has no processes";
+#endif
   TempDir dir;
   const std::string path = dir.File("player.db");
   {

@@ -1,6 +1,7 @@
 // The template pools are warmed when the main scene loads: once a level's first volley has
 // flown, the rest of the level (volleys, breaks, pickups that grow the volley, the board moving
-// down) makes no brick, preview or ball.
+// down) makes no brick, preview or ball; and a hundred balls breaking a full board find every
+// hit effect and score text they show waiting in the pools.
 #include <gtest/gtest.h>
 
 #include "board/BlockTarget.h"
@@ -58,6 +59,33 @@ TEST_F(WarmPoolsTest, AWholeLevelAfterItsFirstVolleyMakesNoBrickPreviewOrBall) {
   EXPECT_EQ(last.bricks, first.bricks);
   EXPECT_EQ(last.previews, first.previews);
   EXPECT_EQ(last.balls, first.balls);
+}
+
+size_t CountObjects(const GameObject& go) {
+  size_t n = 1;
+  for (auto& child : go.children()) n += CountObjects(*child);
+  return n;
+}
+size_t CountObjects() {
+  size_t n = 0;
+  for (auto& root : World::Roots()) n += CountObjects(*root);
+  return n;
+}
+
+TEST_F(WarmPoolsTest, AHundredBallVolleyOnAFullBoardMakesNoObject) {
+  TestLevel full{{}, {}, 1};
+  for (int row = 0; row < 6; ++row) full.ids.push_back({1, 1, 1, 1, 1, 1, 1, 1, 1});
+  for (int row = 0; row < 6; ++row) full.values.push_back({3, 3, 3, 3, 3, 3, 3, 3, 3});
+  Boot({full});
+  Gun* gun = session->gun();
+  gun->SetBonusBall(100 - gun->BallCount());
+  gun->ReloadShootCount();
+  gun->GenerateBall();
+  Step();
+  ASSERT_EQ(gun->BallCount(), 100);
+  const size_t before = CountObjects();
+  PlayTurn({0.2f, 1});
+  EXPECT_EQ(CountObjects(), before);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ const SimLevel kPocket{
     3};
 
 TEST_F(BotCommandTest, WinsAndItsAimsReplayToTheSameWin) {
+  REBOUND_SKIP_IN_BROWSER_BUILD("has no fork() for rebound-sim's workers");
   const std::string data = DataDir(LevelFile({kColumnAndCorner, kPocket}));
   for (int level : {0, 1}) {
     SCOPED_TRACE(level);
@@ -56,6 +57,7 @@ TEST_F(BotCommandTest, WinsAndItsAimsReplayToTheSameWin) {
 }
 
 TEST_F(BotCommandTest, FindsTheBounceShotThatADirectAimMisses) {
+  REBOUND_SKIP_IN_BROWSER_BUILD("has no fork() for rebound-sim's workers");
   const std::string data = DataDir(LevelFile({kPocket}));
   // Straight at the breaker from the gun at (0, -5.6): the tough bricks take the balls.
   SimRun direct = Sim("play --level 0 --data " + data + " --aim 4,9.6");
@@ -68,6 +70,7 @@ TEST_F(BotCommandTest, FindsTheBounceShotThatADirectAimMisses) {
 }
 
 TEST_F(BotCommandTest, TheSameForAnyNumberOfJobs) {
+  REBOUND_SKIP_IN_BROWSER_BUILD("has no fork() for rebound-sim's workers");
   const std::string data = DataDir(LevelFile({kColumnAndCorner}));
   SimRun one = Sim("bot --level 0 --data " + data + " --jobs 1");
   SimRun four = Sim("bot --level 0 --data " + data + " --jobs 4");

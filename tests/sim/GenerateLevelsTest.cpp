@@ -8,6 +8,7 @@ namespace {
 using GenerateLevelsTest = SimCommandTest;
 
 TEST_F(GenerateLevelsTest, TheSameSeedGivesTheSameFiles) {
+  REBOUND_SKIP_IN_BROWSER_BUILD("has no fork() for rebound-sim's workers");
   // One hand-made level kept, one generated after it.
   const std::string kept = dir.File("kept.json");
   std::ofstream(kept) << LevelFile({"0,0,0,1,1,1,0,0,0"}, {"0,0,0,2,2,2,0,0,0"}, 4);

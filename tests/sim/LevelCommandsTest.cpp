@@ -97,6 +97,7 @@ TEST_F(LevelCommandsTest, PlayOnAStoreFileKeepsWhatThePlayChanged) {
 }
 
 TEST_F(LevelCommandsTest, PlayWhoseSaveFailsExitsOneWithOneLine) {
+  REBOUND_SKIP_IN_BROWSER_BUILD("has no file locks between processes to hold the store busy");
   const std::string store = dir.File("player.db");
   ASSERT_EQ(Sim("boot --store " + store).status, 0);
   sqlite3* other = nullptr;  // another program holding the write lock
@@ -182,8 +183,10 @@ TEST_F(LevelCommandsTest, BadArgumentsAndBadLevelDataExitTwoWithOneLine) {
       {"info --mode classic --data " + Folder("none"),
        "holds no readable ClassicModeData.json: there is none"},
       {"info --level 0 --data " + Folder("folder", "dir"), "mapdata.json: it is a folder"},
+#ifndef __EMSCRIPTEN__  // node's file system in the browser build makes no FIFOs
       {"play --level 0 --aim 0,1 --data " + Folder("fifo", "fifo"),
        "mapdata.json: it is not a regular file"},
+#endif
       // Control bytes in what the line quotes are written as escapes.
       {"info --level 0 --data \"$(printf 'a\\nb\\033[31m')\"", "--data 'a\\nb\\x1b[31m'"},
   };

@@ -10,6 +10,7 @@
 
 #include "platform/Json.h"
 #include "platform/store/TempDir.h"
+#include "support/Shell.h"
 
 namespace rb::test {
 namespace {
@@ -23,8 +24,7 @@ class ScriptCommandTest : public ::testing::Test {
   };
   Run Sim(const std::string& args) {
     const std::string out = dir.File("out.txt"), err = dir.File("err.txt");
-    const int raw = std::system(
-        (std::string(REBOUND_SIM_PATH) + " " + args + " >" + out + " 2>" + err).c_str());
+    const int raw = RunShell(std::string(REBOUND_SIM_PATH) + " " + args + " >" + out + " 2>" + err);
     Run r;
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     std::ifstream o(out), e(err);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Json.h"
+#include "support/Shell.h"
 #include "support/SimRun.h"
 #include "support/TempDir.h"
 
@@ -63,7 +64,7 @@ class SimCommandTest : public ::testing::Test {
     }
     std::string out = dir.File("out.txt"), err = dir.File("err.txt");
     std::string command = std::string(REBOUND_SIM_PATH) + " " + args + " >" + out + " 2>" + err;
-    int raw = std::system(command.c_str());
+    int raw = RunShell(command);
     return SimRun{
         WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadWholeFile(out), ReadWholeFile(err), {}, {}};
   }

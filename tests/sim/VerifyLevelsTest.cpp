@@ -20,6 +20,7 @@ const SimLevel kHopeless{{"0,0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0,0", "0,0,0,0,0,0
                          1};
 
 TEST_F(VerifyLevelsTest, ALevelThatIsNotProvenFailsTheRun) {
+  REBOUND_SKIP_IN_BROWSER_BUILD("has no fork() for rebound-sim's workers");
   const std::string data = DataDir(LevelFile({kEasy, kHopeless, kEasy}));
   const std::string out = dir.File("review.jsonl");
   SimRun run = Sim("verify-levels --data " + data + " --jobs 2 --out " + out);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Json.h"
+#include "support/Shell.h"
 
 namespace rb::test {
 
@@ -32,7 +33,7 @@ inline std::string ReadWholeFile(const std::string& path) {
 inline SimRun RunSim(const std::string& args, const std::string& scratch) {
   const std::string out = scratch + "/sim-out.txt", err = scratch + "/sim-err.txt";
   const std::string command = std::string(REBOUND_SIM_PATH) + " " + args + " >" + out + " 2>" + err;
-  const int raw = std::system(command.c_str());
+  const int raw = RunShell(command);
   SimRun run{
       WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadWholeFile(out), ReadWholeFile(err), {}, {}};
   std::istringstream lines(run.out);

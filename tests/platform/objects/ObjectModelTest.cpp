@@ -1,7 +1,9 @@
 // Lifecycle order, handles, cloning and scenes of the object model.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/SceneManager.h"
@@ -199,6 +201,66 @@ TEST_F(ObjectModelTest, TheFrameLoopVisitsOnlyTheHooksAClassOverrides) {
   World::Step(0.016f);
   EXPECT_EQ(journal, (std::vector<std::string>{"p:Start", "late:Start", "p:Update", "late:Update",
                                                "late:LateUpdate"}));
+}
+
+// Runs `act` in its Update: switches other objects on and off or makes new ones mid-pass.
+class Switcher : public Probe {
+  REBOUND_COMPONENT(Switcher)
+ public:
+  std::function<void()> act;
+
+ protected:
+  void Update() override {
+    Probe::Update();
+    if (auto run = std::exchange(act, nullptr)) run();
+  }
+};
+
+TEST_F(ObjectModelTest, UpdatesRunInCreationOrderWhateverTurnsOnOrOffDuringThePass) {
+  auto make = [](const char* id, auto* component) {
+    component->id = id;
+    return component->gameObject();
+  };
+  GameObject* a = make("a", GameObject::Create("a")->AddComponent<Switcher>());
+  GameObject* b = make("b", GameObject::Create("b")->AddComponent<Probe>());
+  GameObject* c = make("c", GameObject::Create("c")->AddComponent<Switcher>());
+  GameObject* d = make("d", GameObject::Create("d")->AddComponent<Probe>());
+  World::Step(0.016f);
+  b->SetActive(false);
+  d->SetActive(false);
+  World::Step(0.016f);
+  journal.clear();
+
+  // a turns d on (ahead of the pass: updated in it); c turns b on (behind: next frame), turns
+  // itself off and on again, and makes e (next frame, after its Start).
+  a->GetComponent<Switcher>()->act = [&] { d->SetActive(true); };
+  c->GetComponent<Switcher>()->act = [&] {
+    b->SetActive(true);
+    c->SetActive(false);
+    c->SetActive(true);
+    GameObject* e = GameObject::Create("e");
+    e->SetActive(false);
+    make("e", e->AddComponent<Probe>());
+    e->SetActive(true);
+  };
+  World::Step(0.016f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a:Update", "d:OnEnable", "c:Update", "b:OnEnable",
+                                               "c:OnDisable", "c:OnEnable", "e:Awake", "e:OnEnable",
+                                               "d:Update"}));
+  journal.clear();
+  World::Step(0.016f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"e:Start", "a:Update", "b:Update", "c:Update",
+                                               "d:Update", "e:Update"}));
+
+  // Off, then on again before the next frame: updated once, in its place.
+  journal.clear();
+  b->SetActive(false);
+  b->SetActive(true);
+  Object::Destroy(c);
+  World::Step(0.016f);
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"b:OnDisable", "b:OnEnable", "c:OnDisable", "c:OnDestroy",
+                                      "a:Update", "b:Update", "d:Update", "e:Update"}));
 }
 
 }  // namespace

@@ -83,6 +83,43 @@ TEST_F(RoutineTest, NestedRoutinesRunInOrderAndStartAtOnce) {
   EXPECT_EQ(RoutineScheduler::Count(), 0u);
 }
 
+Routine CountsAtOnce(int& n) {
+  ++n;
+  co_return;
+}
+
+Routine ManyNestedThatFinishAtOnce(int count, int& n, bool& done) {
+  for (int i = 0; i < count; ++i) co_await CountsAtOnce(n);
+  done = true;
+}
+
+Routine Chain(int depth, int& reached) {
+  if (depth == 0) {
+    ++reached;
+    co_await NextFrame{};
+    ++reached;
+    co_return;
+  }
+  co_await Chain(depth - 1, reached);
+}
+
+// Starting and finishing nested routines hands control back and forth through the scheduler,
+// on a flat stack: a long run of them, or a deep chain, neither overflows it nor waits a frame.
+TEST_F(RoutineTest, NestedHandOversNeitherGrowTheStackNorWait) {
+  int n = 0;
+  bool done = false;
+  host->StartCoroutine(ManyNestedThatFinishAtOnce(200000, n, done));
+  EXPECT_TRUE(done);
+  EXPECT_EQ(n, 200000);
+
+  int reached = 0;
+  host->StartCoroutine(Chain(5000, reached));
+  EXPECT_EQ(reached, 1);
+  World::Step(0.1f);
+  EXPECT_EQ(reached, 2);
+  EXPECT_EQ(RoutineScheduler::Count(), 0u);
+}
+
 TEST_F(RoutineTest, StoppingOneAllOrByDeactivation) {
   bool a = false, b = false, c = false;
   RoutineHandle ha = host->StartCoroutine(WaitGame(0.5f, a));

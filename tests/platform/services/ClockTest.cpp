@@ -129,6 +129,10 @@ class ZoneScope {
 };
 
 TEST(ClockTest, SystemClockReadsLocalWallClockTime) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the browser build's local time is the JavaScript host's time zone; TZ set "
+                  "by the test does not reach it";
+#endif
   const int64_t utcEpoch = Ticks::FromDateTime({1970, 1, 1});
   for (auto [zone, offsetMinutes] :
        {std::pair{"UTC0", 0}, std::pair{"XYZ-5:45", 345}, std::pair{"ABC+10", -600}}) {

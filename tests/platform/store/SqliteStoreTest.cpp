@@ -388,6 +388,9 @@ int64_t SetOf(const SqliteStore& store) {
 }
 
 TEST(SqliteStoreTest, AKilledWriterLeavesOneWholeFlush) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "needs fork() to kill a writer mid-flush; the browser build has no processes";
+#endif
   TempDir dir;
   const std::string path = dir.File("save.db");
   {

@@ -3,6 +3,8 @@
 // anchored positions (tab slides, a pointer at its target, rewards flying to a counter).
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/Screen.h"
 #include "platform/World.h"
 #include "platform/render/Camera.h"
@@ -116,6 +118,42 @@ TEST_F(UiPlacementTest, PlainObjectsMoveTheirChildrenAndReparentingKeepsTheDrawn
   Vector2 drawn = child->screenPosition();
   child->transform().SetParent(&slot->transform());
   ExpectNear(child->screenPosition(), drawn);
+}
+
+// Whether an object is laid out by the UI is remembered per object: every move and every canvas
+// that comes or goes must reach the whole subtree below it, and nothing else.
+TEST_F(UiPlacementTest, LaidOutByTheUiFollowsMovesAndCanvasesDownTheSubtree) {
+  GameObject* world = GameObject::Create("world");
+  GameObject* branch = GameObject::Create("branch", world);
+  GameObject* leaf = GameObject::Create("leaf", branch);
+  GameObject* other = GameObject::Create("other", world);
+  auto laidOut = [&] {
+    return std::vector<bool>{branch->UnderCanvas(), leaf->UnderCanvas(), other->UnderCanvas()};
+  };
+  EXPECT_EQ(laidOut(), (std::vector<bool>{false, false, false}));
+
+  branch->transform().SetParent(&canvas_->transform(), true);
+  EXPECT_EQ(laidOut(), (std::vector<bool>{true, true, false}));
+
+  branch->transform().SetParent(&world->transform(), true);
+  EXPECT_EQ(laidOut(), (std::vector<bool>{false, false, false}));
+
+  // A canvas on the object itself lays out its children only; taken away, it lays out none.
+  auto* own = branch->AddComponent<Canvas>();
+  EXPECT_EQ(laidOut(), (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(branch->RootCanvas(), own);
+  Object::DestroyImmediate(own);
+  EXPECT_EQ(laidOut(), (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(branch->RootCanvas(), nullptr);
+
+  // A canvas further up reaches every level below it.
+  world->AddComponent<Canvas>();
+  EXPECT_EQ(laidOut(), (std::vector<bool>{true, true, true}));
+
+  // A copy made under the canvas knows it is laid out at every level.
+  GameObject* copy = GameObject::Instantiate(branch, canvas_);
+  EXPECT_TRUE(copy->UnderCanvas());
+  EXPECT_TRUE(copy->children().front()->UnderCanvas());
 }
 
 }  // namespace
