@@ -68,8 +68,8 @@ TEST(SortOffscreenTest, TheDocsScriptGoesFromHomeThroughTheScreensByNameAndBackH
   const fs::path dir = scratch.path();
   const std::string script = std::string(REBOUND_SOURCE_DATA_DIR) + "/../docs/sort-screens.input";
   const std::string data = (dir / "data").string(), board = (dir / "board.png").string();
-  GameRun r = Game("--offscreen --frames 760 --report --input '" + script + "' --data-dir '" +
-                       data + "' --screenshot-at 490:'" + board + "'",
+  GameRun r = Game("--offscreen --scene home --frames 600 --report --input '" + script +
+                       "' --data-dir '" + data + "' --screenshot-at 330:'" + board + "'",
                    dir);
   ASSERT_EQ(r.status, 0);
   // The mode list opens the sort scene; its pause popup brings the game scene back.
@@ -84,17 +84,17 @@ TEST(SortOffscreenTest, TheDocsScriptGoesFromHomeThroughTheScreensByNameAndBackH
   ASSERT_EQ(wins.size(), 1u);
   EXPECT_EQ(wins[0]["unlocked"], 1);
   // The result leads to level 2, whose panel reports its three tubes; the level list opens and
-  // closes; the pause popup's home asks first, then the loader's cover leads to the home tab.
+  // closes; the pause popup's home asks first, then the loader's cover leads back to the main
+  // scene (this new player into level 1, not won yet).
   std::vector<std::string> lines = FrameLines(r);
   const auto sortStart = std::find(lines.begin(), lines.end(), "SortCombatPanel shown");
   ASSERT_NE(sortStart, lines.end());
-  EXPECT_EQ(
-      std::vector<std::string>(sortStart, lines.end()),
-      (std::vector<std::string>{
-          "SortCombatPanel shown", "SortCombatPanel shown", "SortResultPopup shown",
-          "SortResultPopup hidden", "SortCombatPanel shown", "SortLevelPopup shown",
-          "SortLevelPopup hidden", "SortPausePopup shown", "ConfirmPopup shown",
-          "ConfirmPopup hidden", "SceneLoader shown", "HomeFrame shown", "SceneLoader hidden"}));
+  EXPECT_EQ(std::vector<std::string>(sortStart, lines.end()),
+            (std::vector<std::string>{
+                "SortCombatPanel shown", "SortCombatPanel shown", "SortResultPopup shown",
+                "SortResultPopup hidden", "SortCombatPanel shown", "SortLevelPopup shown",
+                "SortLevelPopup hidden", "SortPausePopup shown", "ConfirmPopup shown",
+                "ConfirmPopup hidden", "SceneLoader shown", "SceneLoader hidden"}));
   const std::vector<Json> frames = Events(r, "frame");
   std::vector<std::string> tubes;
   for (const Json& f : frames) {
