@@ -19,6 +19,7 @@
 #include "core/GameReport.h"
 #include "core/IngameConsole.h"
 #include "game/GamePlayManager.h"
+#include "game/IngameData.h"
 #include "hud/LevelFlowLinks.h"
 #include "platform/Clock.h"
 #include "platform/Debug.h"
@@ -233,6 +234,9 @@ bool DesktopGame::Impl::DirectStart() const {
 void DesktopGame::Impl::Boot() {
   if (o.report) InstallReport();
   RegisterGameScenes();
+  // The mode is set before the main scene wakes, as the mode list sets it before a play: the
+  // game system then makes the classic rules at once instead of switching from the level's.
+  IngameData::currentGameMode = o.classic && o.stress == 0 ? GameMode::Classic : GameMode::Normal;
   // The start-up scene loads the player's documents; by itself it moves on to the home screen
   // behind the loader's cover.
   SceneManager::LoadScene(GameSceneIndex::Logo);

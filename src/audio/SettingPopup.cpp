@@ -22,7 +22,7 @@ void SettingPopup::BindFields(NodeBinder& b) {
 
 void SettingPopup::OnInitialize(HUDBase* owner) {
   TweenFrame::OnInitialize(owner);
-  if (ButtonBase* b = btnClose.get()) b->AddListener(this, &SettingPopup::Close, true);
+  // btnClose is a CloseButton piece: it closes the popup by itself.
   if (ButtonBase* b = btnSliderSound.get()) b->AddListener(this, &SettingPopup::ChangeSound, true);
   if (ButtonBase* b = btnSliderVibration.get())
     b->AddListener(this, &SettingPopup::ChangeVibration, true);
@@ -83,14 +83,6 @@ void SettingPopup::ShowRateUs() {
     rate->ShowRateUs();
   } else {
     Logs::LogWarning("[SettingPopup] the rating popup is not in the game yet");
-  }
-}
-
-void SettingPopup::Close() {
-  if (HUDBase* h = Hud(); h && h->ContainsActiveFrame(this)) {
-    h->Hide(this);
-  } else if (Showed()) {
-    Hide();
   }
 }
 

@@ -41,7 +41,6 @@ class SettingPopup : public TweenFrame {
   void ChangeSymbols();
   void ShowListLengauge();
   void ShowRateUs();
-  void Close();
 
   void BindFields(NodeBinder& b) override;
   void OnInitialize(HUDBase* owner) override;

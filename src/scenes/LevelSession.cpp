@@ -121,6 +121,7 @@ bool LevelSession::Start(int level, std::string* error) {
     return fail("level " + std::to_string(level) + " is out of range (the level data has " +
                 std::to_string(count) + " levels)");
 
+  played_ = true;
   won_ = lost_ = false;
   turns_ = 0;
   if (GamePlayManager::Initialized()) GamePlayManager::Instance()->ActiveCanvas(false);
@@ -143,14 +144,18 @@ bool LevelSession::StartClassic(std::string* error) {
   if (!ResourceManager::instance() || !games || !loader() || !gun())
     return fail("the main scene is not loaded");
   if (!ClassicController::CanOpen(error)) return false;
+  // A main scene that woke in the classic mode began its game as it loaded: the session's first
+  // start takes that game on instead of beginning a second one.
+  const bool begun = !played_ && classic() && games->gameMode() == GameMode::Classic &&
+                     games->gameState() == GameState::Playing;
+  played_ = true;
   won_ = lost_ = false;
   turns_ = 0;
   if (GamePlayManager::Initialized()) GamePlayManager::Instance()->ActiveCanvas(false);
   if (PrefData* pref = PrefData::Instance()) pref->SetReviveCount(0);
   IngameData::currentGameMode = GameMode::Classic;
   if (PopupHUD::HasInstance()) PopupHUD::Instance()->HideAll();
-  if (GamePlayManager::Initialized()) GamePlayManager::Instance()->ActiveCanvas(false);
-  games->ChangeGameMode();
+  if (!begun) games->ChangeGameMode();
   if (!classic() || loader()->LengthBlock() == 0) return fail("the classic board was not built");
   return true;
 }

@@ -80,6 +80,7 @@ class LevelSession {
   // Found once and kept: searching the scene every frame would cost more than the turn.
   mutable Handle<Gun> gun_;
   mutable Handle<GamesSystem> system_;
+  bool played_ = false;  // a play was started through this session
   bool won_ = false;
   bool lost_ = false;
   int turns_ = 0;

@@ -24,11 +24,11 @@ void ConfirmPopup::BindFields(NodeBinder& b) {
 
 void ConfirmPopup::OnInitialize(HUDBase* owner) {
   TweenFrame::OnInitialize(owner);
+  // closeButton is a CloseButton piece: it closes the popup by itself.
   if (RippleButton* yes = confirmButton.get())
     yes->AddListener(UiAction(this, &ConfirmPopup::OnButtonYesClicked), true);
   if (RippleButton* no = cancelButton.get())
     no->AddListener(UiAction(this, &ConfirmPopup::OnButtonNoClicked), true);
-  if (ButtonBase* close = closeButton.get()) close->AddListener(this, &ConfirmPopup::OnClose, true);
 }
 
 ConfirmPopup* ConfirmPopup::Init(std::function<void()> success, std::function<void()> fail,

@@ -10,6 +10,7 @@
 #include "board/GameLoader.h"
 #include "core/EventDispatcher.h"
 #include "core/EventKey.h"
+#include "core/LogCapture.h"
 #include "game/ClassicController.h"
 #include "game/ClassicModeData.h"
 #include "game/GamesSystem.h"
@@ -135,6 +136,27 @@ TEST_F(ClassicPlayTest, BoardOfGeneratedRowsStartsWithOneShownRowAndOneBall) {
         EXPECT_FLOAT_EQ(b->transform().localPosition().y, 5);
       }
   EXPECT_EQ(shown, 5);  // four bricks and the pickup
+}
+
+TEST_F(ClassicPlayTest, ASceneThatWakesInTheClassicModeBeginsOneGameWithoutASwitch) {
+  session.reset();
+  runner.reset();
+  test::LogCapture logs;
+  IngameData::currentGameMode = GameMode::Classic;  // chosen before the scene loads
+  HeadlessConfig config;
+  config.seed = 17;
+  config.bootScene = GameSceneIndex::Main;
+  runner = std::make_unique<HeadlessRunner>(config, RegisterGameScenes);
+  ASSERT_TRUE(runner->Boot());
+  session = std::make_unique<LevelSession>();
+  Start();  // takes on the game the scene began
+  EXPECT_NE(session->classic(), nullptr);
+  EXPECT_GT(session->loader()->LengthBlock(), 0);
+  EXPECT_EQ(journal.playModeQuests, 1);
+  Start();  // a new game, as after a loss
+  EXPECT_EQ(journal.playModeQuests, 2);
+  for (const std::string& m : logs.Messages())
+    EXPECT_EQ(m.find("Get Wrong GameController"), std::string::npos) << m;
 }
 
 TEST_F(ClassicPlayTest, EveryBoardChangeScoresOneAndBricksScoreNothing) {

@@ -240,6 +240,17 @@ TEST_F(OffscreenSmokeTest, ASaveThatFailsIsToldToThePlayerAndReportedAtExit) {
   EXPECT_EQ(JsonLines(free.out, "exit")[0]["saved"], true);
 }
 
+TEST_F(OffscreenSmokeTest, TheClassicModeStartsStraightAwayWithoutAnError) {
+  RunResult r = RunGame("--offscreen --mode classic --frames 30 --report --data-dir '" +
+                            (dir_ / "data").string() + "'",
+                        dir_);
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<Json> exits = JsonLines(r.out, "exit");
+  ASSERT_EQ(exits.size(), 1u);
+  EXPECT_EQ(exits[0]["mode"], "classic");
+  EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
+}
+
 TEST_F(OffscreenSmokeTest, HelpPrintsTheUsageAndExitsZero) {
   for (const char* flag : {"--help", "-h", "--offscreen --help"}) {
     RunResult r = RunGame(flag, dir_);

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/Json.h"
-#include "platform/store/TempDir.h"
 #include "support/Shell.h"
+#include "support/TempDir.h"
 
 namespace rb::test {
 namespace {

@@ -5,12 +5,12 @@
 #include <fstream>
 
 #include "core/DataAsset.h"
-#include "platform/store/TempDir.h"
 #include "sort/BrickSortLoader.h"
 #include "sort/BrickSortModeData.h"
 #include "sort/SortDataBrickSprite.h"
 #include "sort/SortLevelCheck.h"
 #include "support/SimRun.h"
+#include "support/TempDir.h"
 
 namespace rb::test {
 namespace {

@@ -3,6 +3,8 @@
 // closed by an input script that clicks buttons by name, and the report lines it gives.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "audio/Haptic.h"
 #include "audio/SettingPopup.h"
 #include "audio/SoundManager.h"
@@ -170,6 +172,31 @@ TEST_F(PopupHudTest, AScriptOpensTheSettingsSwitchesSoundAndGoesBack) {
   SettingPopup* settings = hud->GetFrame<SettingPopup>();
   EXPECT_EQ(settings->txtVersion->text, "Ver " + Application::version());
   EXPECT_TRUE(settings->btnSliderSound->isON);
+}
+
+TEST_F(PopupHudTest, ARoundCloseButtonHidesItsPopupOnceWithoutAWarning) {
+  Boot();
+  struct Case {
+    const char* button;
+    std::function<Frame*()> open;
+  };
+  const std::vector<Case> cases = {
+      {"btnClose", [&] { return hud->Show<SettingPopup>(); }},
+      {"closeButton",
+       [&] { return hud->ShowConfirm({}, "", "Quit?", "Yes", "No", true, true, true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    reports.clear();
+    logs.Clear();
+    Frame* popup = c.open();
+    Wait(0.4f);
+    ASSERT_TRUE(ClickButton(c.button));
+    Wait(0.4f);
+    EXPECT_FALSE(hud->ContainsActiveFrame(popup));
+    EXPECT_EQ(FrameLines().size(), 2u);  // shown, hidden
+    for (const std::string& m : logs.Messages()) EXPECT_EQ(m.find("[HUD]"), std::string::npos) << m;
+  }
 }
 
 TEST_F(PopupHudTest, SettingsLanguageGivesItsNoticeAndRatingOpensItsPopup) {

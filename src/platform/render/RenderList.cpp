@@ -1,6 +1,7 @@
 #include "platform/render/RenderList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "platform/Debug.h"
@@ -84,6 +85,57 @@ Rect Intersect(const Rect& a, const Rect& b) {
   float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
   return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+// Culling: an item whose screen bounds share no area with the screen, or with its mask's clip,
+// shows nothing and stays out of the list. Edges count as Rect::Contains counts them (the far
+// edge is out), so nothing culled could catch the pointer through its mask.
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+struct CullBox {
+  Rect screen;
+  bool Shows(const Rect& bounds, bool clipped, const Rect& clip) const {
+    return Overlap(bounds, screen) && (!clipped || Overlap(bounds, clip));
+  }
+};
+
+Rect Grow(Rect r, float dx, float dy) {
+  return {r.x - dx, r.y - dy, r.width + 2 * dx, r.height + 2 * dy};
+}
+
+// Points widened by a radius each (line vertices, particles).
+template <class Points, class Radius>
+Rect PointBounds(const Points& points, Radius radius) {
+  float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  for (auto& p : points) {
+    float r = std::abs(radius(p));
+    x0 = std::min(x0, p.position.x - r);
+    x1 = std::max(x1, p.position.x + r);
+    y0 = std::min(y0, p.position.y - r);
+    y1 = std::max(y1, p.position.y + r);
+  }
+  return x1 < x0 ? Rect{} : Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// A text's lines may run out of its rectangle (no wrap, a long word, too many lines), and its
+// outline and shadow reach past them: when the rectangle alone is culled, the laid-out lines
+// decide.
+Rect TextBounds(const Text& t, const UiElementDraw& e) {
+  Rect box = e.frame.rect;
+  TextBlock block = TextGenerator::Layout(t.text, t.settings(), {box.width, box.height});
+  for (const TextLine& line : block.lines) {
+    float top = e.frame.rect.y + e.frame.rect.height - line.y;
+    Rect r{e.frame.rect.x + line.x, top - line.height, line.width, line.height};
+    float x0 = std::min(box.x, r.x), y0 = std::min(box.y, r.y);
+    float x1 = std::max(box.x + box.width, r.x + r.width);
+    float y1 = std::max(box.y + box.height, r.y + r.height);
+    box = {x0, y0, x1 - x0, y1 - y0};
+  }
+  if (t.outline || t.shadow)
+    box = Grow(box, std::abs(t.effectDistance.x), std::abs(t.effectDistance.y));
+  return RectTransform::Bounds(RectTransform::Corners(box, e.frame.toScreen));
 }
 
 void CollectElements(GameObject* g, const RectFrame& frame, CanvasGroup::State group,
@@ -325,16 +377,37 @@ void EmitCanvasParticles(ParticleSystem& ps, const UiElementDraw& e, const Canva
   for (auto& p : item.particles) p.color.a *= e.group.alpha;
 }
 
-void EmitCanvas(const CanvasDraw& d, RenderFrame& out) {
+// The bounds of what an item covers on screen.
+Rect ItemBounds(const DrawItem& item) {
+  switch (item.kind) {
+    case DrawKind::Line:
+      return PointBounds(item.line, [](const DrawVertex& v) { return v.width / 2; });
+    case DrawKind::Particles:
+      return PointBounds(item.particles, [](const DrawParticle& p) { return p.size / 2; });
+    default:
+      return RectTransform::Bounds(item.quad);
+  }
+}
+
+void EmitCanvas(const CanvasDraw& d, const CullBox& cull, RenderFrame& out) {
   for (const UiElementDraw& e : d.elements) {
     if (e.group.alpha <= 0) continue;
     size_t before = out.items.size();
-    if (auto* img = dynamic_cast<Image*>(e.graphic))
-      EmitImage(*img, e, out);
-    else if (auto* txt = dynamic_cast<Text*>(e.graphic))
-      EmitText(*txt, e, out);
-    else if (auto* ps = dynamic_cast<ParticleSystem*>(e.renderer))
+    // An image draws inside its rectangle, a text mostly so.
+    bool rectShows =
+        e.graphic &&
+        cull.Shows(RectTransform::Bounds(RectTransform::Corners(e.frame.rect, e.frame.toScreen)),
+                   e.clipped, e.clip);
+    if (auto* img = dynamic_cast<Image*>(e.graphic)) {
+      if (rectShows) EmitImage(*img, e, out);
+    } else if (auto* txt = dynamic_cast<Text*>(e.graphic)) {
+      if (!txt->text.empty() && (rectShows || cull.Shows(TextBounds(*txt, e), e.clipped, e.clip)))
+        EmitText(*txt, e, out);
+    } else if (auto* ps = dynamic_cast<ParticleSystem*>(e.renderer)) {
       EmitCanvasParticles(*ps, e, d.canvas, out);
+      if (out.items.size() > before && !cull.Shows(ItemBounds(out.items.back()), e.clipped, e.clip))
+        out.items.pop_back();
+    }
     if (e.clipped && out.items.size() > before) {
       out.items.back().clipped = true;
       out.items.back().clip = e.clip;
@@ -342,13 +415,17 @@ void EmitCanvas(const CanvasDraw& d, RenderFrame& out) {
   }
 }
 
-void EmitWorld(const WorldEntry& e, const Camera& cam, const Matrix2D& toScreen, RenderFrame& out) {
+void EmitWorld(const WorldEntry& e, const Camera& cam, const Matrix2D& toScreen,
+               const CullBox& cull, RenderFrame& out) {
+  size_t before = out.items.size();
   if (auto* sr = dynamic_cast<SpriteRenderer*>(e.renderer))
     EmitSprite(*sr, toScreen, out);
   else if (auto* lr = dynamic_cast<LineRenderer*>(e.renderer))
     EmitLine(*lr, toScreen, cam.PixelsPerUnit(), out);
   else if (auto* ps = dynamic_cast<ParticleSystem*>(e.renderer))
     EmitParticles(*ps, toScreen, cam.PixelsPerUnit(), out);
+  if (out.items.size() > before && !cull.Shows(ItemBounds(out.items.back()), false, {}))
+    out.items.pop_back();
 }
 
 }  // namespace
@@ -376,6 +453,7 @@ void RenderList::Build(RenderFrame& out) {
     Debug::LogWarning("[RenderList] No enabled camera: world renderers are not drawn");
   reportedNoCamera = !cam && !w.world.empty();
   Matrix2D toScreen = cam ? cam->WorldToScreenMatrix() : Matrix2D{};
+  const CullBox cull{{0, 0, float(out.width), float(out.height)}};
 
   // World renderers and the canvases that sort with them, merged by the same key.
   size_t i = 0, j = 0;
@@ -384,13 +462,13 @@ void RenderList::Build(RenderFrame& out) {
     bool takeWorld = j >= canvases.size() || canvases[j].overlay ||
                      (i < w.world.size() && !(WorldKey(canvases[j]) < WorldKey(w.world[i])));
     if (takeWorld) {
-      if (cam) EmitWorld(w.world[i], *cam, toScreen, out);
+      if (cam) EmitWorld(w.world[i], *cam, toScreen, cull, out);
       ++i;
     } else {
-      EmitCanvas(canvases[j++], out);
+      EmitCanvas(canvases[j++], cull, out);
     }
   }
-  for (; j < canvases.size(); ++j) EmitCanvas(canvases[j], out);
+  for (; j < canvases.size(); ++j) EmitCanvas(canvases[j], cull, out);
 }
 
 }  // namespace rb

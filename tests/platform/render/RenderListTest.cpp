@@ -176,6 +176,29 @@ TEST_F(RenderListTest, SpritesAndLinesAreInScreenPixels) {
   EXPECT_FLOAT_EQ(guide->material.GetFloat("_RepeatCount"), 10);
 }
 
+TEST_F(RenderListTest, WhatLiesEntirelyOffScreenIsNotDrawn) {
+  // The screen is 5 units wide around x 0; a tile is one unit wide around its position.
+  MakeCamera();
+  MakeSprite("reaching in", "Default", 0)->transform().SetPosition({2.9f, 0, 0});
+  MakeSprite("just out", "Default", 0)->transform().SetPosition({3.01f, 0, 0});
+  MakeSprite("below", "Default", 0)->transform().SetPosition({0, -6, 0});
+  auto* across = GameObject::Create("across")->AddComponent<LineRenderer>();
+  across->SetPositions({{-4, 0, 0}, {4, 0, 0}});
+  auto* outside = GameObject::Create("outside")->AddComponent<LineRenderer>();
+  outside->SetPositions({{-4, 6, 0}, {4, 6, 0}});
+  // A thick line whose points are off screen but whose width reaches in.
+  auto* thick = GameObject::Create("thick")->AddComponent<LineRenderer>();
+  thick->SetPositions({{-1, 5.2f, 0}, {1, 5.2f, 0}});
+  thick->startWidth = thick->endWidth = 0.8f;
+  Canvas* c = MakeCanvas("overlay", RenderMode::ScreenSpaceOverlay, 0);
+  MakeImage("panel", c->gameObject());
+  Image* away = MakeImage("away", c->gameObject());
+  away->rectTransform()->Place({0.5f, 0.5f}, {0, 1200}, {100, 100});
+
+  EXPECT_EQ(Names(RenderList::Build()),
+            (std::vector<std::string>{"reaching in", "across", "thick", "panel"}));
+}
+
 TEST_F(RenderListTest, ImagesCarryFillGroupAlphaAndScaledGeometry) {
   Screen::SetResolution(540, 1080);  // half the reference: the canvas scales by 0.5
   Canvas* canvas = MakeCanvas("canvas", RenderMode::ScreenSpaceOverlay, 0);

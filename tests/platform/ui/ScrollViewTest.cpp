@@ -106,6 +106,54 @@ TEST_F(ScrollViewTest, MasksClipDrawingAndThePointer) {
     EXPECT_NE(item.source.get(), view_->gameObject()->GetComponent<Image>());
 }
 
+TEST_F(ScrollViewTest, WhatTheMaskHidesEntirelyIsNotDrawnAndCannotBeHit) {
+  // Thirty rows of 100 under the 1000-high view, moved up by 50: row 0 half above the view's
+  // top, rows 1 to 9 in it, row 10 half below its bottom, the rest hidden.
+  content_->anchoredPosition = {0, 50};
+  std::vector<Image*> rows;
+  for (int i = 0; i < 30; ++i) {
+    RectTransform* row =
+        Element("Row", content_->gameObject(), {0.5f, 1}, {0, -100.f * i}, {600, 100});
+    row->pivot = {0.5f, 1};
+    rows.push_back(row->gameObject()->AddComponent<Image>());
+  }
+  // Lines bottom-aligned in a box just under the view run up into it, and show.
+  auto label = [&](const char* name, float top) {
+    RectTransform* rt = Element(name, content_->gameObject(), {0.5f, 1}, {0, top}, {600, 40});
+    rt->pivot = {0.5f, 1};
+    Text* t = rt->gameObject()->AddComponent<Text>();
+    t->text = "one\ntwo\nthree\nfour";
+    t->fontSize = 60;
+    t->alignment = TextAnchor::LowerLeft;
+    return t;
+  };
+  Text* overflowing = label("Overflowing", -1070);
+  Text* farBelow = label("FarBelow", -2500);
+
+  std::set<const Component*> drawn;
+  for (const DrawItem& item : RenderList::Build().items) drawn.insert(item.source.get());
+  auto* events = EventSystem::current();
+  for (int i = 0; i < 30; ++i) {
+    bool inView = i <= 10;
+    EXPECT_EQ(drawn.count(rows[i]), inView ? 1u : 0u) << "row " << i;
+    // The drawn part is where the pointer finds the row.
+    float y = Mathf::Clamp(1630 - 100.f * i - 50, 585.f, 1575.f);
+    auto hits = events->RaycastAll({540, y});
+    bool hit = !hits.empty() && hits.front().gameObject.get() == rows[i]->gameObject();
+    EXPECT_EQ(hit, inView) << "row " << i;
+  }
+  EXPECT_EQ(drawn.count(overflowing), 1u);
+  EXPECT_EQ(drawn.count(farBelow), 0u);
+
+  // Scrolled to the end, the last rows come in and the first go.
+  content_->anchoredPosition = {0, 2000};
+  drawn.clear();
+  for (const DrawItem& item : RenderList::Build().items) drawn.insert(item.source.get());
+  EXPECT_EQ(drawn.count(rows[0]), 0u);
+  EXPECT_EQ(drawn.count(rows[29]), 1u);
+  EXPECT_EQ(drawn.count(farBelow), 1u);
+}
+
 TEST_F(ScrollViewTest, DraggingScrollsInsteadOfClickingAndAFlingRunsOutAtTheEdge) {
   RectTransform* button =
       Element("Button", content_->gameObject(), {0.5f, 1}, {0, -300}, {600, 200});
