@@ -29,8 +29,12 @@
 #include "powerups/BoosterGroup.h"
 #include "powerups/PowerupGroup.h"
 #include "progression/ShopFrame.h"
+#include "shooting/Gun.h"
 #include "sqlite/SqliteStore.h"
+#include "tutorial/FeatureIntroductionPopup.h"
+#include "tutorial/TutorialUI.h"
 #include "ui/ConfirmPopup.h"
+#include "ui/IngameHUD.h"
 #include "ui/PopupHUD.h"
 
 namespace rb::sim {
@@ -49,6 +53,10 @@ constexpr int kVideoFrames = 60 * 30;
 constexpr int kResultFrames = 60 * 5;
 // The video providers load their first videos after start-up; a player asks after that.
 constexpr int kVideoReadyFrames = 60 * 3;
+// A feature introduction comes in and is confirmed within a second or so.
+constexpr int kIntroductionFrames = 60 * 5;
+// The gun arms again within a moment of a powerup's use.
+constexpr int kArmFrames = 60;
 
 const std::vector<std::string> kPowerups = {"bomb", "more-balls", "bottom-remove", "shield",
                                             "undo"};
@@ -108,6 +116,35 @@ F* OpenPopup() {
   return PopupHUD::HasInstance() ? PopupHUD::Instance()->GetActiveFrame<F>() : nullptr;
 }
 
+// The play meets the tutorials as a player would and never waits on them: a feature
+// introduction is confirmed as soon as it has come in (the popup does that for a script), and a
+// step still waiting when the script goes on gets its tap: on its target for a step that waits
+// for one (the powerup's own use, then the two free ones), anywhere for the others. A tap that
+// used a powerup lets the gun arm again before the volley (undo re-arms it a moment later).
+void SettleTutorials(HeadlessRunner& runner, LevelSession& session) {
+  IngameHUD* hud = IngameHUD::HasInstance() ? IngameHUD::Instance() : nullptr;
+  if (auto* shown = hud ? hud->GetActiveFrame<FeatureIntroductionPopup>() : nullptr) {
+    // Gone, and what it closes onto (the level's start steps) begun.
+    Handle<FeatureIntroductionPopup> intro = shown;
+    runner.RunUntil(
+        [intro] {
+          const FeatureIntroductionPopup* popup = intro.get();
+          return !popup || !popup->gameObject()->activeSelf();
+        },
+        kIntroductionFrames);
+    runner.Step();
+  }
+  TutorialUI* tutorial = TutorialUI::Instance();
+  if (!tutorial || !tutorial->IsShowing()) return;
+  tutorial->FinishForScript(nullptr);
+  runner.RunUntil(
+      [&session] {
+        const Gun* gun = session.gun();
+        return !gun || gun->CanShoot() || session.Outcome() != LevelOutcome::Playing;
+      },
+      kArmFrames);
+}
+
 int Coins() {
   ResourceManager* resources = ResourceManager::instance();
   return resources ? resources->Inventory().GetItem(ConstantItemID::CoinId).a : 0;
@@ -126,6 +163,9 @@ std::string PressPowerup(const std::string& name) {
   ButtonExplorer* button = buttons.at(name);
   if (!button || !button->interactable || !button->gameObject()->activeInHierarchy())
     return "disabled";
+  // A tutorial step pointing at another control gets its tap first; this one's lifts at once.
+  if (TutorialUI* tutorial = TutorialUI::Instance())
+    tutorial->FinishForScript(button->gameObject());
   panel->ClearLastPaid();
   button->Click();
   switch (panel->LastPaid()) {
@@ -195,6 +235,8 @@ int PlayCommand(const std::vector<std::string>& args) {
   if (auto text = options.Get("booster"))
     if (!ParseBoosters(*text, boosters, error)) return Fail("play", error);
 
+  // Tutorials never hold the play: see SettleTutorials.
+  TutorialUI::SetScripted(true);
   LevelRun run;
   if (!run.Open(options, error)) return Fail("play", error);
   if (run.classic && (!boosters.empty() || bonusPlay))
@@ -212,6 +254,7 @@ int PlayCommand(const std::vector<std::string>& args) {
   // The start popup: the boosters are chosen on it, then play (or the bonus play).
   if (!run.classic) {
     runner.Step();
+    SettleTutorials(runner, session);  // the booster introduction of its level
     std::vector<std::string> refused;
     StartLevelPopup* popup = OpenPopup<StartLevelPopup>();
     BoosterGroup* group = popup ? popup->boosterGroup.get() : nullptr;
@@ -268,6 +311,8 @@ int PlayCommand(const std::vector<std::string>& args) {
       }
     }
     if (session.Outcome() != LevelOutcome::Playing) break;  // a powerup won the level
+    SettleTutorials(runner, session);
+    if (session.Outcome() != LevelOutcome::Playing) break;  // a tutorial's tap won it
     const bool fired = session.Fire(aim);
     bool recalled = false;
     if (fired) {

@@ -1,7 +1,7 @@
 // `rebound-sim script`: boots the main scene headless, replays an input script (pointer events,
 // "FRAME key back", "FRAME click NAME") and prints the interface's event lines as the desktop
-// game's --report does: frames shown and hidden with their buttons, notices, videos. Ends with
-// one "exit" line.
+// game's --report does: frames shown and hidden with their buttons, notices, videos, tutorial
+// steps. Ends with one "exit" line.
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -15,6 +15,7 @@
 #include "platform/Json.h"
 #include "scenes/GameScenes.h"
 #include "sqlite/SqliteStore.h"
+#include "tutorial/TutorialUI.h"
 
 namespace rb::sim {
 
@@ -59,6 +60,7 @@ int ScriptCommand(const std::vector<std::string>& args) {
     if (type == LogType::Warning || type == LogType::Error)
       std::fprintf(stderr, "rebound-sim script: %s\n", message.c_str());
   });
+  TutorialUI::SetScripted(true);  // a script never waits on a tutorial
   HeadlessRunner runner(config, RegisterGameScenes);
   GameReport::SetPrinter([&runner](const Json& event) {
     std::printf("%s\n", DumpJson(GameReport::WithFrame(event, runner.Frame())).c_str());

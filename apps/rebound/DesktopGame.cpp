@@ -53,6 +53,7 @@
 #include "sort/SortEvents.h"
 #include "sort/SortIngameHUD.h"
 #include "sqlite/SqliteStore.h"
+#include "tutorial/TutorialUI.h"
 #include "ui/NotificationText.h"
 
 namespace rb::app {
@@ -593,6 +594,7 @@ int DesktopGame::Start() {
       std::fprintf(stderr, "rebound: %s\n", Printable(error).c_str());  // it names the file
       return 2;
     }
+    TutorialUI::SetScripted(true);  // a script never waits on a tutorial
   }
   for (const auto& [at, path] : g.o.screenshots)
     if (g.o.frames >= 0 && at >= g.o.frames)

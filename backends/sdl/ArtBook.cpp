@@ -9,6 +9,7 @@
 #include "player/Item.h"
 #include "player/ItemDatabase.h"
 #include "sdl/ArtGenerator.h"
+#include "sdl/IntroArt.h"
 #include "sdl/Pixmap.h"
 #include "sdl/PlayArt.h"
 
@@ -127,6 +128,13 @@ Art ArtBook::Make(const ArtRecipe& recipe) {
       break;
     case ArtKind::UiMissing:
       p = UiArt::Missing(std::max(recipe.width, 16));
+      break;
+    case ArtKind::TutorialPointer:
+      p = IntroArt::Pointer(recipe.width, recipe.height);
+      break;
+    case ArtKind::IntroPicture:
+      p = IntroArt::Picture(static_cast<IntroArt::Subject>(recipe.index), recipe.width,
+                            recipe.height);
       break;
     case ArtKind::PlayIcon:
       p = PlayArt::Draw(recipe.index, std::max(recipe.width, 16));

@@ -8,6 +8,7 @@
 #include "board/BlockView.h"
 #include "board/PreviewSprite.h"
 #include "platform/render/Sprite.h"
+#include "sdl/IntroArt.h"
 #include "sdl/PlayArt.h"
 
 namespace rb::sdl {
@@ -119,6 +120,11 @@ bool FromInterface(const std::string& name, ArtRecipe& out) {
     }
   }
   if (!Sprites::Has(name)) return false;
+  if (IntroArt::IsPointer(name)) return sized(ArtKind::TutorialPointer);
+  if (IntroArt::Subject subject = IntroArt::SubjectOf(name); subject != IntroArt::Subject::None) {
+    out.index = static_cast<int>(subject);
+    return sized(ArtKind::IntroPicture);
+  }
   if (name == "panel" || name == "button" || name == "item_slot" || name == "switch_track")
     return sized(ArtKind::UiRounded);
   if (name == "switch_knob") {

@@ -35,6 +35,9 @@ enum class ArtKind {
   UiRounded,
   UiIcon,
   UiMissing,
+  // The tutorial's pointing arrow and the feature introductions' pictures (`index` the subject).
+  TutorialPointer,
+  IntroPicture,
   PlayIcon,  // the level flow's pictures (sdl/PlayArt), kind `index`
   UiBadge,   // an item or mode badge in its own colours: `icon` the glyph, `index` the colour
   Backdrop,  // the screens' backdrop: the play screen's gradient with its soft lights

@@ -12,11 +12,11 @@
 #include "player/PlayerInfo.h"
 #include "player/PrefData.h"
 #include "player/ResourceManager.h"
+#include "player/TutorialSystemData.h"
 #include "powerups/BoosterGroup.h"
 #include "powerups/PowerupData.h"
 #include "shooting/Gun.h"
 #include "tutorial/TutorialLinks.h"
-#include "tutorial/TutorialSystemData.h"
 #include "ui/IngameHUD.h"
 #include "ui/PopupHUD.h"
 

@@ -2,12 +2,12 @@
 
 #include "game/GamesSystem.h"
 #include "player/GameResource.h"
+#include "player/TutorialSystemData.h"
 #include "powerups/GameEffect.h"
 #include "powerups/PowerupData.h"
 #include "powerups/ShieldController.h"
 #include "shooting/Gun.h"
 #include "shooting/ShootingLinks.h"
-#include "tutorial/TutorialSystemData.h"
 
 namespace rb {
 namespace {

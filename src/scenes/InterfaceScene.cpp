@@ -20,9 +20,13 @@
 #include "progression/ProgressionScreens.h"
 #include "progression/ShopComponents.h"
 #include "progression/ShopFrame.h"
+#include "scenes/FeatureIntroductionLink.h"
 #include "scenes/PlayNoticeLink.h"
 #include "scenes/PlayScreensLink.h"
 #include "sort/SortScreens.h"
+#include "tutorial/TutorialComponents.h"
+#include "tutorial/TutorialSystem.h"
+#include "tutorial/TutorialUI.h"
 #include "ui/CommonHUD.h"
 #include "ui/ConfirmPopup.h"
 #include "ui/FrameReport.h"
@@ -90,6 +94,7 @@ void RegisterInterfaceComponents() {
   RegisterProgressionComponents();
   ComponentRegistry::Register<SettingsButton>();
   VideoFramePresenter::RegisterComponents();
+  RegisterTutorialComponents();
   RegisterSortScreens();
 }
 
@@ -137,6 +142,17 @@ void EnsureInterface() {
     // Its own canvas over the popups; the loader keeps itself across scene loads.
     LayoutBuilder::Result loader = LayoutBuilder::Build("SceneLoader", nullptr);
     if (loader.root) loader.root->SetActive(true);
+  }
+  if (!World::FindObjectOfType<TutorialUI>(true)) {
+    // Its own canvas (order 450: over the popups and the notice line, under the video frame);
+    // the tutorial system and the level rules' link to the feature introductions live on it.
+    LayoutBuilder::Result overlay = LayoutBuilder::Build("TutorialUI", nullptr);
+    if (overlay.root) {
+      overlay.root->AddComponent<TutorialSystem>();
+      overlay.root->AddComponent<FeatureIntroductionLink>();
+      GameObject::DontDestroyOnLoad(overlay.root);
+      overlay.root->SetActive(true);
+    }
   }
   if (!World::FindObjectOfType<NotificationText>(true)) {
     // Its own canvas (order 400, over the popups): the notice keeps itself across scene loads.

@@ -188,6 +188,25 @@ PlayField BuildPlayField(GameObject* parent) {
   GameObject* hand = Child("Hand", handGroup, Vector3(-4, -2, 0));
   AddSprite(hand, "hand", {1.2f, 1.2f}, Color::white(), kOrderHand)->drawMode =
       SpriteDrawMode::Simple;
+  // The aiming hint under the hand's sweep, between the bottom line and the gun, shown and
+  // hidden with it (the very first level).
+  GameObject* hintObject = Child("Aim Hint", handGroup, Vector3(0, -4.3f, 0));
+  hintObject->transform().SetLocalScale(Vector3(0.01f, 0.01f, 1));
+  auto* hintCanvas = hintObject->AddComponent<Canvas>();
+  hintCanvas->renderMode = RenderMode::WorldSpace;
+  hintCanvas->receivesPointer = false;
+  hintCanvas->sortingOrder = kOrderHand;
+  hintObject->AddComponent<RectTransform>()->sizeDelta = {860, 90};
+  auto* hint = hintObject->AddComponent<Text>();
+  hint->text = "Drag to aim, release to shoot";
+  hint->fontSize = 50;
+  hint->bold = true;
+  hint->alignment = TextAnchor::MiddleCenter;
+  hint->color = Color::white();
+  hint->outline = true;
+  hint->outlineColor = Color::FromRGBA(0x1A1030FF);
+  hint->effectDistance = {3, -3};
+  hint->raycastTarget = false;
   handGroup->SetActive(false);
   gun->hand = hand;
   gun->handGroup = handGroup;

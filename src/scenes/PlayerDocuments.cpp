@@ -7,10 +7,10 @@
 #include "player/PlayerLinks.h"
 #include "player/ResourceManager.h"
 #include "player/SaveLoad.h"
+#include "player/TutorialSystemData.h"
 #include "progression/NoteNotify.h"
 #include "progression/Progression.h"
 #include "sort/BrickSortModeData.h"
-#include "tutorial/TutorialSystemData.h"
 
 namespace rb {
 

@@ -23,11 +23,11 @@
 #include "player/PlayerInfo.h"
 #include "player/PrefData.h"
 #include "player/ResourceManager.h"
+#include "player/TutorialSystemData.h"
 #include "shooting/Ball.h"
 #include "shooting/BallSkins.h"
 #include "shooting/InputUtils.h"
 #include "shooting/ShootingLinks.h"
-#include "tutorial/TutorialSystemData.h"
 
 namespace rb {
 namespace {

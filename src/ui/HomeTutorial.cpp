@@ -3,7 +3,7 @@
 #include "player/GameResource.h"
 #include "player/PlayerInfo.h"
 #include "player/ResourceManager.h"
-#include "tutorial/TutorialSystemData.h"
+#include "player/TutorialSystemData.h"
 #include "ui/BarNav.h"
 #include "ui/HomeLinks.h"
 

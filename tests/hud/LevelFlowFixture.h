@@ -24,12 +24,12 @@
 #include "player/Inventory.h"
 #include "player/PlayerInfo.h"
 #include "player/ResourceManager.h"
+#include "player/TutorialSystemData.h"
 #include "powerups/PowerupData.h"
 #include "powerups/PowerupGroup.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelSession.h"
 #include "shooting/Gun.h"
-#include "tutorial/TutorialSystemData.h"
 #include "ui/PopupHUD.h"
 
 namespace rb::test {

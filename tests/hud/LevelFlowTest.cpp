@@ -14,6 +14,7 @@
 #include "player/PrefData.h"
 #include "powerups/BoosterGroup.h"
 #include "powerups/ShieldController.h"
+#include "tutorial/TutorialLinks.h"
 #include "ui/ConfirmPopup.h"
 #include "ui/IngameHUD.h"
 
@@ -193,6 +194,7 @@ TEST_F(LevelFlowTest, LeavingForHomeAbandonsThePlayWithoutAResult) {
 TEST_F(LevelFlowTest, BoosterTutorialOnLevelThirtySevenGivesOneOfEach) {
   std::vector<FlowLevel> levels(40, kEasy);
   Boot(levels);
+  TutorialLinks::overlay.Clear(TutorialLinks::overlay.get());  // the step completes at once
   Profile().levelUnlock = 36;
   LevelFlowLinks::SelectLevel(36);
   Step();

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "player/PlayerFixture.h"
+#include "player/TutorialSystemData.h"
 #include "support/TempDir.h"
-#include "tutorial/TutorialSystemData.h"
 
 namespace rb::test {
 namespace {

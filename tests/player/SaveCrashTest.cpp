@@ -13,11 +13,11 @@
 #include "player/PlayerFixture.h"
 #include "player/PlayerInfo.h"
 #include "player/SaveLoad.h"
+#include "player/TutorialSystemData.h"
 #include "progression/NoteNotify.h"
 #include "sort/BrickSortModeData.h"
 #include "sqlite/SqliteStore.h"
 #include "support/TempDir.h"
-#include "tutorial/TutorialSystemData.h"
 
 namespace rb::test {
 namespace {

@@ -13,9 +13,9 @@
 #include "player/Inventory.h"
 #include "player/PlayerFixture.h"
 #include "player/PlayerInfo.h"
+#include "player/TutorialSystemData.h"
 #include "progression/NoteNotify.h"
 #include "sort/BrickSortModeData.h"
-#include "tutorial/TutorialSystemData.h"
 
 namespace rb::test {
 namespace {

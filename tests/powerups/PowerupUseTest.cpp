@@ -147,6 +147,7 @@ class FakeOverlay : public ITutorialOverlay {
 TEST_F(PowerupUseTest, TutorialStepsRunOneAfterTheOtherAndGiveTwoOfTheirPowerup) {
   Boot({{{Bricks({0, 8})}, {}, 3, 20}});
   FakeOverlay overlay;
+  TutorialLinks::overlay.Clear(TutorialLinks::overlay.get());  // the scene's overlay stands aside
   SlotScope filled = TutorialLinks::overlay.Scoped(&overlay);
   SetAmount(PowerupItemID::Bomb, 0);
   SetAmount(PowerupItemID::RemoveBottom, 0);
@@ -169,6 +170,7 @@ TEST_F(PowerupUseTest, TutorialStepsRunOneAfterTheOtherAndGiveTwoOfTheirPowerup)
 
 TEST_F(PowerupUseTest, WithoutTheOverlayStepsCompleteAtOnceAndUndoWaitsForAVolley) {
   Boot({{{Bricks({0, 8})}, {}, 3, 20}});
+  TutorialLinks::overlay.Clear(TutorialLinks::overlay.get());
   for (int id :
        {PowerupItemID::Bomb, PowerupItemID::MoreBall, PowerupItemID::Shield, PowerupItemID::Undo})
     SetAmount(id, 0);

@@ -20,12 +20,12 @@
 #include "player/GameResource.h"
 #include "player/PlayerInfo.h"
 #include "player/ResourceManager.h"
+#include "player/TutorialSystemData.h"
 #include "shooting/Ball.h"
 #include "shooting/Gun.h"
 #include "shooting/SliderController.h"
 #include "ui/IngameHUD.h"
 #include "shooting/TurnFixture.h"
-#include "tutorial/TutorialSystemData.h"
 
 namespace rb::test {
 namespace {

@@ -131,6 +131,15 @@ void InputScript::SetClickResolver(Resolver resolver) {
   ClickResolver() = std::move(resolver);
 }
 
+InputScript::Observer& InputScript::EventObserver() {
+  static Observer observer;
+  return observer;
+}
+
+void InputScript::SetObserver(Observer observer) {
+  EventObserver() = std::move(observer);
+}
+
 Vector2 InputScript::ReferenceToScreen(Vector2 reference) {
   float sx = float(Screen::width()) / Screen::kReferenceWidth;
   float sy = float(Screen::height()) / Screen::kReferenceHeight;
@@ -147,6 +156,7 @@ void InputScript::DeliverUpTo(uint64_t frame,
                               const std::function<void(const ScriptedPointer&)>& deliver) {
   while (next_ < events_.size() && events_[next_].frame <= frame) {
     const ScriptedPointer& e = events_[next_++];
+    if (const Observer& observe = EventObserver()) observe(e);
     switch (e.action) {
       case ScriptedPointer::Action::Pointer:
         deliver(e);

@@ -59,12 +59,18 @@ class InputScript {
   // Finds where "click NAME" presses: reference pixels (y from the top), or nullopt.
   using Resolver = std::function<std::optional<Vector2>(const std::string& name)>;
   static void SetClickResolver(Resolver resolver);
+  // Sees every event just before it is queued or delivered (a click before it is resolved), so
+  // the game can make room for a press the script does not know is covered (a tutorial's
+  // catcher finishing its step). Empty: none.
+  using Observer = std::function<void(const ScriptedPointer& event)>;
+  static void SetObserver(Observer observer);
 
   // Starts the replay over.
   void Rewind() { next_ = 0; }
 
  private:
   static Resolver& ClickResolver();
+  static Observer& EventObserver();
 
   std::vector<ScriptedPointer> events_;
   size_t next_ = 0;

@@ -1,11 +1,17 @@
-// Which first-time tutorials the player has finished. Saved under "tutk" as eight booleans.
+// Which first-time tutorials the player has finished, saved under "tutk" as eight booleans, and
+// the feature introductions the levels open with. Members of a saved "tutk" that this version
+// does not know are kept and written back. It sits with the player's data (not with the overlay
+// in tutorial/) because the gun, the level flow and the home screen read its flags.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/Json.h"
 
 namespace rb {
+
+class FeatureIntroductionData;
 
 class TutorialSystemData {
  public:
@@ -52,7 +58,15 @@ class TutorialSystemData {
   // An empty or unreadable text clears every flag; a missing key reads as false.
   void LoadFromJson(const std::string& json);
 
-  void LoadAsset(const Json& /*json*/, const std::string& /*source*/) {}
+  // The asset name of the introductions ("FeatureIntroductionData").
+  std::string featureIntroductionData = "FeatureIntroductionData";
+  // The introductions, read on first use (never null: a missing asset gives none).
+  FeatureIntroductionData* FeatureIntroduction();
+  // Puts introductions in place of the asset (tests, tools).
+  void SetFeatureIntroduction(std::shared_ptr<FeatureIntroductionData> data);
+
+  // {"featureIntroductionData": "FeatureIntroductionData"}
+  void LoadAsset(const Json& json, const std::string& source);
 
  private:
   bool finishPowerupBomb = false;
@@ -63,6 +77,8 @@ class TutorialSystemData {
   bool finishHandMove = false;
   bool finishClassicMode = false;
   bool finishBooster = false;
+  Json unknownMembers_ = Json::object();  // of the loaded "tutk", in their order
+  std::shared_ptr<FeatureIntroductionData> introductions_;
 };
 
 }  // namespace rb
