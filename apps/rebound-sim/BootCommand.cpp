@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Commands.h"
+#include "HeldLog.h"
 #include "Options.h"
 #include "core/Format.h"
 #include "platform/Clock.h"
@@ -60,22 +61,7 @@ int BootCommand(const std::vector<std::string>& args) {
   }
 
   // The game's log lines are held back until the end: a failed save is reported in one line.
-  std::vector<std::string> logged;
-  Debug::SetConsoleOutput(false);
-  const int sink =
-      Debug::AddSink([&logged](const std::string& message, const std::string&, LogType type) {
-        const char* label = type == LogType::Log       ? "log"
-                            : type == LogType::Warning ? "warning"
-                                                       : "error";
-        logged.push_back("[" + std::string(label) + "] " + message);
-      });
-  struct SinkGuard {
-    int id;
-    ~SinkGuard() {
-      Debug::RemoveSink(id);
-      Debug::SetConsoleOutput(true);
-    }
-  } guard{sink};
+  const HeldLog logged;
 
   auto store = SqliteStore::Open(*path, &error);
   if (!store) return Fail("boot", error);  // the reason names the file
@@ -89,7 +75,7 @@ int BootCommand(const std::vector<std::string>& args) {
     return Fail("boot", "progress was not saved: " + *path + ": " + store->LastFlushError(), 1);
   ResourceManager* resources = ResourceManager::instance();
   if (!resources) return Fail("boot", "the start-up scene has no player data");
-  for (const std::string& line : logged) std::fprintf(stderr, "%s\n", Printable(line).c_str());
+  logged.Print();
   std::printf("%s\n", Summary(*resources).c_str());
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "Commands.h"
+#include "HeldLog.h"
 #include "Options.h"
 #include "core/Format.h"
 #include "platform/Clock.h"
@@ -121,22 +122,7 @@ int ProgressCommand(const std::vector<std::string>& args) {
   config.store = store.get();
 
   // The game's log lines are held back until the end, after the JSON line is decided.
-  std::vector<std::string> logged;
-  Debug::SetConsoleOutput(false);
-  const int sink =
-      Debug::AddSink([&logged](const std::string& message, const std::string&, LogType type) {
-        const char* label = type == LogType::Log       ? "log"
-                            : type == LogType::Warning ? "warning"
-                                                       : "error";
-        logged.push_back("[" + std::string(label) + "] " + message);
-      });
-  struct SinkGuard {
-    int id;
-    ~SinkGuard() {
-      Debug::RemoveSink(id);
-      Debug::SetConsoleOutput(true);
-    }
-  } guard{sink};
+  const HeldLog logged;
 
   HeadlessRunner runner(config, RegisterGameScenes);
   if (!runner.Boot()) return Fail("progress", "the start-up scene could not be loaded");
@@ -153,7 +139,7 @@ int ProgressCommand(const std::vector<std::string>& args) {
   runner.Shutdown();  // the application quits, and the game saves
   if (SaveLoad::LastSaveFailed())
     return Fail("progress", "progress was not saved: " + *path + ": " + store->LastFlushError(), 1);
-  for (const std::string& line : logged) std::fprintf(stderr, "%s\n", Printable(line).c_str());
+  logged.Print();
   std::printf("%s\n", DumpJson(summary).c_str());
   return 0;
 }
