@@ -1,10 +1,11 @@
 // Plays the browser build in headless Chromium as a player would: loads the page from a local
-// server on 127.0.0.1, sees the logo and then the home screen (not blank), presses Play, drags
-// and releases to fire a volley and checks that the score rose, takes the browser's back gesture
-// as the back key, switches sound with M (a flushed setting), reloads and checks that the save
-// came back; plays a volley by touch on a phone-shaped page; checks that a refused storage and a
+// server on 127.0.0.1, sees the logo and then level 1's combat panel (a new player goes straight
+// into the first level; not blank), drags and releases to fire a volley and checks that the score
+// rose, takes the browser's back gesture as the back key (the pause popup) and resumes, switches
+// sound with M (a flushed setting), reloads and checks that the save came back; opens the home
+// screen and presses Play; plays a volley by touch on a phone-shaped page; checks that a refused storage and a
 // missing WebAssembly each give one message. With --measure it also times the frames of 100-ball
-// volleys; with --screenshot FILE it keeps the phone's home screen.
+// volleys; with --screenshot FILE it keeps the phone's first level.
 //
 // Usage: node web/smoke-test.mjs BUILD_DIR [--measure] [--screenshot FILE]
 import fs from 'node:fs';
@@ -177,27 +178,39 @@ async function tap(pointer, at) {  // reference pixels
   await pause(60);
   await pointer.up();
 }
-// The first line since `from` that shows a frame with the button `name`; its centre.
-async function shownButton(from, name, ms) {
-  const line = await waitForLine(from, (l) => l.startsWith('{"event":"frame"') && l.includes('"shown":true') &&
-                                 l.includes(`"name":"${name}"`), ms, `a frame with ${name}`);
-  const frame = JSON.parse(line);
-  const [x, y, w, h] = frame.buttons.find((b) => b.name === name).rect;
-  return { frame: frame.name, at: [x + w / 2, y + h / 2] };
+// The frame lines since `from` (each {"event":"frame","name":..,"shown":..,"buttons":[..]}).
+function frameLines(from) {
+  return lines.slice(from).filter((l) => l.startsWith('{"event":"frame"')).map((l) => JSON.parse(l));
 }
-// A new visit opens on the logo, then the home screen: its Play button starts the level, and a
-// drag up and to the left and a release fire a volley. The turn's report line.
-async function playFromHome(from, pointer, what) {
-  const play = await shownButton(from, 'btnPlay', 30000);
-  const shown = lines.slice(from).filter((l) => l.startsWith('{"event":"frame"') && l.includes('"shown":true'))
-    .map((l) => JSON.parse(l).name);
+// The first frame named `frame` shown since `from`; fails after `ms`.
+async function shownFrame(from, frame, ms) {
+  const line = await waitForLine(from, (l) => l.startsWith('{"event":"frame"') && l.includes('"shown":true') &&
+                                 JSON.parse(l).name === frame, ms, `${frame} shown`);
+  return JSON.parse(line);
+}
+// The centre of the button `name` on the first showing of `frame` since `from`.
+async function shownButton(from, frame, name, ms) {
+  const shown = await shownFrame(from, frame, ms);
+  const button = shown.buttons.find((b) => b.name === name);
+  if (!button || !button.rect) fail(`${frame} came up without ${name}: ` + JSON.stringify(shown.buttons));
+  const [x, y, w, h] = button.rect;
+  return [x + w / 2, y + h / 2];
+}
+// A new player's visit: the logo first, then level 1's combat panel, with nothing between.
+async function levelOneAtStart(from, ms) {
+  await shownFrame(from, 'CombatPanel', ms);
+  const shown = frameLines(from).filter((f) => f.shown).map((f) => f.name);
+  const at = shown.indexOf('CombatPanel');
   if (shown[0] !== 'LogoScene') fail(`the visit did not open on the logo (frames shown: ${shown.join(', ')})`);
-  const atPlay = lines.length;
-  await tap(pointer, play.at);
-  await waitForLine(atPlay, (l) => /level \d+ started/.test(l), 10000, 'the level after Play');
+  if (shown.slice(1, at).some((n) => n !== 'SceneLoader'))
+    fail(`a new player did not go from the logo into level 1 (frames shown: ${shown.join(', ')})`);
+}
+// A drag up and to the left and a release fire a volley. The turn's report line.
+async function volley(pointer, what) {
+  const from = lines.length;
   await pause(500);
   await drag(pointer, [540, 1500], [380, 800]);
-  const turn = JSON.parse(await waitForLine(atPlay, (l) => l.startsWith('{"event":"turn"'), 60000, what));
+  const turn = JSON.parse(await waitForLine(from, (l) => l.startsWith('{"event":"turn"'), 60000, what));
   if (!(turn.score > 0)) fail(`${what} scored nothing: ` + JSON.stringify(turn));
   return turn;
 }
@@ -211,7 +224,7 @@ try {
   // First visit: a new player.
   let from = lines.length;
   await openPage('?report');
-  const home = await shownButton(from, 'btnPlay', 30000);
+  await levelOneAtStart(from, 30000);
   if (await page.evaluate(() => Module.reboundStorageProblem || ''))
     fail('the page got no storage: ' + await page.evaluate(() => Module.reboundStorageProblem));
   if (await page.evaluate(() => Module.reboundSaveRestored)) fail('a new profile already had a save');
@@ -219,18 +232,22 @@ try {
   const before = pictureFigures(await page.screenshot({ type: 'png' }));
   if (before.drawn < 0.05 || before.colours < 8)
     fail(`the picture is blank (${(before.drawn * 100).toFixed(1)} % drawn, ${before.colours} colours)`);
-  note(`${home.frame} drawn: ${(before.drawn * 100).toFixed(1)} % of pixels off the background, ${before.colours} colours`);
+  note(`logo, then level 1's panel drawn: ${(before.drawn * 100).toFixed(1)} % of pixels off the background, ${before.colours} colours`);
 
-  const turn = await playFromHome(from, mouse(), 'the volley');
-  note(`logo, home, Play, a volley by mouse: score ${turn.score}, turn ${turn.turn}, level ${turn.level + 1}`);
+  const turn = await volley(mouse(), 'the volley');
+  if (turn.level !== 0) fail('a new player\'s first volley was not in level 1: ' + JSON.stringify(turn));
+  note(`a volley by mouse in level 1: score ${turn.score}, turn ${turn.turn}`);
 
-  // The browser's back gesture is the game's back key: out of the level, a screen comes up.
+  // The browser's back gesture is the game's back key: in a level it pauses the play.
   from = lines.length;
   await page.evaluate(() => history.back());
-  const back = JSON.parse(await waitForLine(from, (l) => l.startsWith('{"event":"frame"') && l.includes('"shown":true'),
-                                            10000, 'a screen after the back gesture'));
+  const resume = await shownButton(from, 'PausePopup', 'resumeButton', 10000);
   if (!page.url().startsWith(base)) fail('the back gesture left the page for ' + page.url());
-  note(`back gesture: ${back.name} shown, the page stays`);
+  from = lines.length;
+  await tap(mouse(), resume);
+  await waitForLine(from, (l) => l.startsWith('{"event":"frame"') && /"name":"PausePopup"/.test(l) &&
+                    JSON.parse(l).shown === false, 10000, 'the pause popup closing on Resume');
+  note('back gesture: the pause popup, the page stays; Resume closes it');
 
   // A setting the game flushes at once: sound effects on.
   from = lines.length;
@@ -245,14 +262,25 @@ try {
   // performance.now() counts from the start of the navigation.
   const firstFrameMs = await page.evaluate(() => Module.reboundFirstFrame);
   if (!(await page.evaluate(() => Module.reboundSaveRestored))) fail('the save did not come back after the reload');
-  await shownButton(from, 'btnPlay', 30000);
-  const homeMs = Date.now() - reloaded;  // within the 50 ms of a poll
+  await levelOneAtStart(from, 30000);
+  const levelMs = Date.now() - reloaded;  // within the 50 ms of a poll
   from = lines.length;
   await pressKey('m');
   await waitForLine(from, (l) => /sound effects (on|off)/.test(l), 5000, 'switching sound with M after the reload');
   if (!lines.slice(from).some((l) => /sound effects off/.test(l)))
     fail('after the reload the sound setting was back to its default: the save was lost');
-  note(`reload kept the save (sound setting restored); cached page: first frame (the logo) ${firstFrameMs.toFixed(0)} ms, home ready ${homeMs} ms after navigation`);
+  note(`reload kept the save (sound setting restored); cached page: first frame (the logo) ${firstFrameMs.toFixed(0)} ms, level 1 ready ${levelMs} ms after navigation`);
+
+  // Home's Play (the home scene flag opens home for this player): with no level won yet, the
+  // first level starts at once, without waiting on its start popup.
+  from = lines.length;
+  await openPage('?report&scene=home');
+  const homePlay = await shownButton(from, 'HomeFrame', 'btnPlay', 30000);
+  await pause(300);
+  from = lines.length;
+  await tap(mouse(), homePlay);
+  await shownFrame(from, 'CombatPanel', 10000);
+  note("home's Play by mouse: level 1's panel");
 
   // A phone: a portrait screen of another shape at three device pixels a point, played with a
   // finger. The game is letterboxed in it, and the touch is the same one pointer as the mouse.
@@ -260,14 +288,14 @@ try {
   await openPage('?report', null, { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true,
                                     hasTouch: true });
   const pointer = await finger();
-  if (screenshotFile) {  // the phone's home screen
-    await shownButton(from, 'btnPlay', 30000);
+  await levelOneAtStart(from, 30000);
+  if (screenshotFile) {  // the phone's first level
     await pause(500);
     fs.writeFileSync(screenshotFile, await page.screenshot({ type: 'png' }));
     info('phone screenshot written to ' + screenshotFile);
   }
-  const phoneTurn = await playFromHome(from, pointer, 'the volley fired by touch');
-  note(`Play and a volley by touch on a 390 x 844 phone at 3x: score ${phoneTurn.score}`);
+  const phoneTurn = await volley(pointer, 'the volley fired by touch');
+  note(`logo, level 1 and a volley by touch on a 390 x 844 phone at 3x: score ${phoneTurn.score}`);
 
   // A browser that refuses storage (as some private modes do): one notice, and play goes on.
   from = lines.length;
