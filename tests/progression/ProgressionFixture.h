@@ -24,6 +24,7 @@
 #include "player/PlayerInfo.h"
 #include "player/ResourceManager.h"
 #include "scenes/GameScenes.h"
+#include "support/ScreenClicks.h"
 #include "ui/FrameReport.h"
 
 namespace rb::test {
@@ -90,15 +91,7 @@ class ProgressionTest : public ::testing::Test {
   void Wait(float seconds) { runner_->Step(static_cast<int>(seconds * 60 + 0.5f)); }
   // Clicks the visible button named `name`, as a script's "FRAME click NAME" does; false when
   // none is visible.
-  bool Click(const std::string& name) {
-    auto at = FrameReport::FindButton(name);
-    if (!at) return false;
-    const Vector2 screen = InputScript::ReferenceToScreen(*at);
-    Input::QueuePointer(PointerEventKind::Down, screen);
-    Input::QueuePointer(PointerEventKind::Up, screen);
-    runner_->Step(2);
-    return true;
-  }
+  bool Click(const std::string& name) { return test::ClickButton(*runner_, name); }
   // The clock moves on while the game runs.
   void SetNow(const std::string& when) { runner_->clock().Set(At(when)); }
   ResourceManager& Resources() { return *ResourceManager::instance(); }

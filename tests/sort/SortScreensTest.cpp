@@ -21,6 +21,7 @@
 #include "sort/SortPausePopup.h"
 #include "sort/SortResultPopup.h"
 #include "sort/SortSettings.h"
+#include "support/ScreenClicks.h"
 #include "ui/FrameReport.h"
 #include "ui/PopupHUD.h"
 
@@ -37,20 +38,9 @@ class SortScreensTest : public SortFixture {
     ASSERT_NE(panel, nullptr);
   }
   // Clicks the visible button named `name` where the pointer would; false when none is seen.
-  bool Click(const std::string& name) {
-    auto at = FrameReport::FindButton(name);
-    if (!at) return false;
-    const Vector2 screen = InputScript::ReferenceToScreen(*at);
-    Input::QueuePointer(PointerEventKind::Down, screen);
-    Input::QueuePointer(PointerEventKind::Up, screen);
-    runner->Step(2);
-    return true;
-  }
+  bool Click(const std::string& name) { return test::ClickButton(*runner, name); }
   void Wait(float seconds) { runner->Step(static_cast<int>(seconds * 60 + 0.5f)); }
-  void PressBack() {
-    Input::QueueKey(KeyCode::Escape);
-    runner->Step();
-  }
+  void PressBack() { test::PressBackKey(*runner); }
   template <class F>
   F* Open() const {
     return hud->GetActiveFrame<F>();

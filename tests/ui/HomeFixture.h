@@ -22,6 +22,7 @@
 #include "player/PlayerInfo.h"
 #include "player/ResourceManager.h"
 #include "scenes/GameScenes.h"
+#include "support/ScreenClicks.h"
 #include "ui/FrameReport.h"
 #include "ui/HomeHUD.h"
 #include "ui/HomeLinks.h"
@@ -64,20 +65,9 @@ class HomeFixture : public ::testing::Test {
   int Held(int id) const { return Items().GetItem(id).Amount(); }
 
   // Clicks the visible button named `name`, as a script's "click NAME" does.
-  bool Click(const std::string& name) {
-    auto at = FrameReport::FindButton(name);
-    if (!at) return false;
-    const Vector2 screen = InputScript::ReferenceToScreen(*at);
-    Input::QueuePointer(PointerEventKind::Down, screen);
-    Input::QueuePointer(PointerEventKind::Up, screen);
-    runner->Step(2);
-    return true;
-  }
+  bool Click(const std::string& name) { return test::ClickButton(*runner, name); }
   void Wait(float seconds) { runner->Step(static_cast<int>(seconds * 60 + 0.5f)); }
-  void PressBack() {
-    Input::QueueKey(KeyCode::Escape);
-    runner->Step();
-  }
+  void PressBack() { test::PressBackKey(*runner); }
   // The start-of-visit screens over the home tab (gifts, member reward, offer), answered by
   // closing each.
   void CloseVisit() {

@@ -17,6 +17,7 @@
 #include "progression/RateUsPopup.h"
 #include "scenes/GameScenes.h"
 #include "support/NoFirstLaunch.h"
+#include "support/ScreenClicks.h"
 #include "ui/FrameReport.h"
 #include "ui/NotificationText.h"
 #include "ui/PopupHUD.h"
@@ -44,20 +45,9 @@ class PopupHudTest : public ::testing::Test {
     runner.reset();
   }
   // Clicks the visible button named `name`, as a script's "click NAME" does.
-  bool ClickButton(const std::string& name) {
-    auto at = FrameReport::FindButton(name);
-    if (!at) return false;
-    const Vector2 screen = InputScript::ReferenceToScreen(*at);
-    Input::QueuePointer(PointerEventKind::Down, screen);
-    Input::QueuePointer(PointerEventKind::Up, screen);
-    runner->Step(2);
-    return true;
-  }
+  bool ClickButton(const std::string& name) { return test::ClickButton(*runner, name); }
   void Wait(float seconds) { runner->Step(static_cast<int>(seconds * 60 + 0.5f)); }
-  void PressBackKey() {
-    Input::QueueKey(KeyCode::Escape);
-    runner->Step();
-  }
+  void PressBackKey() { test::PressBackKey(*runner); }
   std::vector<std::string> FrameLines() const {
     std::vector<std::string> out;
     for (auto& r : reports)
