@@ -586,7 +586,7 @@ void Gun::SliderExit() {
 void Gun::HandMove() {
   TutorialSystemData* tutorial = GameResource::Instance()->Tutorial();
   if (!tutorial || tutorial->FinishHandMove()) {
-    if (GameObject* group = handGroup.get()) group->SetActive(false);
+    TurnOffHand();  // a restart before the first hold must not leave the sweep running
     return;
   }
   tutorial->SetFinisHandMove(true);
