@@ -71,7 +71,8 @@ TEST_F(PoolManagerTest, UnregisteredTemplateGetsAPoolOnFirstSpawn) {
   EXPECT_FALSE(pool().HasSpawned(copy));
   EXPECT_EQ(pool().PooledCount(t), 1);
   EXPECT_FALSE(copy->activeSelf());
-  EXPECT_EQ(copy->parent(), pool().gameObject());
+  ASSERT_NE(copy->parent(), nullptr);  // the holder of the template's idle copies
+  EXPECT_EQ(copy->parent()->parent(), pool().gameObject());
   EXPECT_EQ(PoolExtensions::Spawn(t), copy);
 }
 
