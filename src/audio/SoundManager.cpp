@@ -1,5 +1,7 @@
 #include "audio/SoundManager.h"
 
+#include <string>
+
 #include "core/Logs.h"
 #include "core/PoolExtensions.h"
 #include "platform/Math.h"
@@ -11,16 +13,23 @@ namespace rb {
 namespace {
 
 // A flag is on only when it is stored as 1; an absent key reads as off.
-bool Flag(const char* key) {
+// The store's keys, made once: the effect switch is read for every sound a volley plays.
+const std::string kMusicOnKey = SoundManager::kBackgroundMusicEnable;
+const std::string kEffectsOnKey = SoundManager::kSoundEffectEnable;
+const std::string kVibrationKey = SoundManager::kVibration;
+const std::string kMusicVolumeKey = SoundManager::kBackgroundMusicVolume;
+const std::string kEffectsVolumeKey = SoundManager::kSoundEffectVolume;
+
+bool Flag(const std::string& key) {
   return Services::Store().GetInt(key, 0) == 1;
 }
 
-void WriteFlag(const char* key, bool on) {
+void WriteFlag(const std::string& key, bool on) {
   Services::Store().SetInt(key, on ? 1 : 0);
   Services::Store().Flush();
 }
 
-float Volume(const char* key) {
+float Volume(const std::string& key) {
   return static_cast<float>(Services::Store().GetFloat(key, 1));
 }
 
@@ -101,9 +110,11 @@ const AudioClip* SoundManager::ClipOf(AudioClipDefine name) const {
 
 void SoundManager::PlayAudioClip(AudioClipDefine name) {
   if (name == AudioClipDefine::Touch)
-    return Throttled(touch, &SoundManager::isBusyTouch, kTouchThrottle);
+    return Throttled(touch, &SoundManager::isBusyTouch, &SoundManager::touchFreeAt_,
+                     kTouchThrottle);
   if (name == AudioClipDefine::laser)
-    return Throttled(laser, &SoundManager::isBusyLaser, kLaserThrottle);
+    return Throttled(laser, &SoundManager::isBusyLaser, &SoundManager::laserFreeAt_,
+                     kLaserThrottle);
   if (const AudioClip* clip = ClipOf(name)) PlaySoundEffect(*clip, PlaySoundType::Override);
 }
 
@@ -113,8 +124,12 @@ void SoundManager::PlaySound(const std::string& clip) {
 
 // The most frequent sounds play at most once per throttle window, however many balls or beams
 // ask in the same frame; the window runs in real time.
-void SoundManager::Throttled(const AudioClip& clip, bool SoundManager::*busy, float seconds) {
-  if (this->*busy) return;
+void SoundManager::Throttled(const AudioClip& clip, bool SoundManager::*busy,
+                             double SoundManager::*freeAt, float seconds) {
+  if (this->*busy) {
+    if (Time::unscaledTime() < this->*freeAt) return;
+    this->*busy = false;
+  }
   // With effects off, the store is read once a frame, however many balls touch something.
   if (silentFrame_ == Time::frameCount()) return;
   AudioSource* fx = soundEffect.get();
@@ -125,10 +140,7 @@ void SoundManager::Throttled(const AudioClip& clip, bool SoundManager::*busy, fl
   // A one-shot beside what plays, at the effect volume whatever the source's own volume.
   fx->PlayOneShot(clip, SoundEffectVolume() / std::max(fx->volume, 1e-6f));
   this->*busy = true;
-  Handle<SoundManager> self = this;
-  Tweens::DelayedCall(seconds, [self, busy] {
-    if (SoundManager* m = self.get()) m->*busy = false;
-  });
+  this->*freeAt = Time::unscaledTime() + seconds;
 }
 
 void SoundManager::PlaySoundEffect(const AudioClip& clip, PlaySoundType type) {
@@ -158,12 +170,12 @@ void SoundManager::PlaySoundEffect(const AudioClip& clip, PlaySoundType type) {
 }
 
 bool SoundManager::BackgroundMusicEnable() const {
-  return Flag(kBackgroundMusicEnable) && BackgroundVolume() > 0;
+  return Flag(kMusicOnKey) && BackgroundVolume() > 0;
 }
 
 void SoundManager::SetBackgroundMusicEnable(bool on) {
-  if (Flag(kBackgroundMusicEnable) == on) return;
-  WriteFlag(kBackgroundMusicEnable, on);
+  if (Flag(kMusicOnKey) == on) return;
+  WriteFlag(kMusicOnKey, on);
   if (on)
     PlayBackgroundMusic();
   else
@@ -171,36 +183,36 @@ void SoundManager::SetBackgroundMusicEnable(bool on) {
 }
 
 bool SoundManager::SoundEffectEnable() const {
-  return Flag(kSoundEffectEnable) && SoundEffectVolume() > 0;
+  return Flag(kEffectsOnKey) && SoundEffectVolume() > 0;
 }
 
 void SoundManager::SetSoundEffectEnable(bool on) {
-  WriteFlag(kSoundEffectEnable, on);
+  WriteFlag(kEffectsOnKey, on);
   silentFrame_ = kNoFrame;
 }
 bool SoundManager::Vibration() const {
-  return Flag(kVibration);
+  return Flag(kVibrationKey);
 }
 void SoundManager::SetVibration(bool on) {
-  WriteFlag(kVibration, on);
+  WriteFlag(kVibrationKey, on);
 }
 float SoundManager::BackgroundVolume() const {
-  return Volume(kBackgroundMusicVolume);
+  return Volume(kMusicVolumeKey);
 }
 float SoundManager::SoundEffectVolume() const {
-  return Volume(kSoundEffectVolume);
+  return Volume(kEffectsVolumeKey);
 }
 
 void SoundManager::SetBackgroundVolume(float v) {
   v = Mathf::Clamp01(v);
-  Services::Store().SetFloat(kBackgroundMusicVolume, v);
+  Services::Store().SetFloat(kMusicVolumeKey, v);
   Services::Store().Flush();
   if (AudioSource* music = backgroundMusic.get()) music->volume = v;
 }
 
 void SoundManager::SetSoundEffectVolume(float v) {
   v = Mathf::Clamp01(v);
-  Services::Store().SetFloat(kSoundEffectVolume, v);
+  Services::Store().SetFloat(kEffectsVolumeKey, v);
   silentFrame_ = kNoFrame;
   Services::Store().Flush();
   if (AudioSource* fx = soundEffect.get()) fx->volume = v;

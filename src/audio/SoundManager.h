@@ -82,9 +82,14 @@ class SoundManager : public SingletonBindAlive<SoundManager>,
 
  private:
   const AudioClip* ClipOf(AudioClipDefine name) const;
-  void Throttled(const AudioClip& clip, bool SoundManager::*busy, float seconds);
+  void Throttled(const AudioClip& clip, bool SoundManager::*busy, double SoundManager::*freeAt,
+                 float seconds);
   static constexpr uint64_t kNoFrame = ~uint64_t{0};
   uint64_t silentFrame_ = kNoFrame;  // the frame a throttled sound last found effects off
+  // When the busy flags above may clear, in real time: looked at on the next ask rather than
+  // timed by a delayed call for every sound played.
+  double touchFreeAt_ = 0;
+  double laserFreeAt_ = 0;
   void FadeSound(AudioSource* source, float from, float to, float duration,
                  std::function<void()> callback);
 };

@@ -14,6 +14,15 @@ PoolManager::Pool& PoolManager::PoolFor(GameObject* templateObject) {
   return pool;
 }
 
+GameObject* PoolManager::HolderOf(Pool& pool) {
+  if (GameObject* holder = pool.holder.get()) return holder;
+  const GameObject* templateObject = pool.templateObject.get();
+  GameObject* holder =
+      GameObject::Create((templateObject ? templateObject->name : "") + " (idle)", gameObject());
+  pool.holder = holder;
+  return holder;
+}
+
 void PoolManager::RegisterPool(GameObject* templateObject, int initialPoolSize) {
   if (!templateObject) return;
   Pool& pool = PoolFor(templateObject);
@@ -24,7 +33,7 @@ void PoolManager::RegisterPool(GameObject* templateObject, int initialPoolSize) 
   });
   const uint64_t templateKey = KeyOf(templateObject);
   while (static_cast<int>(pool.idle.size()) < initialPoolSize) {
-    GameObject* copy = GameObject::Instantiate(templateObject, gameObject());
+    GameObject* copy = GameObject::Instantiate(templateObject, HolderOf(pool));
     if (!copy) return;
     copy->SetActive(false);
     // Instantiate may run hooks that touch the pools; look the pool up again.
@@ -103,13 +112,15 @@ void PoolManager::Recycle(GameObject* obj, GameObject* templateObject) {
 void PoolManager::RecycleTo(GameObject* obj, uint64_t templateKey) {
   const uint64_t key = KeyOf(obj);
   // Already idle: giving it back again must not let two spawns share it.
+  Pool& pool = pooledObjects[templateKey];
   if (!idleObjects.count(key)) {
-    pooledObjects[templateKey].idle.push_back(obj);
+    pool.idle.push_back(obj);
     idleObjects[key] = templateKey;
   }
   spawnedObjects.erase(key);
   Handle<GameObject> handle = obj;
-  obj->transform().SetParent(&gameObject()->transform(), true);
+  // An idle copy is placed in full when it is handed out again: where it rests does not matter.
+  obj->transform().SetParent(&HolderOf(pool)->transform(), false);
   if (auto* poolable = obj->GetComponent<IPoolable>()) poolable->OnRecycleCallback();
   if (GameObject* alive = handle.get()) alive->SetActive(false);
 }

@@ -1,5 +1,7 @@
-// The one object pool: per template, the idle copies (inactive children of the pool's object,
-// handed out first in, first out), and every copy in use with the template it came from.
+// The one object pool: per template, the idle copies (inactive children of a holder object of
+// their own under the pool's object, handed out first in, first out), and every copy in use with
+// the template it came from. A holder per template keeps each list of idle copies short, so
+// taking one out of it or putting one back costs the same however many pools there are.
 #pragma once
 
 #include <deque>
@@ -86,6 +88,7 @@ class PoolManager : public SingletonFreeAlive<PoolManager> {
   struct Pool {
     Handle<GameObject> templateObject;
     std::deque<Handle<GameObject>> idle;  // front: idle the longest
+    Handle<GameObject> holder;            // the parent of the idle copies
   };
   struct Spawned {
     Handle<GameObject> copy;
@@ -93,6 +96,7 @@ class PoolManager : public SingletonFreeAlive<PoolManager> {
   };
   static uint64_t KeyOf(const GameObject* obj) { return obj ? obj->InstanceId() : ~uint64_t{0}; }
   Pool& PoolFor(GameObject* templateObject);
+  GameObject* HolderOf(Pool& pool);
   void RecycleTo(GameObject* obj, uint64_t templateKey);
   void DestroyIdle(Pool& pool);
 

@@ -1,5 +1,6 @@
 #include "platform/GameObject.h"
 
+#include <deque>
 #include <functional>
 #include <unordered_map>
 #include <unordered_set>
@@ -33,6 +34,29 @@ void CollectSubtreeComponents(const GameObject* go, std::vector<Handle<Component
   for (auto& c : go->components()) out.push_back(c.get());
   for (auto& child : go->children()) CollectSubtreeComponents(child.get(), out);
 }
+
+// A list for one walk over a subtree's components, kept from walk to walk so that switching a
+// pooled effect on and off allocates nothing; walks started by the hooks of a walk get their own.
+class SubtreeComponents {
+ public:
+  explicit SubtreeComponents(const GameObject* go) {
+    if (depth_ == lists_.size()) lists_.emplace_back();
+    list_ = &lists_[depth_++];
+    CollectSubtreeComponents(go, *list_);
+  }
+  ~SubtreeComponents() {
+    list_->clear();
+    --depth_;
+  }
+  SubtreeComponents(const SubtreeComponents&) = delete;
+  SubtreeComponents& operator=(const SubtreeComponents&) = delete;
+  const std::vector<Handle<Component>>& list() const { return *list_; }
+
+ private:
+  static inline std::deque<std::vector<Handle<Component>>> lists_;  // stable when it grows
+  static inline size_t depth_ = 0;
+  std::vector<Handle<Component>>* list_;
+};
 
 }  // namespace
 
@@ -84,7 +108,10 @@ GameObject* GameObject::Instantiate(const GameObject* original, GameObject* pare
           copies.push_back(cc.get());
           dst->components_.push_back(std::move(cc));
         }
-        for (auto& child : src->children_) dst->children_.push_back(clone(child.get(), dst.get()));
+        for (auto& child : src->children_) {
+          dst->children_.push_back(clone(child.get(), dst.get()));
+          dst->children_.back()->siblingHint_ = dst->children_.size() - 1;
+        }
         return dst;
       };
   std::unique_ptr<GameObject> root = clone(original, nullptr);
@@ -169,16 +196,14 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::RefreshHierarchy() {
-  std::vector<Handle<Component>> components;
-  CollectSubtreeComponents(this, components);
-  for (auto& h : components)
+  SubtreeComponents components(this);
+  for (auto& h : components.list())
     if (Component* c = h.get()) c->RefreshState();
 }
 
 void GameObject::StopRoutinesInHierarchy() {
-  std::vector<Handle<Component>> components;
-  CollectSubtreeComponents(this, components);
-  for (auto& h : components)
+  SubtreeComponents components(this);
+  for (auto& h : components.list())
     if (Component* c = h.get()) RoutineScheduler::StopAll(c);
 }
 
@@ -192,14 +217,25 @@ void GameObject::NotifyTransformChanged() {
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
   ForgetCanvasPlacement();
   if (!parent_) return World::TakeRoot(this);
+  // Looked for outward from where it was last seen: siblings taken out before it move it down
+  // by one each, so pooled effects coming and going out of long lists are found at once.
   auto& siblings = parent_->children_;
-  for (auto it = siblings.begin(); it != siblings.end(); ++it)
-    if (it->get() == this) {
-      auto self = std::move(*it);
-      siblings.erase(it);
-      parent_ = nullptr;
-      return self;
+  const size_t n = siblings.size();
+  if (n == 0) return nullptr;
+  const size_t hint = siblingHint_ < n ? siblingHint_ : n - 1;
+  for (size_t step = 0; step <= hint || hint + step < n; ++step) {
+    size_t at = n;
+    if (step <= hint && siblings[hint - step].get() == this) {
+      at = hint - step;
+    } else if (hint + step + 1 < n && siblings[hint + step + 1].get() == this) {
+      at = hint + step + 1;
     }
+    if (at == n) continue;
+    auto self = std::move(siblings[at]);
+    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(at));
+    parent_ = nullptr;
+    return self;
+  }
   return nullptr;
 }
 
@@ -213,10 +249,13 @@ void GameObject::AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, 
     return;
   }
   auto& siblings = parent->children_;
-  if (index < 0 || index >= static_cast<int>(siblings.size()))
+  if (index < 0 || index >= static_cast<int>(siblings.size())) {
+    siblingHint_ = siblings.size();
     siblings.push_back(std::move(self));
-  else
+  } else {
+    siblingHint_ = static_cast<size_t>(index);
     siblings.insert(siblings.begin() + index, std::move(self));
+  }
 }
 
 void GameObject::DestroyNow() {

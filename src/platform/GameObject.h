@@ -140,7 +140,8 @@ class GameObject final : public Object {
   bool destroyed_ = false;
   bool dontDestroyOnLoad_ = false;
   int sceneIndex_ = 0;
-  int watchers_ = 0;  // components that want OnTransformChanged
+  int watchers_ = 0;        // components that want OnTransformChanged
+  size_t siblingHint_ = 0;  // where among its parent's children it was put last
   // Live Canvas components: UnderCanvas looks at this up the parents instead of searching
   // their components, which it must do again after any change anywhere.
   int canvases_ = 0;

@@ -24,6 +24,12 @@ class Transform {
 
   Vector3 localPosition() const;
   void SetLocalPosition(Vector3 p);
+  // SetLocalPosition for an object no layout places (nothing under a canvas), without looking
+  // for one: for what moves every frame, like a flying ball.
+  void SetUnlaidLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    if (!dirty_) MarkDirty();
+  }
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(Vector3 s);
   float localEulerZ() const { return localEulerZ_; }  // degrees

@@ -1,12 +1,13 @@
 // The "spread" of a hit: a copy of the brick's picture that grows and fades where the brick
-// was hit, then goes back to its pool.
+// was hit, then goes back to its pool. A volley makes hundreds of them a second, so they are
+// not tweens: every running spread is played in one pass a frame from the time it has run.
 #pragma once
 
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/Math.h"
 #include "platform/tween/Ease.h"
-#include "platform/tween/TweenHandle.h"
 
 namespace rb {
 
@@ -31,13 +32,16 @@ class SpreadBlockHitEffect : public Component {
   void StartSpread(const std::string& picture);
   // Alpha, scale and rotation back to their start values.
   void Reload();
+  bool IsPlaying() const { return playIndex_ >= 0; }
 
  protected:
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
-  TweenHandle fade_;
-  TweenHandle scale_;
+  friend class SpreadPass;
+  void Stop();
+  int playIndex_ = -1;  // its entry in the pass while it plays
 };
 
 }  // namespace rb

@@ -45,6 +45,8 @@ void RoyalPass::UpDateAfterLoad(RoyalPassSave& save) {
   }
   EventDispatcher::Instance().AddListener<EventKey::QuestUpdateValue>(
       &RoyalPass::OnQuestUpdateValue);
+  // Read now rather than on the first brick broken, in the middle of a volley.
+  Data();
 }
 
 void RoyalPass::OnQuestUpdateValue(EventKey::QuestUpdateValue quest) {

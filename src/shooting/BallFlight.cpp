@@ -37,6 +37,7 @@ void BallFlight::Start(Ball& ball, Vector3 end, float duration, Arrival arrival)
   leg.arrival = arrival;
   leg.duration = duration > 0 ? duration : 0;  // false for NaN too
   leg.startLocal = transform.localPosition();
+  leg.laidOut = ball.gameObject()->UnderCanvas();
   if (leg.duration > 0) {
     Vector3 endLocal = parent ? parent->transform().InverseTransformPoint(end) : end;
     endLocal.z = leg.startLocal.z;
@@ -76,8 +77,12 @@ void BallFlight::Advance() {
       if (!leg.ball) continue;
       leg.flown += dt;
       if (leg.flown < leg.duration) {
-        leg.transform->SetLocalPosition(leg.startLocal +
-                                        leg.velocityLocal * static_cast<float>(leg.flown));
+        const Vector3 at = leg.startLocal + leg.velocityLocal * static_cast<float>(leg.flown);
+        if (leg.laidOut) {
+          leg.transform->SetLocalPosition(at);
+        } else {
+          leg.transform->SetUnlaidLocalPosition(at);
+        }
         continue;
       }
       Ball* ball = leg.ball;

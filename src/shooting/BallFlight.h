@@ -39,6 +39,7 @@ class BallFlight {
     double duration = 0;
     double flown = 0;
     Arrival arrival = Arrival::Contact;
+    bool laidOut = false;  // under a canvas, so its layout must follow it
   };
 
   static BallFlight& Get();

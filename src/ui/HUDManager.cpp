@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/input/Input.h"
 #include "ui/IngameHUD.h"
 #include "ui/PanelHUD.h"
 #include "ui/PopupHUD.h"
@@ -66,6 +67,8 @@ void HUDManager::Start() {
 }
 
 void HUDManager::Update() {
+  // Only the back key moves a HUD from here: no copy of the list on the frames without it.
+  if (!Input::GetKeyDown(KeyCode::Escape)) return;
   const auto list = huds;
   for (size_t i = list.size(); i-- > 0;)
     if (HUDBase* hud = list[i].get(); hud && hud->OnUpdate()) break;

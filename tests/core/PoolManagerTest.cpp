@@ -53,6 +53,13 @@ class PoolManagerTest : public ::testing::Test {
     return t;
   }
   PoolManager& pool() { return *PoolManager::Instance(); }
+  // The idle copies, in order, whatever template's holder they sit under.
+  std::vector<GameObject*> IdleCopies() {
+    std::vector<GameObject*> copies;
+    for (auto& holder : pool().gameObject()->children())
+      for (auto& copy : holder->children()) copies.push_back(copy.get());
+    return copies;
+  }
 };
 
 TEST_F(PoolManagerTest, UnregisteredTemplateGetsAPoolOnFirstSpawn) {
@@ -71,7 +78,8 @@ TEST_F(PoolManagerTest, UnregisteredTemplateGetsAPoolOnFirstSpawn) {
   EXPECT_FALSE(pool().HasSpawned(copy));
   EXPECT_EQ(pool().PooledCount(t), 1);
   EXPECT_FALSE(copy->activeSelf());
-  EXPECT_EQ(copy->parent(), pool().gameObject());
+  ASSERT_NE(copy->parent(), nullptr);  // the holder of the template's idle copies
+  EXPECT_EQ(copy->parent()->parent(), pool().gameObject());
   EXPECT_EQ(PoolExtensions::Spawn(t), copy);
 }
 
@@ -85,7 +93,7 @@ TEST_F(PoolManagerTest, RegisterPoolTopsUpToTheSize) {
     pool().RegisterPool(t, c.requested);
     EXPECT_TRUE(pool().HasPooled(t));
     EXPECT_EQ(pool().PooledCount(t), c.expected) << c.existing << " then " << c.requested;
-    for (auto& child : pool().gameObject()->children()) EXPECT_FALSE(child->activeSelf());
+    for (GameObject* copy : IdleCopies()) EXPECT_FALSE(copy->activeSelf());
   }
 }
 
@@ -228,8 +236,9 @@ TEST_F(PoolManagerTest, WithoutPoolOrPoolableACopyIsNotTracked) {
 TEST_F(PoolManagerTest, CopiesDestroyedElsewhereAreDroppedNotHandedOut) {
   GameObject* t = Template("t");
   pool().RegisterPool(t, 2);
-  GameObject* first = pool().gameObject()->children()[0].get();
-  GameObject* second = pool().gameObject()->children()[1].get();
+  ASSERT_EQ(IdleCopies().size(), 2u);
+  GameObject* first = IdleCopies()[0];
+  GameObject* second = IdleCopies()[1];
   Object::DestroyImmediate(first);
   EXPECT_EQ(pool().PooledCount(t), 1);
   EXPECT_EQ(PoolExtensions::Spawn(t), second);
@@ -270,7 +279,7 @@ TEST_F(PoolManagerTest, DestroyingPoolsKeepsTheirEntries) {
   World::Step(0.016f);
   EXPECT_EQ(pool().PooledCount(t), 0);
   EXPECT_EQ(pool().SpawnedCount(), 0);
-  EXPECT_TRUE(pool().gameObject()->children().empty());
+  EXPECT_TRUE(IdleCopies().empty());
 
   pool().RegisterPool(other, 2);
   PoolExtensions::Spawn(other);
