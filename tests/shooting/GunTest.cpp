@@ -321,6 +321,7 @@ TEST_F(GunTest, ARestartBeforeTheFirstHoldStopsTheHandsSweep) {
   Step(60);
   EXPECT_EQ(hand->transform().position().x, x) << "the hidden hand still sweeps";
   EXPECT_EQ(gun()->directShoot.x, aim.x) << "the guide line still follows it";
+  EXPECT_FALSE(gun()->guideLine->IsEnabled()) << "the line it drew stays without a finger";
 }
 
 }  // namespace
