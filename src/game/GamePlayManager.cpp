@@ -18,11 +18,11 @@ void GamePlayManager::Start() {
     return;
   }
   ActiveCanvas(false);
-  // Level 1 whatever was played before: back from the sort puzzle its mode is still set, which
-  // has no rules here, and the start popup would start nothing.
-  if (IngameData::currentGameMode != GameMode::Normal) {
+  // Back from the sort puzzle its mode is still set, which has no rules here, and the start
+  // popup would start nothing: level 1 takes the level rules.
+  if (GamesSystem::Initialized() && !GamesSystem::Instance()->gameController()) {
     IngameData::currentGameMode = GameMode::Normal;
-    if (GamesSystem::Initialized()) GamesSystem::Instance()->ChangeGameMode();
+    GamesSystem::Instance()->ChangeGameMode();
   }
   PlayLinks::startPopup.Call(&IStartPopup::ShowStartPopup);
 }

@@ -89,13 +89,16 @@ TEST(SortOffscreenTest, TheDocsScriptGoesFromHomeThroughTheScreensByNameAndBackH
   std::vector<std::string> lines = FrameLines(r);
   const auto sortStart = std::find(lines.begin(), lines.end(), "SortCombatPanel shown");
   ASSERT_NE(sortStart, lines.end());
-  EXPECT_EQ(
-      std::vector<std::string>(sortStart, lines.end()),
-      (std::vector<std::string>{
-          "SortCombatPanel shown", "SortCombatPanel shown", "SortResultPopup shown",
-          "SortResultPopup hidden", "SortCombatPanel shown", "SortLevelPopup shown",
-          "SortLevelPopup hidden", "SortPausePopup shown", "ConfirmPopup shown",
-          "ConfirmPopup hidden", "SceneLoader shown", "SceneLoader hidden", "CombatPanel shown"}));
+  std::vector<std::string> fromSort(sortStart, lines.end());
+  // The loader's cover goes and the panel comes in the same frame, in either order.
+  ASSERT_GE(fromSort.size(), 2u);
+  std::sort(fromSort.end() - 2, fromSort.end());
+  EXPECT_EQ(fromSort, (std::vector<std::string>{
+                          "SortCombatPanel shown", "SortCombatPanel shown", "SortResultPopup shown",
+                          "SortResultPopup hidden", "SortCombatPanel shown", "SortLevelPopup shown",
+                          "SortLevelPopup hidden", "SortPausePopup shown", "ConfirmPopup shown",
+                          "ConfirmPopup hidden", "SceneLoader shown", "CombatPanel shown",
+                          "SceneLoader hidden"}));
   const std::vector<Json> frames = Events(r, "frame");
   std::vector<std::string> tubes;
   for (const Json& f : frames) {
