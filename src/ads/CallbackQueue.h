@@ -3,6 +3,8 @@
 // SDK event. Locked, so an SDK that reports from its own thread may queue too.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -24,6 +26,9 @@ class CallbackQueue {
  private:
   mutable std::mutex mutex_;
   std::deque<std::function<void()>> queue_;
+  // How many wait, kept beside the queue so that a frame with nothing queued takes no lock; an
+  // action queued from another thread meanwhile runs on the next frame.
+  std::atomic<size_t> waiting_{0};
 };
 
 }  // namespace rb
