@@ -50,7 +50,8 @@ run "$data/level37" 580 --input docs/tutorial-level37.input \
   >/dev/null
 current "$data/level45/prefs.sqlite" 44
 cp "$data/level45/prefs.sqlite" "$data/level45.sqlite"
-run "$data/level45" 215 --screenshot-at 210:"$out/tutorial-mode-tab.png"
+run "$data/level45" 365 --input docs/tutorial-mode-tab.input \
+  --screenshot-at 360:"$out/tutorial-mode-tab.png"
 cp "$data/level45.sqlite" "$data/level45/prefs.sqlite"
-run "$data/level45" 330 --input docs/tutorial-modes.input \
-  --screenshot-at 320:"$out/tutorial-modes.png"
+run "$data/level45" 490 --input docs/tutorial-modes.input \
+  --screenshot-at 480:"$out/tutorial-modes.png"
