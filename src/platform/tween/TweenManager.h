@@ -59,7 +59,15 @@ class TweenManager {
 
   void Advance(Tween& t, double dt);
   bool Start(Tween& t);
-  bool ApplyAt(Tween& t, int loop, double time);
+  // Sets the value (drives the sequence) for `time` into loop `loop`; false once `t` died.
+  bool ApplyAt(Tween& t, int loop, double time) {
+    if (t.kind == TweenKind::Sequence)
+      DriveAt(t, loop, time);
+    else
+      t.ApplyLeaf(loop, time);
+    return !t.dead;
+  }
+  void DriveAt(Tween& sequence, int loop, double time);
   bool EndLoop(Tween& t);
   void Finish(Tween& t);
   void CompleteNow(Tween& t);
@@ -75,16 +83,26 @@ class TweenManager {
   void ForwardTo(Tween& child, double play, bool reachedEnd);
   void SetBack(Tween& child, double play);
 
+  // Every way a record dies goes through here, so Collect knows there is something to free.
+  void MarkDead(Tween& t) {
+    t.dead = true;
+    sweepDue_ = true;
+  }
   void Collect();
   void Release(Tween& t);
-  static void Call(std::function<void()>& call);
+  static void Call(std::function<void()>& call) {
+    if (call) Run(call);
+  }
+  static void Run(std::function<void()>& call);
 
   std::vector<std::unique_ptr<Tween>> slots_;
   std::vector<uint32_t> free_;
-  std::vector<uint32_t> active_;  // top-level records in creation order
+  std::vector<Tween*> active_;  // top-level records in creation order
   uint64_t nextOrder_ = 1;
   uint64_t random_;
   int busy_ = 0;
+  // Set when a record in `active_` died or went into a sequence since the last Collect.
+  bool sweepDue_ = false;
 };
 
 }  // namespace rb
