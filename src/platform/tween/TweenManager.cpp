@@ -94,7 +94,7 @@ void TweenManager::Update() {
   if (busy_ == 0) Collect();
 }
 
-void TweenManager::Advance(Tween& t, double dt) {
+void TweenManager::AdvanceWaiting(Tween& t, double dt) {
   if (t.delayLeft > 0) {
     t.delayLeft -= dt;
     if (t.delayLeft > 0) return;
@@ -103,6 +103,10 @@ void TweenManager::Advance(Tween& t, double dt) {
   }
   if (!t.started && !Start(t)) return;
   t.loopTime += dt;
+  PlayOn(t);
+}
+
+void TweenManager::PlayOn(Tween& t) {
   while (t.loopTime >= t.duration) {
     if (IsLastLoop(t)) {
       Finish(t);
@@ -119,14 +123,6 @@ bool TweenManager::Start(Tween& t) {
   t.Capture(random_);
   Call(t.onStart);
   return !t.dead;
-}
-
-void TweenManager::DriveAt(Tween& t, int loop, double time) {
-  // In double when linear, so children and callbacks meet their times exactly.
-  double u = t.duration > 0 ? std::clamp(time / t.duration, 0.0, 1.0) : 1.0;
-  if (t.loopType == LoopType::Yoyo && (loop & 1)) u = 1 - u;
-  const double e = t.ease == Ease::Linear ? u : Easing::Evaluate(t.ease, static_cast<float>(u));
-  Drive(t, e >= 1 ? t.duration : std::clamp(e * t.duration, 0.0, t.duration));
 }
 
 bool TweenManager::EndLoop(Tween& t) {
@@ -177,7 +173,12 @@ void TweenManager::CompleteNow(Tween& t) {
 // them in that order (so a later tween of the same property wins), moving it back retreats them
 // in reverse order. Callbacks split a forward move, so everything before them has happened.
 
-void TweenManager::Drive(Tween& s, double to) {
+void TweenManager::DriveAt(Tween& s, int loop, double time) {
+  // In double when linear, so children and callbacks meet their times exactly.
+  double u = s.duration > 0 ? std::clamp(time / s.duration, 0.0, 1.0) : 1.0;
+  if (s.loopType == LoopType::Yoyo && (loop & 1)) u = 1 - u;
+  const double e = s.ease == Ease::Linear ? u : Easing::Evaluate(s.ease, static_cast<float>(u));
+  const double to = e >= 1 ? s.duration : std::clamp(e * s.duration, 0.0, s.duration);
   const double from = s.sequenceTime;
   if (to >= from) {
     for (;;) {
@@ -246,7 +247,7 @@ void TweenManager::RetreatChildren(Tween& s, double to, bool rewind) {
   }
 }
 
-void TweenManager::ForwardTo(Tween& c, double play, bool reachedEnd) {
+void TweenManager::ForwardAcross(Tween& c, double play, bool reachedEnd) {
   if (!c.started && !Start(c)) return;
   if (reachedEnd || c.duration <= 0 || play >= c.FullDuration()) {
     while (!IsLastLoop(c))
