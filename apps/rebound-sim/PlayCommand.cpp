@@ -116,6 +116,15 @@ F* OpenPopup() {
   return PopupHUD::HasInstance() ? PopupHUD::Instance()->GetActiveFrame<F>() : nullptr;
 }
 
+// Short of coins, a powerup's use opened the shop over the play (time stops): the player leaves
+// it without buying.
+void LeaveShop(HeadlessRunner& runner) {
+  if (ShopFrame* shop = OpenPopup<ShopFrame>()) {
+    shop->Close();
+    runner.RunUntil([] { return OpenPopup<ShopFrame>() == nullptr; }, kReviveSettleFrames);
+  }
+}
+
 // The play meets the tutorials as a player would and never waits on them: a feature
 // introduction is confirmed as soon as it has come in (the popup does that for a script), and a
 // step still waiting when the script goes on gets its tap: on its target for a step that waits
@@ -137,6 +146,7 @@ void SettleTutorials(HeadlessRunner& runner, LevelSession& session) {
   TutorialUI* tutorial = TutorialUI::Instance();
   if (!tutorial || !tutorial->IsShowing()) return;
   tutorial->FinishForScript(nullptr);
+  LeaveShop(runner);  // the undo's step taps the undo, which with no item may cost coins
   runner.RunUntil(
       [&session] {
         const Gun* gun = session.gun();
@@ -304,11 +314,7 @@ int PlayCommand(const std::vector<std::string>& args) {
       line["paid"] = PressPowerup(use.powerup);
       Print(line);
       runner.Step();
-      // Short of coins, the shop opened over the play: the player leaves it without buying.
-      if (ShopFrame* shop = OpenPopup<ShopFrame>()) {
-        shop->Close();
-        runner.RunUntil([] { return OpenPopup<ShopFrame>() == nullptr; }, kReviveSettleFrames);
-      }
+      LeaveShop(runner);
     }
     if (session.Outcome() != LevelOutcome::Playing) break;  // a powerup won the level
     SettleTutorials(runner, session);

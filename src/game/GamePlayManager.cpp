@@ -1,6 +1,7 @@
 #include "game/GamePlayManager.h"
 
 #include "game/GamesSystem.h"
+#include "game/IngameData.h"
 #include "game/PlayLinks.h"
 #include "player/PlayerInfo.h"
 #include "player/ResourceManager.h"
@@ -17,6 +18,12 @@ void GamePlayManager::Start() {
     return;
   }
   ActiveCanvas(false);
+  // Back from the sort puzzle its mode is still set, which has no rules here, and the start
+  // popup would start nothing: level 1 takes the level rules.
+  if (GamesSystem::Initialized() && !GamesSystem::Instance()->gameController()) {
+    IngameData::currentGameMode = GameMode::Normal;
+    GamesSystem::Instance()->ChangeGameMode();
+  }
   PlayLinks::startPopup.Call(&IStartPopup::ShowStartPopup);
 }
 

@@ -43,6 +43,7 @@
 #include "sort/BrickSortModeData.h"
 #include "sort/SortController.h"
 #include "sort/SortSymbolsSwitch.h"
+#include "ui/ConfirmPopup.h"
 #include "ui/IngameHUD.h"
 #include "ui/layout/LayoutBuilder.h"
 

@@ -586,7 +586,9 @@ void Gun::SliderExit() {
 void Gun::HandMove() {
   TutorialSystemData* tutorial = GameResource::Instance()->Tutorial();
   if (!tutorial || tutorial->FinishHandMove()) {
-    if (GameObject* group = handGroup.get()) group->SetActive(false);
+    // A restart before the first hold: the sweep and the line it drew go with the hand.
+    TurnOffHand();
+    TurnOffDotLine(false);
     return;
   }
   tutorial->SetFinisHandMove(true);

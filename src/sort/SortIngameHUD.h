@@ -1,14 +1,13 @@
 // The sort scene's interface layer: the combat panel (always on screen), the pause, result and
-// level-list popups, and a confirmation of its own. It is also what the puzzle calls above it:
-// it opens the result popup, puts notices on the notice line and plays rewarded videos through
-// the ad logic.
+// level-list popups, and a confirmation of its own (HUDBase::ShowConfirm). It is also what the
+// puzzle calls above it: it opens the result popup, puts notices on the notice line and plays
+// rewarded videos through the ad logic.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "sort/SortLinks.h"
-#include "ui/ConfirmPopup.h"
 #include "ui/HUD.h"
 
 namespace rb {
@@ -26,17 +25,8 @@ class SortIngameHUD final : public HUD<SortIngameHUD>,
   static constexpr const char* kVideoPlacement = "sortExtraTube";
 
   Handle<SortCombatPanel> combat;  // the panel's working copy, once it is shown
-  Handle<ConfirmPopup> comfirm;    // made by the first ShowConfirm
   // >= 0: the panel opens this level instead of the mode's current one (a developer start).
   int startLevel = -1;
-
-  // Opens the HUD's confirmation in front of its frames: `successAction` on yes, and no hides
-  // it.
-  ConfirmPopup* ShowConfirm(std::function<void()> successAction, const std::string& title = "",
-                            const std::string& content = "",
-                            const std::string& btnConfirmTitle = "",
-                            const std::string& btnCancelTitle = "", bool hideOnYes = true,
-                            bool hideOnNo = true, bool btnClose = false);
 
   // The panel stays on screen whatever asks it to hide (HideAll closes the popups only).
   using HUDBase::Hide;

@@ -4,6 +4,7 @@
 
 #include "core/Check.h"
 #include "platform/input/Input.h"
+#include "ui/ConfirmPopup.h"
 #include "ui/HUDManager.h"
 
 namespace rb {
@@ -32,6 +33,29 @@ bool HUDBase::ContainsFrame(const Frame* frame) const {
 
 bool HUDBase::ContainsActiveFrame(const Frame* frame) const {
   return Holds(activeFrames, frame);
+}
+
+ConfirmPopup* HUDBase::ShowConfirm(std::function<void()> successAction, const std::string& title,
+                                   const std::string& content, const std::string& btnConfirmTitle,
+                                   const std::string& btnCancelTitle, bool hideOnYes, bool hideOnNo,
+                                   bool btnClose) {
+  ConfirmPopup* popup = Show<ConfirmPopup>();
+  if (!popup) return nullptr;
+  popup->transform().SetAsLastSibling();
+  Handle<HUDBase> self = this;
+  Handle<ConfirmPopup> shown = popup;
+  auto fail = [self, shown] {
+    HUDBase* hud = self.get();
+    ConfirmPopup* p = shown.get();
+    if (hud && p && hud->ContainsActiveFrame(p)) hud->Hide(p);
+  };
+  return popup->Init(std::move(successAction), fail, title, content, btnConfirmTitle,
+                     btnCancelTitle, hideOnYes, hideOnNo, btnClose);
+}
+
+ConfirmPopup* HUDBase::Confirm() {
+  if (ConfirmPopup* open = GetActiveFrame<ConfirmPopup>()) return open;
+  return GetFrame<ConfirmPopup>();
 }
 
 Frame* HUDBase::MakeCopy(Frame* frameTemplate) {

@@ -17,6 +17,8 @@
 
 namespace rb {
 
+class ConfirmPopup;
+
 template <class T = void>
 class HUD;
 
@@ -109,6 +111,16 @@ class HUD<void> : public Component {
   int PauseAll();
   int ResumeAll();
   int HideAll();
+
+  // Opens the layer's yes/no question in front of its other frames (the layer's one working
+  // copy, kept between questions): `successAction` on yes, and no just hides it.
+  ConfirmPopup* ShowConfirm(std::function<void()> successAction, const std::string& title = "",
+                            const std::string& content = "",
+                            const std::string& btnConfirmTitle = "",
+                            const std::string& btnCancelTitle = "", bool hideOnYes = true,
+                            bool hideOnNo = true, bool btnClose = false);
+  // The open confirmation if there is one, else the working copy.
+  ConfirmPopup* Confirm();
 
   // Closes frames from the top down until an F is on top (resumed), then shows the F.
   template <class F>

@@ -1,5 +1,7 @@
 #include "ui/HomeFrame.h"
 
+#include <string>
+
 #include "game/GamesSystem.h"
 #include "game/IngameData.h"
 #include "player/ItemDatabase.h"
@@ -17,7 +19,6 @@ void HomeFrame::BindFields(NodeBinder& b) {
       .Bind("cLevelText", cLevelText)
       .Optional("blackFrame", blackFrame)
       .Bind("features", features)
-      .Optional("txtResult", txtResult)
       .Optional("ballIcon", ballIcon)
       .Optional("txtBall", txtBall);
 }
@@ -51,10 +52,6 @@ void HomeFrame::UpdateUI() {
     const int total = resources->LevelMax();
     t->text = total > 0 ? std::to_string(unlocked) + " / " + std::to_string(total) + " LEVELS"
                         : std::string();
-  }
-  if (Text* t = txtResult.get()) {
-    t->text = lastResult_;
-    t->gameObject()->SetActive(!lastResult_.empty());
   }
   std::shared_ptr<const Item> ball;
   if (ItemDatabase::TryGetItem(profile.BallID(), ball)) {

@@ -1,10 +1,8 @@
 // The home tab: the play button with the newest unlocked level, the progression's widgets (the
 // royal pass, the daily gifts and missions: built into `features` by the feature layer through
-// UiLinks::homeFeatures, which also shows each by its rule), the result of the last play, and
-// the start-of-visit actions each time the tab shows.
+// UiLinks::homeFeatures, which also shows each by its rule), the ball in use, and the
+// start-of-visit actions each time the tab shows.
 #pragma once
-
-#include <string>
 
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -22,17 +20,12 @@ class HomeFrame : public TweenFrame {
   Handle<Text> cLevelText;
   Handle<GameObject> blackFrame;
   Handle<GameObject> features;  // where the progression's widgets go
-  Handle<Text> txtResult;       // the last play's result
   Handle<Image> ballIcon;       // the ball in use
   Handle<Text> txtBall;         // its name
 
   void PlayGame();
   void UpdateUI();
   void ActionFrame();
-
-  // The line the home tab shows after a play ("LEVEL 3 CLEARED!"); empty clears it.
-  static void SetLastResult(const std::string& text) { lastResult_ = text; }
-  static const std::string& LastResult() { return lastResult_; }
 
   void BindFields(NodeBinder& b) override;
   void OnInitialize(HUDBase* owner) override;
@@ -42,7 +35,6 @@ class HomeFrame : public TweenFrame {
  private:
   // The widgets are built once, into the working copy (the template is never shown).
   bool featuresBuilt_ = false;
-  static inline std::string lastResult_;
 };
 
 }  // namespace rb

@@ -15,6 +15,7 @@
 #include "core/EventDispatcher.h"
 #include "core/EventKey.h"
 #include "core/Slot.h"
+#include "game/IngameData.h"
 #include "hud/CombatPanel.h"
 #include "hud/LevelFlowLinks.h"
 #include "hud/StartLevelPopup.h"
@@ -81,6 +82,7 @@ class LevelFlowFixture : public ::testing::Test {
     session.reset();
     runner.reset();
     LoadResource::ResetInstance();
+    IngameData::currentGameMode = GameMode::Normal;
   }
 
   // Boots the main scene on `levels` (a memory store: a new player until the test says more).

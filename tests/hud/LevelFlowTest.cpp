@@ -4,6 +4,7 @@
 
 #include "game/GameController.h"
 #include "game/GamesSystem.h"
+#include "game/IngameData.h"
 #include "game/PlayerClassicInfo.h"
 #include "hud/LevelFlowFixture.h"
 #include "hud/PausePopup.h"
@@ -68,6 +69,16 @@ TEST_F(LevelFlowTest, FirstLevelStartsAtOnceAndTheWinUnlocksTheNext) {
   Open<ResultPopup>()->OnNextLevel();
   EXPECT_EQ(Profile().LevelUnLock(), 2);
   EXPECT_EQ(Profile().Clevel(), 2);
+}
+
+TEST_F(LevelFlowTest, ANewPlayerBackFromTheSortPuzzleLandsInTheFirstLevelStarted) {
+  IngameData::currentGameMode = GameMode::Sort;  // the mode list chose the puzzle
+  Boot({kEasy, kEasy});
+  EXPECT_EQ(IngameData::currentGameMode, GameMode::Normal);
+  EXPECT_TRUE(Panel()->Showed());
+  EXPECT_TRUE(session->gun()->CanShoot());
+  PlayTurn({0.02f, 1});
+  EXPECT_EQ(session->Outcome(), LevelOutcome::Win);
 }
 
 TEST_F(LevelFlowTest, ReviveCostsExactlyOneHundredCoinsAndComesOncePerLevel) {

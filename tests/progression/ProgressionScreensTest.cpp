@@ -3,7 +3,11 @@
 // badges on the home widgets, the special offer and the rating prompt.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "audio/SettingPopup.h"
 #include "core/Slot.h"
+#include "hud/StartLevelPopup.h"
 #include "player/ConstantItemID.h"
 #include "progression/ActionManager.h"
 #include "progression/DailyMissionPopup.h"
@@ -17,10 +21,21 @@
 #include "ui/NotificationText.h"
 #include "ui/PopupHUD.h"
 #include "ui/RewardPopup.h"
+#include "ui/TopPage.h"
 #include "ui/UiLinks.h"
 
 namespace rb::test {
 namespace {
+
+// The first node named `name` under `t`, depth first.
+Transform* FindNode(Transform& t, const std::string& name) {
+  for (int i = 0; i < t.childCount(); ++i) {
+    Transform* child = t.GetChild(i);
+    if (child->gameObject()->name == name) return child;
+    if (Transform* found = FindNode(*child, name)) return found;
+  }
+  return nullptr;
+}
 
 class ProgressionScreensTest : public ProgressionTest {
  protected:
@@ -272,6 +287,51 @@ TEST_F(ProgressionScreensTest, AWatchedVideoDoublesTheGiftAndRefillsAClaimedMiss
   EXPECT_EQ(refilled.Level, 2);
   EXPECT_NE(refilled.TypeMision, before);
   EXPECT_EQ(Hud().GetFrame<DailyMissionPopup>()->viewDailyMissions[0]->typeDisplay->indexSelect, 0);
+}
+
+// Every popup home opens keeps its close button on the screen and clear of the top bar's
+// settings button, which stays drawn above the dim.
+TEST_F(ProgressionScreensTest, HomePopupsKeepTheirCloseButtonOnScreenAndOffTheSettingsButton) {
+  Prepare(40);
+  StartHome("2026-02-28T10:00:00");
+  CloseVisit();
+  const TopPage* top = World::FindObjectOfType<TopPage>();
+  ASSERT_NE(top, nullptr);
+  const auto gear = FrameReport::ReferenceRect(*top->btnSetting->gameObject());
+  ASSERT_TRUE(gear);
+  const auto overlap = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
+    return a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
+  };
+  struct Case {
+    const char* popup;
+    const char* close;
+    std::function<Frame*()> show;
+  };
+  const std::vector<Case> cases = {
+      {"DailyRewardPopup", "btnClose", [this] { return Hud().Show<DailyRewardPopup>(); }},
+      {"DailyMissionPopup", "btnClose", [this] { return Hud().Show<DailyMissionPopup>(); }},
+      {"RoyalPassPopup", "btnBack", [this] { return Hud().Show<RoyalPassPopup>(); }},
+      {"SpecialOfferPopup", "btnHide", [this] { return Hud().Show<SpecialOfferPopup>(); }},
+      {"RateUsPopup", "btnClose", [this] { return Hud().Show<RateUsPopup>(); }},
+      {"SettingPopup", "btnClose", [this] { return Hud().Show<SettingPopup>(); }},
+      {"StartLevelPopup", "btnClose", [this] { return Hud().Show<StartLevelPopup>(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.popup);
+    Frame* frame = c.show();
+    ASSERT_NE(frame, nullptr);
+    Wait(0.6f);
+    Transform* close = FindNode(frame->transform(), c.close);
+    ASSERT_NE(close, nullptr);
+    const auto rect = FrameReport::ReferenceRect(*close->gameObject());
+    ASSERT_TRUE(rect);
+    EXPECT_FALSE(overlap(*rect, *gear));
+    EXPECT_GE((*rect)[0], 0);
+    EXPECT_LE((*rect)[0] + (*rect)[2], 1080);
+    EXPECT_GE((*rect)[1], 0);
+    Hud().HideInstant(frame);
+    Wait(0.1f);
+  }
 }
 
 }  // namespace

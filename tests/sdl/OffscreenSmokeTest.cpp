@@ -159,6 +159,37 @@ TEST_F(OffscreenSmokeTest, TheGameOpensOnTheLogoThenTheLoaderThenTheFirstLevelOr
   EXPECT_EQ(homeAt, std::vector<int>{0}) << r.out;
 }
 
+// docs/home.input, as the README runs it on a store set up by docs/home-store.sql: its last
+// steps go from home's play button through the start popup into the level and fire a volley.
+TEST_F(OffscreenSmokeTest, TheHomeScriptOfTheDocsFiresAVolleyFromTheStartPopup) {
+  const std::string docs = std::string(REBOUND_SOURCE_DATA_DIR) + "/../docs/";
+  const std::string data = (dir_ / "data").string();
+  ASSERT_EQ(RunGame("--offscreen --frames 1 --data-dir '" + data + "'", dir_).status, 0);
+  std::ifstream sqlFile(docs + "home-store.sql");
+  const std::string sql{std::istreambuf_iterator<char>(sqlFile), {}};
+  ASSERT_FALSE(sql.empty());
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((dir_ / "data" / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+
+  RunResult r = RunGame("--offscreen --seed 7 --frames 2400 --report --input '" + docs +
+                            "home.input' --now 2026-03-01T10:00:00 --data-dir '" + data + "'",
+                        dir_);
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> shown;
+  for (const Json& f : JsonLines(r.out, "frame"))
+    if (f["shown"] == true) shown.push_back(f["name"]);
+  ASSERT_GE(shown.size(), 2u) << r.out;
+  EXPECT_EQ(shown[shown.size() - 2], "StartLevelPopup") << r.out;
+  EXPECT_EQ(shown.back(), "CombatPanel") << r.out;
+  const std::vector<Json> exits = JsonLines(r.out, "exit");
+  ASSERT_EQ(exits.size(), 1u);
+  EXPECT_EQ(exits[0]["level"], 23);
+  EXPECT_EQ(exits[0]["play"], 1);
+  EXPECT_GT(exits[0]["score"].get<int>(), 0) << "the volley hit nothing";
+}
+
 TEST_F(OffscreenSmokeTest, AScriptOpensTheSettingsByNameSwitchesSoundAndGoesBack) {
   // The settings button, once the logo and the loader are through (a new player is in level 1).
   const std::string script = Write("settings.txt",

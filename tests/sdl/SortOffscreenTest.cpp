@@ -85,16 +85,20 @@ TEST(SortOffscreenTest, TheDocsScriptGoesFromHomeThroughTheScreensByNameAndBackH
   EXPECT_EQ(wins[0]["unlocked"], 1);
   // The result leads to level 2, whose panel reports its three tubes; the level list opens and
   // closes; the pause popup's home asks first, then the loader's cover leads back to the main
-  // scene (this new player into level 1, not won yet).
+  // scene, where this new player (no level won yet) is in level 1 with its panel.
   std::vector<std::string> lines = FrameLines(r);
   const auto sortStart = std::find(lines.begin(), lines.end(), "SortCombatPanel shown");
   ASSERT_NE(sortStart, lines.end());
-  EXPECT_EQ(std::vector<std::string>(sortStart, lines.end()),
-            (std::vector<std::string>{
-                "SortCombatPanel shown", "SortCombatPanel shown", "SortResultPopup shown",
-                "SortResultPopup hidden", "SortCombatPanel shown", "SortLevelPopup shown",
-                "SortLevelPopup hidden", "SortPausePopup shown", "ConfirmPopup shown",
-                "ConfirmPopup hidden", "SceneLoader shown", "SceneLoader hidden"}));
+  std::vector<std::string> fromSort(sortStart, lines.end());
+  // The loader's cover goes and the panel comes in the same frame, in either order.
+  ASSERT_GE(fromSort.size(), 2u);
+  std::sort(fromSort.end() - 2, fromSort.end());
+  EXPECT_EQ(fromSort, (std::vector<std::string>{
+                          "SortCombatPanel shown", "SortCombatPanel shown", "SortResultPopup shown",
+                          "SortResultPopup hidden", "SortCombatPanel shown", "SortLevelPopup shown",
+                          "SortLevelPopup hidden", "SortPausePopup shown", "ConfirmPopup shown",
+                          "ConfirmPopup hidden", "SceneLoader shown", "CombatPanel shown",
+                          "SceneLoader hidden"}));
   const std::vector<Json> frames = Events(r, "frame");
   std::vector<std::string> tubes;
   for (const Json& f : frames) {

@@ -309,5 +309,20 @@ TEST_F(GunTest, AimingHandSweepsUntilTheFirstHoldAndNeverComesBack) {
   EXPECT_FALSE(group->activeSelf()) << "shown once only";
 }
 
+TEST_F(GunTest, ARestartBeforeTheFirstHoldStopsTheHandsSweep) {
+  keepHand = true;
+  Boot({kOpenField});
+  GameObject* hand = gun()->hand.get();
+  Step(30);
+  EventDispatcher::Instance().Dispatch(EventKey::OnStartPlayGame);  // the play starts again
+  EXPECT_FALSE(gun()->handGroup->activeSelf());
+  const float x = hand->transform().position().x;
+  const Vector2 aim = gun()->directShoot;
+  Step(60);
+  EXPECT_EQ(hand->transform().position().x, x) << "the hidden hand still sweeps";
+  EXPECT_EQ(gun()->directShoot.x, aim.x) << "the guide line still follows it";
+  EXPECT_FALSE(gun()->guideLine->IsEnabled()) << "the line it drew stays without a finger";
+}
+
 }  // namespace
 }  // namespace rb::test

@@ -106,6 +106,24 @@ TEST_F(PlayFlowCommandTest, PressesTheBarRefusesAreReportedDisabled) {
   EXPECT_EQ(run.lines.back()["coins"], 400);
 }
 
+TEST_F(PlayFlowCommandTest, TheUndoStepAfterTheFirstVolleyNeverHoldsThePlay) {
+  // The undo's first-use step comes at the first board change; its tap uses the undo, which
+  // with no item and no coins opens the shop, and time stops until the player leaves it.
+  const std::string store = Store(0, 0);
+  {
+    std::string error;
+    auto open = SqliteStore::Open(store, &error);
+    ASSERT_TRUE(open) << error;
+    open->SetString("tutk", R"({"fpb":true,"fpr":true,"fpm":true,"fps":true,"fpu":false,)"
+                            R"("fhm":true,"fcm":false,"fbt":true})");
+    ASSERT_TRUE(open->Flush());
+  }
+  SimRun run = Sim("--level 0 --store " + store + " --aim 0,1 --aim 0,1");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(With(run, "turn").size(), 2u) << run.out;
+  EXPECT_TRUE(run.lines.back().contains("result")) << run.out;
+}
+
 TEST_F(PlayFlowCommandTest, BoostersArePaidFromItemsThenCoinsAboveTheLast150) {
   // 300 coins and no booster items: the first booster takes 150, which leaves too few for the
   // second.

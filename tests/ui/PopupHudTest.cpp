@@ -18,6 +18,7 @@
 #include "scenes/GameScenes.h"
 #include "support/NoFirstLaunch.h"
 #include "support/ScreenClicks.h"
+#include "ui/ConfirmPopup.h"
 #include "ui/FrameReport.h"
 #include "ui/NotificationText.h"
 #include "ui/PopupHUD.h"

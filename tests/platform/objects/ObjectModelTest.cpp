@@ -141,6 +141,34 @@ TEST_F(ObjectModelTest, WorldPlacementComposesParentAndChild) {
   EXPECT_NEAR(child->transform().lossyScale().x, 2, 1e-5);
 }
 
+// Taking children out in any order, after siblings moved, were inserted in front or came with a
+// copy, leaves the others in their order: the search for a child starts where it was put last.
+TEST_F(ObjectModelTest, ReparentingInAnyOrderKeepsTheOtherChildrenInOrder) {
+  GameObject* holder = GameObject::Create("holder");
+  GameObject* other = GameObject::Create("other");
+  std::vector<GameObject*> kids;
+  for (int i = 0; i < 8; ++i) kids.push_back(GameObject::Create(std::to_string(i), holder));
+  kids[6]->transform().SetAsFirstSibling();  // 6 0 1 2 3 4 5 7
+  GameObject* front = GameObject::Create("f");
+  front->transform().SetParent(&holder->transform());
+  front->transform().SetSiblingIndex(2);  // 6 0 f 1 2 3 4 5 7
+  GameObject* copy = GameObject::Instantiate(holder, nullptr);
+  auto names = [](const GameObject* g) {
+    std::string out;
+    for (auto& c : g->children()) out += c->name;
+    return out;
+  };
+  EXPECT_EQ(names(holder), "60f123457");
+  EXPECT_EQ(names(copy), "60f123457");
+  for (int i : {0, 7, 3, 6, 4}) kids[i]->transform().SetParent(&other->transform());
+  front->transform().SetParent(nullptr);
+  EXPECT_EQ(names(holder), "125");
+  EXPECT_EQ(names(other), "07364");
+  copy->children()[8]->transform().SetParent(nullptr);  // "7", the last one
+  copy->children()[0]->transform().SetParent(nullptr);  // "6", the first
+  EXPECT_EQ(names(copy), "0f12345");
+}
+
 TEST_F(ObjectModelTest, SceneLoadKeepsSurvivorsAndRejectsBadIndex) {
   SceneManager::ClearRegistry();
   SceneManager::Register(0, "logo", [] { GameObject::Create("logo-thing"); });
