@@ -28,17 +28,26 @@ void GamePlayManager::Start() {
 }
 
 void GamePlayManager::ActiveCanvas(bool isHome) {
+  // Home already shown (a start popup opened from the level list closes over it): the player
+  // stays on the tab they were on.
+  const GameObject* shownHome = homeCanvas.get();
+  const bool stayingHome = isHome && canvasChosen_ && shownHome && shownHome->activeSelf() &&
+                           !(ingameCanvas.get() && ingameCanvas->activeSelf());
   canvasChosen_ = true;
   if (GameObject* ingame = ingameCanvas.get()) ingame->SetActive(!isHome);
   if (GameObject* home = homeCanvas.get()) home->SetActive(isHome);
-  UpdateHomeFrame(isHome);
+  if (isHome) ComeHome(!stayingHome);
 }
 
 void GamePlayManager::UpdateHomeFrame(bool isHome) {
-  if (!isHome) return;
+  if (isHome) ComeHome(true);
+}
+
+void GamePlayManager::ComeHome(bool toHomeTab) {
   // Home ends the play in progress: no turn of it may end in a result or a revive offer.
   if (GamesSystem::Initialized()) GamesSystem::Instance()->EndPlay();
   PlayLinks::gun.Call(&IGunControl::SetCanShoot, false);
+  if (!toHomeTab) return;
   PlayLinks::homeNavigation.Call(&IHomeNavigation::SelectTab, 0);
   PlayLinks::homeNavigation.Call(&IHomeNavigation::SelectTab, 2);
 }

@@ -21,6 +21,9 @@ class GamePlayManager : public SingletonBind<GamePlayManager> {
   void Start() override;
 
  private:
+  // Home ends any play in progress; `toHomeTab` also brings the home tab forward.
+  void ComeHome(bool toHomeTab);
+
   bool canvasChosen_ = false;
 };
 

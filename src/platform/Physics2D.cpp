@@ -14,19 +14,25 @@ struct PhysicsState {
   bool hooked = false;
 };
 
-PhysicsState& P() {
+[[gnu::noinline]] void Hook(PhysicsState& s);
+
+// Every query passes here: the hooks are set up once, out of the way.
+inline PhysicsState& P() {
   static PhysicsState s;
-  if (!s.hooked) {
-    s.hooked = true;
-    // Tags and layers are plain fields of the object: checked once a frame, not watched.
-    World::AddHook(FramePhase::BeginFrame, [] { Physics2D::SyncLayers(); });
-    World::AddHook(FramePhase::Reset, [] {
-      P().world = std::make_unique<PhysicsWorld>(1.f);
-      P().dirty.clear();
-      P().placed.clear();
-    });
-  }
+  if (!s.hooked) [[unlikely]]
+    Hook(s);
   return s;
+}
+
+void Hook(PhysicsState& s) {
+  s.hooked = true;
+  // Tags and layers are plain fields of the object: checked once a frame, not watched.
+  World::AddHook(FramePhase::BeginFrame, [] { Physics2D::SyncLayers(); });
+  World::AddHook(FramePhase::Reset, [] {
+    P().world = std::make_unique<PhysicsWorld>(1.f);
+    P().dirty.clear();
+    P().placed.clear();
+  });
 }
 
 }  // namespace
@@ -119,8 +125,9 @@ PhysicsWorld& Physics2D::World() {
 }
 
 PhysicsWorld& Physics2D::Queries() {
-  Sync();
-  return *P().world;
+  PhysicsState& s = P();
+  if (!s.dirty.empty()) Sync();
+  return *s.world;
 }
 
 size_t Physics2D::ColliderCount() {

@@ -1,6 +1,8 @@
 #include "ui/BarNav.h"
 
+#include "platform/Time.h"
 #include "ui/HomeTutorial.h"
+#include "ui/PopupHUD.h"
 
 namespace rb {
 
@@ -81,6 +83,17 @@ int BarNavs::SelectedTab() const {
 }
 
 void BarNavs::OnEnable() {
+  if (HomeTutorial::ModeTutorialDue()) StartCoroutine(ShowModePointerWhenQuiet());
+}
+
+Routine BarNavs::ShowModePointerWhenQuiet() {
+  float quiet = 0;
+  while (quiet < kQuietBeforePointer) {
+    const bool popupOpen =
+        PopupHUD::HasInstance() && PopupHUD::Instance()->GetActiveFrameCount() > 0;
+    quiet = popupOpen ? 0 : quiet + Time::unscaledDeltaTime();
+    co_await NextFrame{};
+  }
   HomeTutorial::ShowModeTabPointer(*this);
 }
 

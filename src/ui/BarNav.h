@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/SingletonBind.h"
+#include "platform/Routine.h"
 #include "platform/ui/Text.h"
 #include "ui/ButtonBase.h"
 #include "ui/NodeBinder.h"
@@ -56,11 +57,17 @@ class BarNavs : public SingletonBind<BarNavs>, public IBindsNodes {
   void SetIdDefaul(int id) { idDefaul = id; }
   // The selected tab, or -1.
   int SelectedTab() const;
+  // The start-of-visit popups come first: the mode tab's tutorial pointer waits until no popup
+  // has been open for a moment (the next one of a visit may follow a frame after the last).
+  static constexpr float kQuietBeforePointer = 0.5f;  // real seconds
 
   void BindFields(NodeBinder& b) override;
 
  protected:
   void OnEnable() override;
+
+ private:
+  Routine ShowModePointerWhenQuiet();
 };
 
 }  // namespace rb

@@ -17,6 +17,8 @@
 #include "progression/ShopFrame.h"
 #include "sort/BrickSortModeData.h"
 #include "sort/SortController.h"
+#include "tutorial/TutorialUI.h"
+#include "ui/BarNav.h"
 #include "ui/HomeFixture.h"
 #include "ui/HomeFrame.h"
 #include "ui/LevelFrameRecycle.h"
@@ -219,6 +221,23 @@ TEST_F(HomeNavigationTest, TheSortModeOpensAtItsHighestLevelAndItsPausePopupCome
   EXPECT_NE(std::find(lines.begin(), lines.end(), "SceneLoader shown"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "SceneLoader hidden"), lines.end());
   EXPECT_FALSE(SceneLoader::Instance()->IsLoading());
+}
+
+// The mode tab's tutorial for a player past level 43 waits for the start-of-visit popups: its
+// pointer and dim cover would hide the gifts and the member reward until the tab was tapped.
+TEST_F(HomeNavigationTest, TheModeTabTutorialWaitsUntilTheVisitsPopupsAreClosed) {
+  Boot({{"playInfo", "{\"levelUnlock\":45,\"cLevel\":44}"}});
+  auto pointing = [] {
+    for (TutorialUI* ui : World::FindObjectsOfType<TutorialUI>())
+      if (ui->IsShowing()) return true;
+    return false;
+  };
+  Wait(1);
+  ASSERT_NE(PopupHUD::Instance()->GetFrameOnTop(), nullptr) << "the visit's first popup is up";
+  EXPECT_FALSE(pointing());
+  CloseVisit();
+  Wait(BarNavs::kQuietBeforePointer + 0.3f);
+  EXPECT_TRUE(pointing());
 }
 
 }  // namespace

@@ -113,8 +113,14 @@ TEST_F(LevelListTest, AnUnlockedCellPlaysItsLevelAndALockedOneTakesNoPress) {
   EXPECT_FALSE(FrameReport::FindButton("level40"));
   ScrollTo(0);
   ASSERT_TRUE(Click("level5"));
-  EXPECT_NE(StartPopup(), nullptr) << "the level's start popup opens";
+  ASSERT_NE(StartPopup(), nullptr) << "the level's start popup opens";
   EXPECT_EQ(Profile().cLevel, 4);
+  // Closed again, it leaves the player on the level list where they were.
+  Wait(0.5f);
+  ASSERT_TRUE(Click("btnClose"));
+  Wait(HomeHUD::kSlideTime + 0.1f);
+  EXPECT_EQ(StartPopup(), nullptr);
+  EXPECT_NE(Home()->GetFrameOnTop<LevelFrameRecycle>(), nullptr);
 }
 
 TEST_F(LevelListTest, ADragScrollsTheGridAndTheCellsFollow) {

@@ -50,26 +50,32 @@ void Warn(const char* operation, const std::string& what) {
   Debug::LogWarning(std::string("[PhysicsWorld] ") + operation + ": " + what);
 }
 
+// Says why a cast's arguments cannot mean anything.
+[[gnu::cold]] [[gnu::noinline]] void WarnUnusable(const char* operation, Vector2 origin,
+                                                  float radius, bool ray, Vector2 direction,
+                                                  float distance, double length) {
+  if (!std::isfinite(origin.x) || !std::isfinite(origin.y)) {
+    Warn(operation, "origin " + Describe(origin) + " is not finite; no hit");
+  } else if (!std::isfinite(length) || length == 0) {
+    Warn(operation, "direction " + Describe(direction) + " is zero or not finite; no hit");
+  } else if (!std::isfinite(distance) || distance <= 0) {
+    Warn(operation, "distance " + std::to_string(distance) + " is not positive; no hit");
+  } else if (!ray && (!std::isfinite(radius) || radius <= 0)) {
+    Warn(operation, "radius " + std::to_string(radius) + " is not positive; no hit");
+  }
+}
+
 // Checks a cast's arguments and normalises its direction; false (after a warning) when the cast
 // cannot mean anything.
 bool CheckedSweep(const char* operation, Vector2 origin, float radius, bool ray, Vector2 direction,
                   float distance, Sweep& sweep) {
-  if (!std::isfinite(origin.x) || !std::isfinite(origin.y)) {
-    Warn(operation, "origin " + Describe(origin) + " is not finite; no hit");
-    return false;
-  }
-  Vec2d d = ToD(direction);
-  double length = Length(d);
-  if (!std::isfinite(length) || length == 0) {
-    Warn(operation, "direction " + Describe(direction) + " is zero or not finite; no hit");
-    return false;
-  }
-  if (!std::isfinite(distance) || distance <= 0) {
-    Warn(operation, "distance " + std::to_string(distance) + " is not positive; no hit");
-    return false;
-  }
-  if (!ray && (!std::isfinite(radius) || radius <= 0)) {
-    Warn(operation, "radius " + std::to_string(radius) + " is not positive; no hit");
+  const Vec2d d = ToD(direction);
+  const double length = Length(d);
+  const bool usable = std::isfinite(origin.x) && std::isfinite(origin.y) && std::isfinite(length) &&
+                      length != 0 && std::isfinite(distance) && distance > 0 &&
+                      (ray || (std::isfinite(radius) && radius > 0));
+  if (!usable) [[unlikely]] {
+    WarnUnusable(operation, origin, radius, ray, direction, distance, length);
     return false;
   }
   sweep = MakeSweep(ToD(origin), d * (1 / length), distance, ray ? 0.0 : radius);
@@ -276,6 +282,13 @@ void PhysicsWorld::SyncBody(uint32_t index) {
   body.kind = slot.kind;
   body.center = slot.center;
   body.half = slot.half;
+  if (slot.kind == Kind::Edge) {
+    body.bound = INFINITY;
+    return;
+  }
+  body.bound = slot.kind == Kind::Circle ? slot.half.x : std::sqrt(Dot(slot.half, slot.half));
+  extent_ = std::max(
+      extent_, std::fabs(slot.center.x) + std::fabs(slot.center.y) + slot.half.x + slot.half.y);
 }
 
 // --- broad phase ---
@@ -467,56 +480,99 @@ CastHit PhysicsWorld::MakeHit(uint32_t index, const SweepHit& hit, const Sweep& 
   return out;
 }
 
+template <bool kStamped, bool kQuick>
+void PhysicsWorld::SweepEach(const std::vector<uint32_t>& indices, CastSearch& search,
+                             uint32_t stamp) const {
+  const Sweep& sweep = search.sweep;
+  const double ox = sweep.origin.x, oy = sweep.origin.y, dx = sweep.dir.x, dy = sweep.dir.y;
+  const double pad = search.pad;
+  const uint32_t layerMask = search.layerMask;
+  const Body* bodies = bodies_.data();
+  double limit = search.found ? search.best.t : sweep.maxT;
+  double halfLimit = limit / 2;
+  for (uint32_t i : indices) {
+    if constexpr (kStamped) {
+      if (slotStamp_[i] == stamp) continue;
+      slotStamp_[i] = stamp;
+    }
+    const Body& body = bodies[i];
+    if (!(body.layerBit & layerMask)) continue;
+    // The caster touches a box or disc only with its centre within `reach` of the shape's: the
+    // shape is out of reach when the path's line passes that circle by, or when the circle lies
+    // wholly behind the start or wholly past the limit (outside limit / 2 +- (reach + limit / 2)
+    // along the path). The margin in `pad` keeps this on the safe side of the rounding: a shape
+    // passed over here is one the exact test finds no hit on within the limit. An edge's reach
+    // is infinite: it is always swept.
+    const double cx = body.center.x - ox, cy = body.center.y - oy;
+    const double reach = body.bound + pad;
+    const double along = cx * dx + cy * dy;
+    if (kQuick && ((std::fabs(cx * dy - cy * dx) > reach) |
+                   (std::fabs(along - halfLimit) > reach + halfLimit)))
+      continue;
+    SweepHit h;
+    if (body.kind == Kind::Box) {
+      Slabs slabs;
+      if (!BoxSlabs(sweep, body.center, body.half, limit, slabs) ||
+          !SweepBoxInSlabsInline(sweep, body.center, body.half, slabs, h)) {
+        continue;
+      }
+    } else if (!SweepWithin(i, sweep, limit, h)) {
+      continue;
+    }
+    // Ties go to the lowest slot, whatever the order the shapes come in.
+    if (!search.found || h.t < search.best.t || (h.t == search.best.t && i < search.bestIndex)) {
+      search.best = h;
+      search.bestIndex = i;
+      search.found = true;
+      limit = h.t;
+      halfLimit = limit / 2;
+    }
+  }
+}
+
 std::optional<CastHit> PhysicsWorld::Cast(const char* operation, Vector2 origin, float radius,
                                           bool ray, Vector2 direction, float distance,
                                           uint32_t layerMask, Search search) const {
   Sweep sweep;
   if (!CheckedSweep(operation, origin, radius, ray, direction, distance, sweep))
     return std::nullopt;
-  bool found = false;
-  SweepHit best;
-  uint32_t bestIndex = 0;
-  auto keep = [&](uint32_t i, const SweepHit& h) {
-    if (!found || h.t < best.t || (h.t == best.t && i < bestIndex)) {
-      best = h;
-      bestIndex = i;
-      found = true;
-    }
-  };
-  auto consider = [&](uint32_t i) {
-    if (!(bodies_[i].layerBit & layerMask)) return;
-    SweepHit h;
-    if (SweepWithin(i, sweep, found ? best.t : sweep.maxT, h)) keep(i, h);
-  };
   if (search == Search::Naive) {
     // The reference: every shape, each swept in full.
+    bool found = false;
+    SweepHit best;
+    uint32_t bestIndex = 0;
     for (uint32_t i = 0; i < slots_.size(); ++i) {
       SweepHit h;
-      if (Selected(slots_[i], layerMask) && TestSweep(slots_[i], sweep, h)) keep(i, h);
+      if (!Selected(slots_[i], layerMask) || !TestSweep(slots_[i], sweep, h)) continue;
+      if (!found || h.t < best.t || (h.t == best.t && i < bestIndex)) {
+        best = h;
+        bestIndex = i;
+        found = true;
+      }
     }
+    if (!found) return std::nullopt;
+    return MakeHit(bestIndex, best, sweep);
+  }
+  // A circle of radius r touching a box of half size h has its centre within |h| + r of the
+  // box's. The margin dwarfs the rounding of the quick rejection's sums and of the exact
+  // tests', whatever the size of the coordinates.
+  const double margin =
+      1e-9 * (1 + std::fabs(sweep.origin.x) + std::fabs(sweep.origin.y) + sweep.maxT + extent_);
+  CastSearch s{sweep, layerMask, sweep.radius + margin, false, 0, {}};
+  SweepEach<false, false>(bigShapes_, s, 0);
+  if (cellShapes_.size() <= kFewCellShapes) {
+    SweepEach<false, true>(cellShapes_, s, 0);
   } else {
-    for (uint32_t i : bigShapes_) consider(i);
-    if (cellShapes_.size() <= kFewCellShapes) {
-      for (uint32_t i : cellShapes_) consider(i);
-      if (!found) return std::nullopt;
-      return MakeHit(bestIndex, best, sweep);
-    }
     const uint32_t stamp = NextStamp();
     grid_.Walk(
         sweep, sweep.radius + kBinPad,
-        [&](uint32_t cell) {
-          for (uint32_t i : grid_.Items(cell)) {
-            if (slotStamp_[i] == stamp) continue;
-            slotStamp_[i] = stamp;
-            consider(i);
-          }
-        },
-        [&](double t) { return found && best.t < t; },
+        [&](uint32_t cell) { SweepEach<true, true>(grid_.Items(cell), s, stamp); },
+        [&](double t) { return s.found && s.best.t < t; },
         // Nothing in the cells past the nearest big shape can come first.
-        found ? best.t : sweep.maxT);
+        s.found ? s.best.t : sweep.maxT);
   }
-  if (!found) return std::nullopt;
-  return MakeHit(bestIndex, best, sweep);
+  if (!s.found) return std::nullopt;
+  return MakeHit(s.bestIndex, s.best, sweep);
 }
 
 std::vector<CastHit> PhysicsWorld::CastAll(const char* operation, Vector2 origin, float radius,

@@ -100,6 +100,9 @@ class PhysicsWorld {
     uint32_t layerBit = 0;  // the layer's bit while the shape is alive and enabled, else 0
     Kind kind = Kind::Box;
     Vec2d center, half;  // as in the slot
+    // The farthest a point of the shape lies from its centre: the half diagonal of a box, the
+    // radius of a disc; infinite for an edge.
+    double bound = 0;
   };
   enum class Search { Broad, Naive };
 
@@ -123,6 +126,20 @@ class PhysicsWorld {
   static bool TouchesCircle(const Slot& slot, Vec2d center, double radius);
   static bool TouchesBox(const Slot& slot, Vec2d center, Vec2d half);
 
+  // A first-hit cast under way: what it looks for and the best hit so far.
+  struct CastSearch {
+    const Sweep& sweep;
+    uint32_t layerMask;
+    double pad;  // the caster's reach beyond a shape's bound, with a margin (see SweepEach)
+    bool found = false;
+    uint32_t bestIndex = 0;
+    SweepHit best;
+  };
+  // Sweeps the listed shapes (those of the cast's layers, each once when stamped) and keeps the
+  // best hit.
+  template <bool kStamped, bool kQuick>
+  void SweepEach(const std::vector<uint32_t>& indices, CastSearch& search, uint32_t stamp) const;
+
   std::optional<CastHit> Cast(const char* operation, Vector2 origin, float radius, bool ray,
                               Vector2 direction, float distance, uint32_t layerMask,
                               Search search) const;
@@ -145,6 +162,9 @@ class PhysicsWorld {
   // The shapes in the cells. While they are few, a cast tests them all rather than walk.
   std::vector<uint32_t> cellShapes_;
   std::vector<uint32_t> scratchCells_;
+  // The largest |x| + |y| + half sizes of any box or disc the world has held: how large the
+  // rounding of a cast's arithmetic can get, so that its quick rejection stays on the safe side.
+  double extent_ = 0;
   mutable std::vector<uint32_t> slotStamp_;
   mutable uint32_t stamp_ = 0;
   std::deque<std::string> tags_;  // a deque keeps the strings where hits point at them

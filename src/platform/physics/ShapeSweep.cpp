@@ -38,12 +38,6 @@ bool RayDisc(Vec2d origin, Vec2d dir, Vec2d centre, double reach, double& t) {
 
 }  // namespace
 
-Sweep MakeSweep(Vec2d origin, Vec2d unitDir, double maxT, double radius) {
-  Sweep sweep{origin, unitDir, maxT, radius, {}};
-  sweep.invDir = {unitDir.x != 0 ? 1 / unitDir.x : 0, unitDir.y != 0 ? 1 / unitDir.y : 0};
-  return sweep;
-}
-
 bool SweepDisc(const Sweep& sweep, Vec2d centre, double discRadius, SweepHit& hit) {
   double reach = discRadius + sweep.radius;
   Vec2d m = sweep.origin - centre;

@@ -30,7 +30,11 @@ struct Sweep {
   double radius = 0;
   Vec2d invDir;
 };
-Sweep MakeSweep(Vec2d origin, Vec2d unitDir, double maxT, double radius);
+inline Sweep MakeSweep(Vec2d origin, Vec2d unitDir, double maxT, double radius) {
+  Sweep sweep{origin, unitDir, maxT, radius, {}};
+  sweep.invDir = {unitDir.x != 0 ? 1 / unitDir.x : 0, unitDir.y != 0 ? 1 / unitDir.y : 0};
+  return sweep;
+}
 
 // t: distance travelled by the circle's centre; point: contact on the shape's surface;
 // normal: unit, out of the shape towards the circle.

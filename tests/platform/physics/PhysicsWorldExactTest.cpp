@@ -1,0 +1,147 @@
+// A cast passes most shapes over without sweeping them. Whatever it skips, its answer must be the
+// very one the full sweep of every shape gives, to the last bit: the same shape, point, normal,
+// centroid, distance and fraction. The casts here sit where a skipped shape would show: paths
+// grazing the rounded corners of boxes, paths nearly along an axis, casts ending just short of
+// or just past a shape, legs starting where the last one touched, and a board far from the
+// origin where rounding is coarse.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "platform/physics/PhysicsWorld.h"
+
+namespace rb {
+namespace {
+
+bool SameBits(float a, float b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+void ExpectIdentical(const std::optional<CastHit>& fast, const std::optional<CastHit>& full,
+                     const char* what) {
+  ASSERT_EQ(fast.has_value(), full.has_value()) << what;
+  if (!fast) return;
+  EXPECT_EQ(fast->shape, full->shape) << what;
+  const float fastFields[] = {fast->point.x,    fast->point.y,    fast->normal.x, fast->normal.y,
+                              fast->centroid.x, fast->centroid.y, fast->distance, fast->fraction};
+  const float fullFields[] = {full->point.x,    full->point.y,    full->normal.x, full->normal.y,
+                              full->centroid.x, full->centroid.y, full->distance, full->fraction};
+  for (size_t k = 0; k < std::size(fastFields); ++k) {
+    EXPECT_TRUE(SameBits(fastFields[k], fullFields[k]))
+        << what << ": field " << k << " " << fastFields[k] << " vs " << fullFields[k];
+  }
+}
+
+// Bricks of 0.9 at unit spacing, a disc and an edge among them, and four box walls, all scaled
+// and moved by `offset`: `count` bricks stay below the few a cast tests one by one, more are
+// found through the grid.
+struct Board {
+  PhysicsWorld world;
+  std::vector<Vec2d> centres, halves;  // the boxes, for aiming at their corners
+  float scale, radius;
+  Vector2 offset;
+
+  Board(int count, float scale_, Vector2 offset_) : scale(scale_), offset(offset_) {
+    radius = 0.2f * scale;
+    for (int k = 0; k < count; ++k) {
+      Vector2 c = At({-4.f + static_cast<float>(k % 9), 1.f + static_cast<float>(k / 9)});
+      if (k == 3) {
+        world.Add(CircleShape{c, 0.4f * scale}, 8);
+      } else if (k == 5) {
+        world.Add(EdgeShape{{c, c + Vector2{0.7f, 0.3f} * scale}}, 8);
+      } else {
+        AddBox(c, Vector2{0.45f, 0.45f} * scale, 8);
+      }
+    }
+    AddBox(At({-5.f, 1.25f}), Vector2{0.5f, 8.25f} * scale, 9);
+    AddBox(At({5.f, 1.25f}), Vector2{0.5f, 8.25f} * scale, 9);
+    AddBox(At({0, 9.f}), Vector2{5.5f, 0.5f} * scale, 9);
+    AddBox(At({0, -6.5f}), Vector2{5.5f, 0.5f} * scale, 9);
+  }
+  Vector2 At(Vector2 p) const { return p * scale + offset; }
+  void AddBox(Vector2 c, Vector2 h, int layer) {
+    world.Add(BoxShape{c, h}, layer);
+    centres.push_back({c.x, c.y});
+    halves.push_back({h.x, h.y});
+  }
+  std::optional<CastHit> Fast(Vector2 o, float r, Vector2 d, float length, uint32_t mask) const {
+    return r > 0 ? world.CircleCast(o, r, d, length, mask) : world.Raycast(o, d, length, mask);
+  }
+  std::optional<CastHit> Full(Vector2 o, float r, Vector2 d, float length, uint32_t mask) const {
+    return r > 0 ? world.CircleCastNaive(o, r, d, length, mask)
+                 : world.RaycastNaive(o, d, length, mask);
+  }
+};
+
+struct Layout {
+  const char* name;
+  int bricks;
+  float scale;
+  Vector2 offset;
+};
+
+class PhysicsWorldExactTest : public ::testing::TestWithParam<Layout> {};
+
+TEST_P(PhysicsWorldExactTest, SkippedShapesNeverChangeTheAnswer) {
+  const Layout& layout = GetParam();
+  Board board(layout.bricks, layout.scale, layout.offset);
+  std::mt19937 rng(515);
+  auto uniform = [&](double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(rng);
+  };
+  const float length = 20 * layout.scale;
+  const float radii[] = {board.radius, 0.5f * layout.scale, 0.f};
+  int hits = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const float r = radii[i % 3];
+    const double angle = uniform(0, 2 * M_PI);
+    Vec2d d{std::cos(angle), std::sin(angle)};
+    if (i % 5 == 1) d = {uniform(-1e-7, 1e-7), i % 2 ? 1.0 : -1.0};  // nearly along an axis
+    // Past a corner of some box, at the radius give or take a hair, from a little way back.
+    const size_t box = static_cast<size_t>(uniform(0, static_cast<double>(board.centres.size())));
+    const Vec2d c = board.centres[box], h = board.halves[box];
+    const Vec2d corner{c.x + (uniform(0, 1) < 0.5 ? -h.x : h.x),
+                       c.y + (uniform(0, 1) < 0.5 ? -h.y : h.y)};
+    const double hair[] = {0, 1e-9, -1e-9, 1e-6, -1e-6, 1e-4};
+    const double gap = (r + hair[i % 6] * layout.scale);
+    const Vec2d side{-d.y, d.x};
+    const double back = uniform(0.5, 4) * layout.scale;
+    Vector2 origin{static_cast<float>(corner.x + side.x * gap - d.x * back),
+                   static_cast<float>(corner.y + side.y * gap - d.y * back)};
+    Vector2 direction{static_cast<float>(d.x), static_cast<float>(d.y)};
+    const uint32_t mask = i % 7 == 0 ? (1u << 9) : kAllLayers;
+    SCOPED_TRACE(i);
+    // The cast, then one ending just short of its hit, then legs bouncing on from each contact.
+    std::optional<CastHit> full = board.Full(origin, r, direction, length, mask);
+    ExpectIdentical(board.Fast(origin, r, direction, length, mask), full, "cast");
+    if (full && full->distance > 0) {
+      for (float cut : {full->distance, std::nextafter(full->distance, 0.f)}) {
+        ExpectIdentical(board.Fast(origin, r, direction, cut, mask),
+                        board.Full(origin, r, direction, cut, mask), "cut short");
+      }
+    }
+    for (int leg = 0; leg < 3 && full; ++leg) {
+      ++hits;
+      const Vector2 n = full->normal;
+      const float along = direction.x * n.x + direction.y * n.y;
+      direction = direction - n * (2 * along);
+      origin = full->centroid;
+      full = board.Full(origin, r, direction, length, mask);
+      ExpectIdentical(board.Fast(origin, r, direction, length, mask), full, "bounce");
+    }
+  }
+  EXPECT_GT(hits, 3000) << "the casts must mostly hit for the comparison to mean much";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, PhysicsWorldExactTest,
+                         ::testing::Values(Layout{"FewBricks", 12, 1, {0, 0}},
+                                           Layout{"FullBoard", 63, 1, {0, 0}},
+                                           Layout{"FarAndLarge", 63, 1000, {3e6f, -2e6f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace rb
