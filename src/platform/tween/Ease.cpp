@@ -109,9 +109,7 @@ double Curve(Ease ease, double t) {
 
 }  // namespace
 
-float Easing::Evaluate(Ease ease, float t) {
-  if (!(t > 0)) return 0;  // also NaN
-  if (t >= 1) return 1;
+float Easing::Curved(Ease ease, float t) {
   return static_cast<float>(Curve(ease, t));
 }
 

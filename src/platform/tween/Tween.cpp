@@ -72,18 +72,6 @@ Vector3 CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t) {
 
 }  // namespace
 
-bool Tween::TargetLost() const {
-  if (!target.IsUnset() && !target.get()) return true;
-  return usesTransform() && !owner.get();
-}
-
-float Tween::Progress(int loopIndex, double time) const {
-  double u = duration > 0 ? time / duration : 1.0;
-  u = std::clamp(u, 0.0, 1.0);
-  if (loopType == LoopType::Yoyo && (loopIndex & 1)) u = 1 - u;
-  return Easing::Evaluate(ease, static_cast<float>(u));
-}
-
 Vector3 Tween::ReadProperty() const {
   GameObject* go = owner.get();
   if (!go) return {};
@@ -190,6 +178,14 @@ void Tween::Capture(uint64_t& random) {
 void Tween::ApplyLeaf(int loopIndex, double time) {
   const float e = Progress(loopIndex, time);
   const int increments = loopType == LoopType::Incremental ? loopIndex : 0;
+  // Plain moves are most of a frame's tweens; the other kinds take the longer way.
+  if (kind == TweenKind::Transform && !increments)
+    WriteProperty(Mix(from, to, e));
+  else if (kind != TweenKind::Interval)
+    ApplyOther(e, increments);
+}
+
+void Tween::ApplyOther(float e, int increments) {
   switch (kind) {
     case TweenKind::Interval:
     case TweenKind::Sequence:

@@ -2,6 +2,7 @@
 // value it drives. Game code never holds a Tween; it holds a TweenHandle.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <variant>
@@ -120,7 +121,12 @@ class Tween {
            kind == TweenKind::Path;
   }
   // The target or the moved object was destroyed.
-  bool TargetLost() const;
+  bool TargetLost() const {
+    // Transform tweens mostly target the object they move: one look-up answers both.
+    if (usesTransform() && target.Key() == owner.Key()) return !owner.get();
+    if (!target.IsUnset() && !target.get()) return true;
+    return usesTransform() && !owner.get();
+  }
   // Play time so far over all loops, without the delay.
   double Elapsed() const { return loop * duration + loopTime; }
   // All loops; only for finite loop counts.
@@ -131,12 +137,19 @@ class Tween {
   // Sets the driven value for time `time` into loop `loopIndex` (not for sequences).
   void ApplyLeaf(int loopIndex, double time);
   // The eased progress 0..1 for that moment (Yoyo loops run backwards).
-  float Progress(int loopIndex, double time) const;
+  float Progress(int loopIndex, double time) const {
+    double u = duration > 0 ? time / duration : 1.0;
+    u = std::clamp(u, 0.0, 1.0);
+    if (loopType == LoopType::Yoyo && (loopIndex & 1)) u = 1 - u;
+    return Easing::Evaluate(ease, static_cast<float>(u));
+  }
 
   // Back to a blank record; keeps vector capacity so recycled records do not allocate.
   void Recycle();
 
  private:
+  // Every kind but plain moves (see ApplyLeaf).
+  void ApplyOther(float e, int increments);
   Vector3 ReadProperty() const;
   void WriteProperty(Vector3 v) const;
   Vector3 ShakeOffset(float progress) const;

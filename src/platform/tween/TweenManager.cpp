@@ -49,23 +49,22 @@ Tween& TweenManager::Create(TweenKind kind) {
   t.kind = kind;
   t.order = nextOrder_++;
   if (kind == TweenKind::Sequence) t.ease = Ease::Linear;
-  active_.push_back(slot);
+  active_.push_back(&t);
   return t;
+}
+
+void TweenManager::Run(std::function<void()>& call) {
+  // Run a moved-out copy: the callback may replace itself through its handle.
+  std::function<void()> run = std::move(call);
+  call = nullptr;
+  run();
+  if (!call) call = std::move(run);
 }
 
 Tween* TweenManager::Find(uint32_t slot, uint32_t generation) const {
   if (generation == 0 || slot >= slots_.size()) return nullptr;
   Tween* t = slots_[slot].get();
   return t->generation == generation && !t->dead ? t : nullptr;
-}
-
-void TweenManager::Call(std::function<void()>& call) {
-  if (!call) return;
-  // Run a moved-out copy: the callback may replace itself through its handle.
-  std::function<void()> run = std::move(call);
-  call = nullptr;
-  run();
-  if (!call) call = std::move(run);
 }
 
 bool TweenManager::IsLastLoop(const Tween& t) {
@@ -81,7 +80,7 @@ void TweenManager::Update() {
     // Tweens created by callbacks during this pass wait for the next frame.
     const size_t n = active_.size();
     for (size_t i = 0; i < n; ++i) {
-      Tween& t = *slots_[active_[i]];
+      Tween& t = *active_[i];
       if (t.dead || t.nested()) continue;
       if (t.TargetLost()) {
         Drop(t);
@@ -95,7 +94,7 @@ void TweenManager::Update() {
   if (busy_ == 0) Collect();
 }
 
-void TweenManager::Advance(Tween& t, double dt) {
+void TweenManager::AdvanceWaiting(Tween& t, double dt) {
   if (t.delayLeft > 0) {
     t.delayLeft -= dt;
     if (t.delayLeft > 0) return;
@@ -104,6 +103,10 @@ void TweenManager::Advance(Tween& t, double dt) {
   }
   if (!t.started && !Start(t)) return;
   t.loopTime += dt;
+  PlayOn(t);
+}
+
+void TweenManager::PlayOn(Tween& t) {
   while (t.loopTime >= t.duration) {
     if (IsLastLoop(t)) {
       Finish(t);
@@ -119,19 +122,6 @@ bool TweenManager::Start(Tween& t) {
   t.started = true;
   t.Capture(random_);
   Call(t.onStart);
-  return !t.dead;
-}
-
-bool TweenManager::ApplyAt(Tween& t, int loop, double time) {
-  if (t.kind == TweenKind::Sequence) {
-    // In double when linear, so children and callbacks meet their times exactly.
-    double u = t.duration > 0 ? std::clamp(time / t.duration, 0.0, 1.0) : 1.0;
-    if (t.loopType == LoopType::Yoyo && (loop & 1)) u = 1 - u;
-    const double e = t.ease == Ease::Linear ? u : Easing::Evaluate(t.ease, static_cast<float>(u));
-    Drive(t, e >= 1 ? t.duration : std::clamp(e * t.duration, 0.0, t.duration));
-  } else {
-    t.ApplyLeaf(loop, time);
-  }
   return !t.dead;
 }
 
@@ -164,7 +154,7 @@ void TweenManager::Finish(Tween& t) {
     Call(t.onComplete);
     return;
   }
-  t.dead = true;
+  MarkDead(t);
   Call(t.onComplete);
   KillChildren(t);
   Call(t.onKill);
@@ -183,7 +173,12 @@ void TweenManager::CompleteNow(Tween& t) {
 // them in that order (so a later tween of the same property wins), moving it back retreats them
 // in reverse order. Callbacks split a forward move, so everything before them has happened.
 
-void TweenManager::Drive(Tween& s, double to) {
+void TweenManager::DriveAt(Tween& s, int loop, double time) {
+  // In double when linear, so children and callbacks meet their times exactly.
+  double u = s.duration > 0 ? std::clamp(time / s.duration, 0.0, 1.0) : 1.0;
+  if (s.loopType == LoopType::Yoyo && (loop & 1)) u = 1 - u;
+  const double e = s.ease == Ease::Linear ? u : Easing::Evaluate(s.ease, static_cast<float>(u));
+  const double to = e >= 1 ? s.duration : std::clamp(e * s.duration, 0.0, s.duration);
   const double from = s.sequenceTime;
   if (to >= from) {
     for (;;) {
@@ -252,7 +247,7 @@ void TweenManager::RetreatChildren(Tween& s, double to, bool rewind) {
   }
 }
 
-void TweenManager::ForwardTo(Tween& c, double play, bool reachedEnd) {
+void TweenManager::ForwardAcross(Tween& c, double play, bool reachedEnd) {
   if (!c.started && !Start(c)) return;
   if (reachedEnd || c.duration <= 0 || play >= c.FullDuration()) {
     while (!IsLastLoop(c))
@@ -260,7 +255,9 @@ void TweenManager::ForwardTo(Tween& c, double play, bool reachedEnd) {
     Finish(c);
     return;
   }
-  const int k = std::min(static_cast<int>(std::floor(play / c.duration)), c.loops - 1);
+  // A single loop (the usual child) is always in loop 0 here.
+  const int k =
+      c.loops == 1 ? 0 : std::min(static_cast<int>(std::floor(play / c.duration)), c.loops - 1);
   while (c.loop < k)
     if (!EndLoop(c)) return;
   c.loopTime = play - k * c.duration;
@@ -321,6 +318,7 @@ bool TweenManager::Place(Tween& s, const TweenHandle& handle, Placement placemen
   c->parentSlot = s.slot;
   c->parentGeneration = s.generation;
   c->playing = true;
+  sweepDue_ = true;  // the child leaves the top-level list
   return true;
 }
 
@@ -366,7 +364,7 @@ void TweenManager::Kill(Tween& t, bool complete) {
 }
 
 void TweenManager::KillTree(Tween& t) {
-  t.dead = true;
+  MarkDead(t);
   KillChildren(t);
   Call(t.onKill);
 }
@@ -377,7 +375,7 @@ void TweenManager::KillChildren(Tween& t) {
 }
 
 void TweenManager::Drop(Tween& t) {
-  t.dead = true;
+  MarkDead(t);
   for (auto& item : t.items)
     if (Tween* c = Find(item.slot, item.generation)) Drop(*c);
 }
@@ -430,10 +428,8 @@ int TweenManager::KillTarget(const Object* target, bool complete) {
 void TweenManager::KillAll() {
   Busy busy(*this);
   std::vector<TweenHandle> all;
-  for (uint32_t slot : active_) {
-    const Tween& t = *slots_[slot];
-    if (!t.dead && !t.nested()) all.push_back(HandleOf(t));
-  }
+  for (const Tween* t : active_)
+    if (!t->dead && !t->nested()) all.push_back(HandleOf(*t));
   for (auto& h : all)
     if (Tween* t = Find(h.slot_, h.generation_)) Kill(*t, false);
 }
@@ -448,17 +444,18 @@ bool TweenManager::IsTweening(const Object* target) const {
 
 size_t TweenManager::ActiveCount() const {
   size_t n = 0;
-  for (uint32_t slot : active_) {
-    const Tween& t = *slots_[slot];
-    if (!t.dead && !t.nested()) ++n;
-  }
+  for (const Tween* t : active_)
+    if (!t->dead && !t->nested()) ++n;
   return n;
 }
 
 void TweenManager::Collect() {
+  // Nothing died and nothing went into a sequence: every entry stays.
+  if (!sweepDue_) return;
+  sweepDue_ = false;
   size_t kept = 0;
   for (size_t i = 0; i < active_.size(); ++i) {
-    Tween& t = *slots_[active_[i]];
+    Tween& t = *active_[i];
     // Tweens inside sequences are freed with their sequence, perhaps earlier in this pass.
     if (t.free || t.nested()) continue;
     if (t.dead) {
@@ -485,12 +482,13 @@ void TweenManager::Clear() {
   random_ = kShakeSeed;
   if (busy_ > 0) {
     // Called from inside a callback: silence everything now, free it after the callbacks.
-    for (auto& t : slots_) t->dead = true;
+    for (auto& t : slots_) MarkDead(*t);
     return;
   }
   // Records stay (with new generations) so handles kept across the reset read inactive.
   active_.clear();
   free_.clear();
+  sweepDue_ = false;
   for (size_t i = slots_.size(); i-- > 0;) {
     Tween& t = *slots_[i];
     t.generation = NextGeneration(t.generation);

@@ -57,9 +57,34 @@ class TweenManager {
     TweenManager& manager;
   };
 
-  void Advance(Tween& t, double dt);
+  void Advance(Tween& t, double dt) {
+    // Most frames a tween is past its delay and stays inside its loop.
+    if (t.delayLeft <= 0 && t.started) {
+      t.loopTime += dt;
+      if (t.loopTime < t.duration) {
+        if (ApplyAt(t, t.loop, t.loopTime)) Call(t.onUpdate);
+      } else {
+        PlayOn(t);
+      }
+      return;
+    }
+    AdvanceWaiting(t, dt);
+  }
+  // Advance for a tween in its delay or not yet started.
+  void AdvanceWaiting(Tween& t, double dt);
+  // Plays `t` at its loop time: through loop ends and its end, then the value and OnUpdate.
+  void PlayOn(Tween& t);
   bool Start(Tween& t);
-  bool ApplyAt(Tween& t, int loop, double time);
+  // Sets the value (drives the sequence) for `time` into loop `loop`; false once `t` died.
+  bool ApplyAt(Tween& t, int loop, double time) {
+    if (t.kind == TweenKind::Sequence)
+      DriveAt(t, loop, time);
+    else
+      t.ApplyLeaf(loop, time);
+    return !t.dead;
+  }
+  // Moves the playhead of `sequence` to the moment of `time` into loop `loop`.
+  void DriveAt(Tween& sequence, int loop, double time);
   bool EndLoop(Tween& t);
   void Finish(Tween& t);
   void CompleteNow(Tween& t);
@@ -68,23 +93,43 @@ class TweenManager {
   void Drop(Tween& t);
   static bool IsLastLoop(const Tween& t);
 
-  void Drive(Tween& sequence, double to);
   bool AdvanceChildren(Tween& sequence, double to, bool beforeCallback);
   // `rewind`: back to the start, even tweens that end at once (a new loop replays them).
   void RetreatChildren(Tween& sequence, double to, bool rewind);
-  void ForwardTo(Tween& child, double play, bool reachedEnd);
+  void ForwardTo(Tween& child, double play, bool reachedEnd) {
+    // Most frames a child plays on inside its only loop.
+    if (child.started && child.loops == 1 && !reachedEnd && child.duration > 0 &&
+        play < child.duration) {
+      child.loopTime = play;
+      if (ApplyAt(child, child.loop, play)) Call(child.onUpdate);
+      return;
+    }
+    ForwardAcross(child, play, reachedEnd);
+  }
+  // ForwardTo when the child starts, changes loop or reaches its end.
+  void ForwardAcross(Tween& child, double play, bool reachedEnd);
   void SetBack(Tween& child, double play);
 
+  // Every way a record dies goes through here, so Collect knows there is something to free.
+  void MarkDead(Tween& t) {
+    t.dead = true;
+    sweepDue_ = true;
+  }
   void Collect();
   void Release(Tween& t);
-  static void Call(std::function<void()>& call);
+  static void Call(std::function<void()>& call) {
+    if (call) Run(call);
+  }
+  static void Run(std::function<void()>& call);
 
   std::vector<std::unique_ptr<Tween>> slots_;
   std::vector<uint32_t> free_;
-  std::vector<uint32_t> active_;  // top-level records in creation order
+  std::vector<Tween*> active_;  // top-level records in creation order
   uint64_t nextOrder_ = 1;
   uint64_t random_;
   int busy_ = 0;
+  // Set when a record in `active_` died or went into a sequence since the last Collect.
+  bool sweepDue_ = false;
 };
 
 }  // namespace rb

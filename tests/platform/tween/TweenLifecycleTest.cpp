@@ -348,6 +348,47 @@ TEST_F(TweenLifecycleTest, ShortTweensReuseTheirRecords) {
   EXPECT_LE(TweenManager::Get().RecordCount(), before + 2);
 }
 
+TEST_F(TweenLifecycleTest, EveryWayOfEndingFreesTheRecordsForReuse) {
+  // A record is freed only once the frame loop sees it ended; whichever way a tween (or a
+  // sequence with its tweens) ends, a hundred rounds of it must keep reusing the same records.
+  struct Ending {
+    const char* name;
+    std::function<void(TweenHandle, GameObject*)> end;
+  };
+  const Ending endings[] = {
+      {"plays to its end", [](TweenHandle, GameObject*) {}},
+      {"killed", [](TweenHandle h, GameObject*) { h.Kill(); }},
+      {"completed", [](TweenHandle h, GameObject*) { h.Complete(); }},
+      {"killed by target", [](TweenHandle, GameObject* g) { Tweens::Kill(g); }},
+      {"target destroyed", [](TweenHandle, GameObject* g) { Object::Destroy(g); }},
+  };
+  for (const Ending& e : endings) {
+    for (bool inSequence : {false, true}) {
+      SCOPED_TRACE(std::string(e.name) + (inSequence ? " (sequence)" : ""));
+      World::Reset();
+      size_t warm = 0;
+      for (int round = 0; round < 100; ++round) {
+        GameObject* g = Make("g");
+        const Handle<GameObject> alive = g;
+        TweenHandle h = Tweens::LocalMoveX(g->transform(), 1, 2 * kFrame);
+        if (inSequence) {
+          SequenceHandle s = Tweens::Sequence();
+          s.Append(h).Append(Tweens::Scale(g->transform(), 2.f, kFrame)).SetTarget(g);
+          h = s;
+        }
+        Frames(1);
+        e.end(h, g);
+        Frames(3);
+        EXPECT_FALSE(h.IsActive());
+        EXPECT_EQ(Tweens::ActiveCount(), 0u);
+        if (GameObject* live = alive.get()) Object::Destroy(live);
+        if (round == 0) warm = TweenManager::Get().RecordCount();
+      }
+      EXPECT_EQ(TweenManager::Get().RecordCount(), warm);
+    }
+  }
+}
+
 TEST_F(TweenLifecycleTest, BadSettingsFallBackToSafeOnes) {
   LogCapture logs;
   TweenHandle h = Ramp(-1);
