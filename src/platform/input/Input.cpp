@@ -17,7 +17,6 @@ struct PointerEvent {
 };
 
 struct InputState {
-  bool installed = false;
   std::deque<PointerEvent> pointerQueue;
   std::deque<KeyCode> keyQueue;
   // Pointer as read by this frame.
@@ -31,16 +30,19 @@ struct InputState {
   Vector2 queuedScroll, scroll, queuedScrollAt, scrollAt;
 };
 
-InputState& S() {
-  static InputState s;
-  return s;
+// Every read of input passes here, many times a frame: a plain pointer test, with the frame
+// hooks joined on the first use (out of the way).
+InputState* state = nullptr;
+[[gnu::noinline]] InputState& Install();
+
+inline InputState& S() {
+  if (!state) [[unlikely]]
+    return Install();
+  return *state;
 }
 
 void ClearState() {
-  InputState& s = S();
-  bool installed = s.installed;
-  s = InputState{};
-  s.installed = installed;
+  S() = InputState{};
 }
 
 void ApplyPointerEvents() {
@@ -86,12 +88,9 @@ bool PointerTouching() {
   return s.pressed || s.upThisFrame;
 }
 
-}  // namespace
-
-void Input::EnsureInstalled() {
-  InputState& s = S();
-  if (s.installed) return;
-  s.installed = true;
+InputState& Install() {
+  static InputState s;
+  state = &s;
   World::AddHook(FramePhase::BeginFrame, [] {
     ApplyPointerEvents();
     ApplyKeyEvents();
@@ -101,35 +100,39 @@ void Input::EnsureInstalled() {
     st.queuedScroll = {};
   });
   World::AddHook(FramePhase::Reset, [] { ClearState(); });
+  return s;
+}
+
+}  // namespace
+
+void Input::EnsureInstalled() {
+  S();
 }
 
 bool Input::GetMouseButtonDown(int button) {
-  EnsureInstalled();
-  return button == 0 && S().downThisFrame;
+  const InputState& s = S();  // joins the frame on first use, whatever the button
+  return button == 0 && s.downThisFrame;
 }
 
 bool Input::GetMouseButton(int button) {
-  EnsureInstalled();
-  return button == 0 && S().pressed;
+  const InputState& s = S();  // joins the frame on first use, whatever the button
+  return button == 0 && s.pressed;
 }
 
 bool Input::GetMouseButtonUp(int button) {
-  EnsureInstalled();
-  return button == 0 && S().upThisFrame;
+  const InputState& s = S();  // joins the frame on first use, whatever the button
+  return button == 0 && s.upThisFrame;
 }
 
 Vector3 Input::mousePosition() {
-  EnsureInstalled();
   return S().position;
 }
 
 int Input::touchCount() {
-  EnsureInstalled();
   return (PointerTouching() ? 1 : 0) + S().extraTouches;
 }
 
 Touch Input::GetTouch(int index) {
-  EnsureInstalled();
   const InputState& s = S();
   int count = touchCount();
   if (index < 0 || index >= count) {
@@ -150,26 +153,23 @@ Touch Input::GetTouch(int index) {
 }
 
 Vector2 Input::mouseScrollDelta() {
-  EnsureInstalled();
   return S().scroll;
 }
 
 Vector2 Input::scrollPosition() {
-  EnsureInstalled();
   return S().scrollAt;
 }
 
 void Input::QueueScroll(Vector2 delta, Vector2 screenPosition) {
-  EnsureInstalled();
+  InputState& s = S();
   if (!std::isfinite(delta.x) || !std::isfinite(delta.y) || !std::isfinite(screenPosition.x) ||
       !std::isfinite(screenPosition.y))
     return;
-  S().queuedScroll = S().queuedScroll + delta;
-  S().queuedScrollAt = screenPosition;
+  s.queuedScroll = s.queuedScroll + delta;
+  s.queuedScrollAt = screenPosition;
 }
 
 bool Input::GetKeyDown(KeyCode key) {
-  EnsureInstalled();
   for (KeyCode k : S().keysDown)
     if (k == key) return true;
   return false;
@@ -180,27 +180,25 @@ bool Input::GetKey(KeyCode key) {
 }
 
 void Input::QueuePointer(PointerEventKind kind, Vector2 screenPosition) {
-  EnsureInstalled();
+  InputState& s = S();
   if (!std::isfinite(screenPosition.x) || !std::isfinite(screenPosition.y)) {
     Debug::LogError("[Input] Ignored a pointer event at a position that is not finite");
     return;
   }
-  S().pointerQueue.push_back({kind, screenPosition});
+  s.pointerQueue.push_back({kind, screenPosition});
 }
 
 void Input::QueueKey(KeyCode key) {
-  EnsureInstalled();
+  InputState& s = S();
   if (key == KeyCode::None) return;
-  S().keyQueue.push_back(key);
+  s.keyQueue.push_back(key);
 }
 
 void Input::SetExtraTouches(int count) {
-  EnsureInstalled();
   S().extraTouches = count > 0 ? count : 0;
 }
 
 void Input::Reset() {
-  EnsureInstalled();
   ClearState();
 }
 
