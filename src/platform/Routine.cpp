@@ -79,10 +79,19 @@ bool WaitIsOver(Routine::promise_type& p) {
   return true;
 }
 
-// Waits that read only the clocks and the frame count.
-bool IsTimed(const Routine::promise_type& p) {
+// A wait on time or frames that is not over yet (false for every other wait).
+inline bool TimedWaitPending(const Routine::promise_type& p) {
   using K = Routine::WaitKind;
-  return p.wait == K::GameTime || p.wait == K::RealTime || p.wait == K::Frame;
+  switch (p.wait) {
+    case K::GameTime:
+      return !(Time::frameCount() > p.frame && Time::time() >= p.resumeAt);
+    case K::RealTime:
+      return !(Time::frameCount() > p.frame && Time::unscaledTime() >= p.resumeAt);
+    case K::Frame:
+      return !(Time::frameCount() > p.frame);
+    default:
+      return false;
+  }
 }
 
 // Runs the task until its leaf waits again or the whole routine ends. A nested routine that
@@ -227,12 +236,18 @@ void RoutineScheduler::Stop(uint64_t id) {
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
-  std::vector<uint64_t> ids;
-  for (auto& t : State().tasks) {
-    if (t->gone) continue;
+  auto& tasks = State().tasks;
+  auto stops = [owner](const std::unique_ptr<RoutineTask>& t) {
+    if (t->gone) return false;
     const Component* o = t->owner.get();
-    if (o == owner || o == nullptr) ids.push_back(t->id);
-  }
+    return o == owner || o == nullptr;
+  };
+  // A whole subtree is stopped at a time (a pooled effect going back): most have no routines.
+  auto first = std::find_if(tasks.begin(), tasks.end(), stops);
+  if (first == tasks.end()) return;
+  std::vector<uint64_t> ids;
+  for (auto it = first; it != tasks.end(); ++it)
+    if (stops(*it)) ids.push_back((*it)->id);
   for (uint64_t id : ids) Stop(id);
 }
 
@@ -254,7 +269,7 @@ void RoutineScheduler::Tick() {
     // Most routines wait on time or frames: one not due yet costs the frame no more than this.
     // An owner that goes inactive or is destroyed stops its routines there and then, so its
     // state is only looked at for what may run now (conditions are the caller's code).
-    if (!t->stopped && IsTimed(wait) && !WaitIsOver(wait)) continue;
+    if (!t->stopped && TimedWaitPending(wait)) continue;
     Component* owner = t->owner.get();
     if (t->stopped || !owner || !owner->gameObject() || !owner->gameObject()->activeInHierarchy()) {
       Erase(t);
