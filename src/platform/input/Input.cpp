@@ -16,58 +16,21 @@ struct PointerEvent {
   Vector2 position;
 };
 
+// What waits for the next frames, and the keys and fingers as this frame reads them (the
+// pointer and wheel of this frame are Input's own fields).
 struct InputState {
   std::deque<PointerEvent> pointerQueue;
   std::deque<KeyCode> keyQueue;
-  // Pointer as read by this frame.
-  bool pressed = false;
-  bool downThisFrame = false;
-  bool upThisFrame = false;
-  Vector2 position;
-  Vector2 delta;
   std::vector<KeyCode> keysDown;
   int extraTouches = 0;
-  Vector2 queuedScroll, scroll, queuedScrollAt, scrollAt;
+  Vector2 queuedScroll, queuedScrollAt;
 };
 
-// Every read of input passes here, many times a frame: a plain pointer test, with the frame
-// hooks joined on the first use (out of the way).
-InputState* state = nullptr;
-[[gnu::noinline]] InputState& Install();
+InputState* state = nullptr;  // made by Input::Install, on the first use of input
 
 inline InputState& S() {
-  if (!state) [[unlikely]]
-    return Install();
+  Input::EnsureInstalled();
   return *state;
-}
-
-void ClearState() {
-  S() = InputState{};
-}
-
-void ApplyPointerEvents() {
-  InputState& s = S();
-  Vector2 previous = s.position;
-  bool wasPressed = s.pressed;
-  s.downThisFrame = false;
-  s.upThisFrame = false;
-  while (!s.pointerQueue.empty()) {
-    PointerEvent e = s.pointerQueue.front();
-    s.pointerQueue.pop_front();
-    s.position = e.position;
-    // A down while pressed or an up while released changes nothing but the position.
-    if (e.kind == PointerEventKind::Down && !s.pressed) {
-      s.pressed = true;
-      s.downThisFrame = true;
-      break;
-    }
-    if (e.kind == PointerEventKind::Up && s.pressed) {
-      s.pressed = false;
-      s.upThisFrame = true;
-      break;
-    }
-  }
-  s.delta = (wasPressed && !s.downThisFrame) ? s.position - previous : Vector2{};
 }
 
 void ApplyKeyEvents() {
@@ -83,81 +46,76 @@ void ApplyKeyEvents() {
   }
 }
 
-bool PointerTouching() {
-  const InputState& s = S();
-  return s.pressed || s.upThisFrame;
-}
-
-InputState& Install() {
-  static InputState s;
-  state = &s;
-  World::AddHook(FramePhase::BeginFrame, [] {
-    ApplyPointerEvents();
-    ApplyKeyEvents();
-    InputState& st = S();
-    st.scroll = st.queuedScroll;
-    st.scrollAt = st.queuedScrollAt;
-    st.queuedScroll = {};
-  });
-  World::AddHook(FramePhase::Reset, [] { ClearState(); });
-  return s;
-}
-
 }  // namespace
 
-void Input::EnsureInstalled() {
-  S();
+void Input::Install() {
+  static InputState s;
+  state = &s;
+  installed_ = true;
+  World::AddHook(FramePhase::BeginFrame, [] { BeginFrame(); });
+  World::AddHook(FramePhase::Reset, [] { Clear(); });
 }
 
-bool Input::GetMouseButtonDown(int button) {
-  const InputState& s = S();  // joins the frame on first use, whatever the button
-  return button == 0 && s.downThisFrame;
+void Input::BeginFrame() {
+  InputState& s = S();
+  detail::InputFrame& f = frame_;
+  Vector2 previous = f.position;
+  bool wasPressed = f.pressed;
+  f.down = false;
+  f.up = false;
+  while (!s.pointerQueue.empty()) {
+    PointerEvent e = s.pointerQueue.front();
+    s.pointerQueue.pop_front();
+    f.position = e.position;
+    // A down while pressed or an up while released changes nothing but the position.
+    if (e.kind == PointerEventKind::Down && !f.pressed) {
+      f.pressed = true;
+      f.down = true;
+      break;
+    }
+    if (e.kind == PointerEventKind::Up && f.pressed) {
+      f.pressed = false;
+      f.up = true;
+      break;
+    }
+  }
+  f.delta = (wasPressed && !f.down) ? f.position - previous : Vector2{};
+  ApplyKeyEvents();
+  f.scroll = s.queuedScroll;
+  f.scrollAt = s.queuedScrollAt;
+  s.queuedScroll = {};
 }
 
-bool Input::GetMouseButton(int button) {
-  const InputState& s = S();  // joins the frame on first use, whatever the button
-  return button == 0 && s.pressed;
-}
-
-bool Input::GetMouseButtonUp(int button) {
-  const InputState& s = S();  // joins the frame on first use, whatever the button
-  return button == 0 && s.upThisFrame;
-}
-
-Vector3 Input::mousePosition() {
-  return S().position;
+void Input::Clear() {
+  S() = InputState{};
+  frame_ = detail::InputFrame{};
 }
 
 int Input::touchCount() {
-  return (PointerTouching() ? 1 : 0) + S().extraTouches;
+  EnsureInstalled();
+  return (frame_.pressed || frame_.up ? 1 : 0) + S().extraTouches;
 }
 
 Touch Input::GetTouch(int index) {
-  const InputState& s = S();
+  EnsureInstalled();
+  const detail::InputFrame& f = frame_;
+  const bool touching = f.pressed || f.up;
   int count = touchCount();
   if (index < 0 || index >= count) {
     Debug::LogError("[Input] GetTouch(" + std::to_string(index) + ") with " +
                     std::to_string(count) + " touches; returning a cancelled touch");
     return {};
   }
-  if (PointerTouching() && index == 0) {
-    TouchPhase phase = s.downThisFrame                      ? TouchPhase::Began
-                       : s.upThisFrame                      ? TouchPhase::Ended
-                       : (s.delta.x != 0 || s.delta.y != 0) ? TouchPhase::Moved
+  if (touching && index == 0) {
+    TouchPhase phase = f.down                               ? TouchPhase::Began
+                       : f.up                               ? TouchPhase::Ended
+                       : (f.delta.x != 0 || f.delta.y != 0) ? TouchPhase::Moved
                                                             : TouchPhase::Stationary;
-    return {0, s.position, s.delta, phase};
+    return {0, f.position, f.delta, phase};
   }
-  int extra = PointerTouching() ? index : index + 1;
+  int extra = touching ? index : index + 1;
   Vector2 centre{Screen::width() / 2.f, Screen::height() / 2.f};
   return {extra, centre, {}, TouchPhase::Stationary};
-}
-
-Vector2 Input::mouseScrollDelta() {
-  return S().scroll;
-}
-
-Vector2 Input::scrollPosition() {
-  return S().scrollAt;
 }
 
 void Input::QueueScroll(Vector2 delta, Vector2 screenPosition) {
@@ -199,7 +157,8 @@ void Input::SetExtraTouches(int count) {
 }
 
 void Input::Reset() {
-  ClearState();
+  EnsureInstalled();
+  Clear();
 }
 
 }  // namespace rb
