@@ -136,8 +136,9 @@ size_t Physics2D::ColliderCount() {
 
 RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
                                    uint32_t layerMask) {
-  auto hit = Queries().CircleCast(origin, radius, direction, distance, layerMask);
-  return hit ? ToHit(*hit) : RaycastHit2D{};
+  CastHit hit;
+  return Queries().CircleCast(origin, radius, direction, distance, layerMask, hit) ? ToHit(hit)
+                                                                                   : RaycastHit2D{};
 }
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance,
