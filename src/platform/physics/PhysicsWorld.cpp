@@ -468,8 +468,8 @@ bool PhysicsWorld::TouchesBox(const Slot& slot, Vec2d center, Vec2d half) {
 
 // --- queries ---
 
-void PhysicsWorld::MakeHit(uint32_t index, const SweepHit& hit, const Sweep& sweep,
-                           CastHit& out) const {
+[[gnu::always_inline]] inline void PhysicsWorld::MakeHit(uint32_t index, const SweepHit& hit,
+                                                         const Sweep& sweep, CastHit& out) const {
   const Slot& slot = slots_[index];
   out.point = ToF(hit.point);
   out.normal = ToF(hit.normal);
@@ -506,7 +506,7 @@ void PhysicsWorld::ListBig() const {
   bigChanged_ = false;
 }
 
-void PhysicsWorld::SweepBig(CastSearch& search) const {
+[[gnu::always_inline]] inline void PhysicsWorld::SweepBig(CastSearch& search) const {
   if (bigChanged_) [[unlikely]]
     ListBig();
   const Sweep& sweep = search.sweep;
