@@ -2,8 +2,10 @@
 #include "board/BlockTarget.h"
 
 #include <any>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "board/BlockSprite.h"
 #include "board/BlockView.h"
@@ -237,12 +239,18 @@ void BlockTarget::SetBlockIcon() {
 }
 
 void BlockTarget::SetBlockIcon(const std::string& sprite) {
-  iconSprite_ = sprite;
-  if (SpriteRenderer* icon = blockIcon.get()) icon->sprite = sprite;
+  // Most hits leave the picture as it was.
+  if (iconSprite_ != sprite) iconSprite_ = sprite;
+  if (SpriteRenderer* icon = blockIcon.get(); icon && icon->sprite != sprite) icon->sprite = sprite;
 }
 
 void BlockTarget::UpdateUI() {
-  if (Text* text = m_textHP.get()) text->text = std::to_string(currentHP);
+  if (Text* text = m_textHP.get()) {
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, currentHP).ptr;
+    const std::string_view shown(digits, static_cast<size_t>(end - digits));
+    if (text->text != shown) text->text = shown;
+  }
   SetBlockIcon();
 }
 

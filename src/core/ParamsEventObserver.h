@@ -2,6 +2,7 @@
 // payload a copy of that record (or none for the parameterless records).
 #pragma once
 
+#include <string_view>
 #include <type_traits>
 
 #include "core/EventObserver.h"
@@ -17,7 +18,9 @@ class ParamsEventObserver
   template <class T>
   static detail::ParamsKey KeyOf() {
     static_assert(std::is_base_of_v<IEventParams, T>, "event records derive from IEventParams");
-    return {&detail::kParamsKeyTag<T>, FullTypeName<T>()};
+    // Worked out by the compiler: every dispatch asks for the key.
+    constexpr std::string_view name = FullTypeName<T>();
+    return {&detail::kParamsKeyTag<T>, name};
   }
 };
 

@@ -8,6 +8,66 @@
 
 namespace rb {
 
+PoolManager::CopyRecord& PoolManager::RecordOf(const GameObject* obj) {
+  const uint32_t slot = obj->objectSlot();
+  if (slot >= records_.size()) records_.resize(slot + 1);
+  CopyRecord& record = records_[slot];
+  if (!record.live || record.generation != obj->objectGeneration()) {
+    record = CopyRecord{};
+    record.generation = obj->objectGeneration();
+    record.live = true;
+  }
+  return record;
+}
+
+PoolManager::CopyRecord* PoolManager::FindRecord(uint64_t key) {
+  const auto slot = static_cast<uint32_t>(key);
+  if (slot >= records_.size()) return nullptr;
+  CopyRecord& record = records_[slot];
+  return record.live && record.generation == static_cast<uint32_t>(key >> 32) ? &record : nullptr;
+}
+
+void PoolManager::ForgetIdle(uint64_t key) {
+  if (CopyRecord* record = FindRecord(key)) record->idle = false;
+}
+
+bool PoolManager::IsIdle(uint64_t key) {
+  const CopyRecord* record = FindRecord(key);
+  return record && record->idle;
+}
+
+PoolManager::CopyRecord& PoolManager::ComponentsOf(const GameObject* obj) {
+  CopyRecord& record = RecordOf(obj);
+  const auto& components = obj->components();
+  const auto count = static_cast<uint32_t>(components.size());
+  const uint64_t last = components.empty() ? 0 : components.back()->InstanceId();
+  if (record.componentCount != count || record.lastComponentId != last) {
+    record.componentCount = count;
+    record.lastComponentId = last;
+    record.poolableKnown = false;
+    record.typedTag = nullptr;
+  }
+  return record;
+}
+
+IPoolable* PoolManager::PoolableOf(GameObject* obj) {
+  CopyRecord& record = ComponentsOf(obj);
+  if (record.poolableKnown && (!record.poolable || record.poolableComponent.Get()))
+    return record.poolable;
+  record.poolable = nullptr;
+  record.poolableComponent.Set(nullptr);
+  for (auto& c : obj->components()) {
+    if (c->IsDestroyed()) continue;
+    if (auto* poolable = dynamic_cast<IPoolable*>(c.get())) {
+      record.poolable = poolable;
+      record.poolableComponent.Set(c.get());
+      break;
+    }
+  }
+  record.poolableKnown = true;
+  return record.poolable;
+}
+
 PoolManager::Pool& PoolManager::PoolFor(GameObject* templateObject) {
   Pool& pool = pooledObjects[KeyOf(templateObject)];
   if (pool.templateObject.IsUnset()) pool.templateObject = templateObject;
@@ -28,7 +88,7 @@ void PoolManager::RegisterPool(GameObject* templateObject, int initialPoolSize) 
   Pool& pool = PoolFor(templateObject);
   std::erase_if(pool.idle, [this](const Handle<GameObject>& h) {
     if (h.get()) return false;
-    idleObjects.erase(h.Key());
+    ForgetIdle(h.Key());
     return true;
   });
   const uint64_t templateKey = KeyOf(templateObject);
@@ -39,7 +99,7 @@ void PoolManager::RegisterPool(GameObject* templateObject, int initialPoolSize) 
     // Instantiate may run hooks that touch the pools; look the pool up again.
     Pool& current = pooledObjects[templateKey];
     current.idle.push_back(copy);
-    idleObjects[KeyOf(copy)] = templateKey;
+    RecordOf(copy).idle = true;
   }
 }
 
@@ -57,7 +117,7 @@ GameObject* PoolManager::Spawn(GameObject* templateObject, GameObject* parent, V
     while (!item && !idle.empty()) {
       Handle<GameObject> front = idle.front();
       idle.pop_front();
-      idleObjects.erase(front.Key());
+      ForgetIdle(front.Key());
       item = front.get();  // copies destroyed elsewhere come out empty and are dropped
     }
     addToSpawns = true;
@@ -87,19 +147,19 @@ GameObject* PoolManager::GetObject(GameObject* obj, GameObject* templateObject, 
   obj->transform().SetEulerZ(rotation);
   obj->SetActive(true);
   if (!handle.get()) return nullptr;  // its own hooks destroyed it
-  if (addToSpawns) spawnedObjects.try_emplace(KeyOf(obj), Spawned{obj, KeyOf(templateObject)});
-  if (auto* poolable = obj->GetComponent<IPoolable>()) poolable->OnSpawnCallback();
+  if (addToSpawns) AddSpawned(obj, KeyOf(templateObject));
+  if (IPoolable* poolable = PoolableOf(obj)) poolable->OnSpawnCallback();
   return handle.get();
 }
 
 void PoolManager::Recycle(GameObject* obj) {
   if (!obj) return;
   if (auto it = spawnedObjects.find(KeyOf(obj)); it != spawnedObjects.end()) {
-    RecycleTo(obj, it->second.templateKey);
+    RecycleTo(obj, it->second.templateKey, it);
     return;
   }
   Logs::Log("[PoolManager] Destroy '" + obj->name + "' cause of it never register with pooled.");
-  idleObjects.erase(KeyOf(obj));  // an idle copy given back twice leaves an empty entry behind
+  ForgetIdle(KeyOf(obj));  // an idle copy given back twice leaves no idle mark behind
   Object::Destroy(obj);
 }
 
@@ -109,19 +169,44 @@ void PoolManager::Recycle(GameObject* obj, GameObject* templateObject) {
   RecycleTo(obj, KeyOf(templateObject));
 }
 
+void PoolManager::AddSpawned(GameObject* obj, uint64_t templateKey) {
+  const uint64_t key = KeyOf(obj);
+  if (spareSpawned_.empty()) {
+    spawnedObjects.try_emplace(key, Spawned{obj, templateKey});
+    return;
+  }
+  // A node given back before: the same insertion as try_emplace, without an allocation.
+  SpawnedMap::node_type node = std::move(spareSpawned_.back());
+  spareSpawned_.pop_back();
+  node.key() = key;
+  node.mapped().copy = obj;
+  node.mapped().templateKey = templateKey;
+  auto inserted = spawnedObjects.insert(std::move(node));
+  if (!inserted.inserted) spareSpawned_.push_back(std::move(inserted.node));
+}
+
 void PoolManager::RecycleTo(GameObject* obj, uint64_t templateKey) {
+  RecycleTo(obj, templateKey, spawnedObjects.find(KeyOf(obj)));
+}
+
+void PoolManager::RecycleTo(GameObject* obj, uint64_t templateKey, SpawnedMap::iterator spawned) {
   const uint64_t key = KeyOf(obj);
   // Already idle: giving it back again must not let two spawns share it.
   Pool& pool = pooledObjects[templateKey];
-  if (!idleObjects.count(key)) {
+  if (!IsIdle(key)) {
     pool.idle.push_back(obj);
-    idleObjects[key] = templateKey;
+    RecordOf(obj).idle = true;
   }
-  spawnedObjects.erase(key);
+  if (spawned != spawnedObjects.end()) {
+    if (spareSpawned_.size() < kSpareSpawnedNodes)
+      spareSpawned_.push_back(spawnedObjects.extract(spawned));
+    else
+      spawnedObjects.erase(spawned);
+  }
   Handle<GameObject> handle = obj;
   // An idle copy is placed in full when it is handed out again: where it rests does not matter.
   obj->transform().SetParent(&HolderOf(pool)->transform(), false);
-  if (auto* poolable = obj->GetComponent<IPoolable>()) poolable->OnRecycleCallback();
+  if (IPoolable* poolable = PoolableOf(obj)) poolable->OnRecycleCallback();
   if (GameObject* alive = handle.get()) alive->SetActive(false);
 }
 
@@ -181,7 +266,7 @@ void PoolManager::DestroyIdle(Pool& pool) {
   auto idle = std::move(pool.idle);
   pool.idle.clear();
   for (auto& h : idle) {
-    idleObjects.erase(h.Key());
+    ForgetIdle(h.Key());
     if (GameObject* copy = h.get()) Object::Destroy(copy);
   }
 }

@@ -7,12 +7,15 @@
 #include <deque>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/SingletonFree.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 
 namespace rb {
+
+class IPoolable;
 
 class PoolManager : public SingletonFreeAlive<PoolManager> {
   REBOUND_COMPONENT(PoolManager)
@@ -38,7 +41,7 @@ class PoolManager : public SingletonFreeAlive<PoolManager> {
     }
     GameObject* copy =
         Spawn(templateComponent->gameObject(), parent, position, scale, rotation, createPoolIfNeed);
-    return copy ? copy->GetComponent<T>() : nullptr;
+    return copy ? ComponentOf<T>(copy) : nullptr;
   }
 
   // Places and activates `obj`, or a new copy of the template when `obj` is null.
@@ -94,16 +97,86 @@ class PoolManager : public SingletonFreeAlive<PoolManager> {
     Handle<GameObject> copy;
     uint64_t templateKey;
   };
+  // A component found on a copy (or none), read back like a handle.
+  struct FoundComponent {
+    static constexpr uint32_t kNone = 0xFFFFFFFFu;
+    uint32_t slot = kNone;
+    uint32_t generation = 0;
+    bool None() const { return slot == kNone; }
+    // Still there and not being destroyed; null when it is gone or nothing was found.
+    Component* Get() const {
+      auto* c = None() ? nullptr : static_cast<Component*>(Object::Resolve(slot, generation));
+      return c && !c->IsDestroyed() ? c : nullptr;
+    }
+    void Set(const Component* c) {
+      slot = c ? c->objectSlot() : kNone;
+      generation = c ? c->objectGeneration() : 0;
+    }
+  };
+  // What the pool remembers of one object, kept by its registry slot: no hash look-up when a
+  // copy comes and goes. A record speaks only for the generation it was made for.
+  struct CopyRecord {
+    uint32_t generation = 0;
+    bool live = false;  // the record speaks for `generation`
+    bool idle = false;  // sits in a pool's list of idle copies
+    // What the component look-ups below found, good while the copy's component list stays as
+    // it was: its length and the id of its last component (components are only ever added at
+    // the end, and ids are never reused, so adding or taking one away changes them).
+    uint32_t componentCount = 0;
+    uint64_t lastComponentId = 0;
+    bool poolableKnown = false;  // GetComponent<IPoolable>()
+    IPoolable* poolable = nullptr;
+    FoundComponent poolableComponent;
+    const void* typedTag = nullptr;  // GetComponent<T>() for the T of this tag
+    FoundComponent typed;
+  };
+  template <class T>
+  static inline const char kComponentTag = 0;
+  // copy->GetComponent<T>(), remembered while the copy's components stay the same.
+  template <class T>
+  T* ComponentOf(GameObject* copy) {
+    CopyRecord& record = ComponentsOf(copy);
+    if (record.typedTag == &kComponentTag<T>) {
+      Component* found = record.typed.Get();
+      if (found || record.typed.None()) return static_cast<T*>(found);
+    }
+    T* found = copy->GetComponent<T>();
+    record.typedTag = &kComponentTag<T>;
+    record.typed.Set(found);
+    return found;
+  }
+  // The copy's record, with what it found forgotten when the component list changed.
+  CopyRecord& ComponentsOf(const GameObject* obj);
   static uint64_t KeyOf(const GameObject* obj) { return obj ? obj->InstanceId() : ~uint64_t{0}; }
   Pool& PoolFor(GameObject* templateObject);
   GameObject* HolderOf(Pool& pool);
+  using SpawnedMap = std::unordered_map<uint64_t, Spawned>;
   void RecycleTo(GameObject* obj, uint64_t templateKey);
+  // `spawned`: the copy's entry in spawnedObjects, or end().
+  void RecycleTo(GameObject* obj, uint64_t templateKey, SpawnedMap::iterator spawned);
+  void AddSpawned(GameObject* obj, uint64_t templateKey);
   void DestroyIdle(Pool& pool);
+  CopyRecord& RecordOf(const GameObject* obj);
+  // The record of the object `key` (an InstanceId) when it has one, else null.
+  CopyRecord* FindRecord(uint64_t key);
+  // Idle marks: a copy never sits in a pool twice.
+  void ForgetIdle(uint64_t key);
+  bool IsIdle(uint64_t key);
+  // obj->GetComponent<IPoolable>(), remembered while the object's components stay the same.
+  IPoolable* PoolableOf(GameObject* obj);
 
-  std::unordered_map<uint64_t, Pool> pooledObjects;      // by template
-  std::unordered_map<uint64_t, Spawned> spawnedObjects;  // by copy
-  // Idle copy -> template, so that a copy never sits in a pool twice.
-  std::unordered_map<uint64_t, uint64_t> idleObjects;
+  std::unordered_map<uint64_t, Pool> pooledObjects;  // by template
+  SpawnedMap spawnedObjects;                         // by copy
+  // Entries of copies given back, kept for the next copies handed out (not copied with the
+  // component: a node belongs to one map).
+  struct SpareNodes : std::vector<SpawnedMap::node_type> {
+    SpareNodes() = default;
+    SpareNodes(const SpareNodes&) : std::vector<SpawnedMap::node_type>() {}
+    SpareNodes& operator=(const SpareNodes&) { return *this; }
+  };
+  static constexpr size_t kSpareSpawnedNodes = 64;
+  SpareNodes spareSpawned_;
+  std::vector<CopyRecord> records_;  // by object slot
 };
 
 }  // namespace rb

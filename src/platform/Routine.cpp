@@ -16,24 +16,47 @@ struct RoutineTask {
   Routine::handle_type leaf;  // the innermost routine, the one that waits
   bool stopped = false;
   bool running = false;
+  bool gone = false;  // erased while the scheduler ticks: its entry goes when the tick ends
 };
 
 namespace {
 
 struct SchedulerState {
+  // In id order, as ids only grow. While a tick runs, erased tasks stay in place (marked gone),
+  // so the tick walks the list by index; they are dropped when it ends.
   std::vector<std::unique_ptr<RoutineTask>> tasks;
   uint64_t nextId = 1;
+  bool ticking = false;
+  size_t gone = 0;  // entries marked gone in this tick
 };
 
-SchedulerState& State() {
+// Read several times per routine and frame: a plain pointer test, the state made on first use.
+SchedulerState* scheduler = nullptr;
+
+[[gnu::noinline]] SchedulerState& MakeState() {
   static SchedulerState s;
+  scheduler = &s;
   return s;
 }
 
+inline SchedulerState& State() {
+  if (!scheduler) [[unlikely]]
+    return MakeState();
+  return *scheduler;
+}
+
+// Where the task with `id` is, or would be, in the list.
+auto Place(std::vector<std::unique_ptr<RoutineTask>>& tasks, uint64_t id) {
+  return std::lower_bound(
+      tasks.begin(), tasks.end(), id,
+      [](const std::unique_ptr<RoutineTask>& t, uint64_t v) { return t->id < v; });
+}
+
 RoutineTask* FindTask(uint64_t id) {
-  for (auto& t : State().tasks)
-    if (t->id == id) return t.get();
-  return nullptr;
+  auto& tasks = State().tasks;
+  auto it = Place(tasks, id);
+  if (it == tasks.end() || (*it)->id != id || (*it)->gone) return nullptr;
+  return it->get();
 }
 
 bool WaitIsOver(Routine::promise_type& p) {
@@ -56,6 +79,21 @@ bool WaitIsOver(Routine::promise_type& p) {
   return true;
 }
 
+// A wait on time or frames that is not over yet (false for every other wait).
+inline bool TimedWaitPending(const Routine::promise_type& p) {
+  using K = Routine::WaitKind;
+  switch (p.wait) {
+    case K::GameTime:
+      return !(Time::frameCount() > p.frame && Time::time() >= p.resumeAt);
+    case K::RealTime:
+      return !(Time::frameCount() > p.frame && Time::unscaledTime() >= p.resumeAt);
+    case K::Frame:
+      return !(Time::frameCount() > p.frame);
+    default:
+      return false;
+  }
+}
+
 // Runs the task until its leaf waits again or the whole routine ends. A nested routine that
 // starts or finishes suspends after making another routine the leaf with no wait; the loop
 // resumes that one here. Handing over by symmetric transfer instead would need wasm tail calls,
@@ -71,13 +109,23 @@ void Resume(RoutineTask& task) {
   task.running = false;
 }
 
+// Takes the task out (it can no longer be found) and destroys its routines with their frames.
+void Erase(RoutineTask* task) {
+  SchedulerState& s = State();
+  if (s.ticking) {
+    task->gone = true;
+    ++s.gone;
+    if (task->root) task->root.destroy();
+    return;
+  }
+  auto it = Place(s.tasks, task->id);
+  auto owned = std::move(*it);
+  s.tasks.erase(it);
+  if (owned->root) owned->root.destroy();
+}
+
 void Erase(uint64_t id) {
-  auto& tasks = State().tasks;
-  auto it = std::find_if(tasks.begin(), tasks.end(), [&](auto& t) { return t->id == id; });
-  if (it == tasks.end()) return;
-  auto task = std::move(*it);
-  tasks.erase(it);
-  if (task->root) task->root.destroy();  // destroys nested routines with their frames
+  if (RoutineTask* task = FindTask(id)) Erase(task);
 }
 
 }  // namespace
@@ -188,9 +236,18 @@ void RoutineScheduler::Stop(uint64_t id) {
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
+  auto& tasks = State().tasks;
+  auto stops = [owner](const std::unique_ptr<RoutineTask>& t) {
+    if (t->gone) return false;
+    const Component* o = t->owner.get();
+    return o == owner || o == nullptr;
+  };
+  // A whole subtree is stopped at a time (a pooled effect going back): most have no routines.
+  auto first = std::find_if(tasks.begin(), tasks.end(), stops);
+  if (first == tasks.end()) return;
   std::vector<uint64_t> ids;
-  for (auto& t : State().tasks)
-    if (t->owner.get() == owner || t->owner.get() == nullptr) ids.push_back(t->id);
+  for (auto it = first; it != tasks.end(); ++it)
+    if (stops(*it)) ids.push_back((*it)->id);
   for (uint64_t id : ids) Stop(id);
 }
 
@@ -200,36 +257,48 @@ bool RoutineScheduler::IsRunning(uint64_t id) {
 }
 
 void RoutineScheduler::Tick() {
-  // The ids are taken first, as routines may start and stop others; the list is kept from frame
-  // to frame, so a tick allocates nothing.
-  static std::vector<uint64_t> scratch;
-  std::vector<uint64_t> ids;
-  ids.swap(scratch);
-  ids.clear();
-  for (auto& t : State().tasks) ids.push_back(t->id);
-  for (uint64_t id : ids) {
-    RoutineTask* t = FindTask(id);
-    if (!t) continue;
+  // Routines may start and stop others: the tick visits the tasks there were when it began, in
+  // order, skipping those erased meanwhile (they keep their place until the end of the tick).
+  SchedulerState& s = State();
+  s.ticking = true;
+  const size_t n = s.tasks.size();
+  for (size_t i = 0; i < n; ++i) {
+    RoutineTask* t = s.tasks[i].get();
+    if (t->gone) continue;
+    Routine::promise_type& wait = t->leaf.promise();
+    // Most routines wait on time or frames: one not due yet costs the frame no more than this.
+    // An owner that goes inactive or is destroyed stops its routines there and then, so its
+    // state is only looked at for what may run now (conditions are the caller's code).
+    if (!t->stopped && TimedWaitPending(wait)) continue;
     Component* owner = t->owner.get();
     if (t->stopped || !owner || !owner->gameObject() || !owner->gameObject()->activeInHierarchy()) {
-      Erase(id);
+      Erase(t);
       continue;
     }
-    if (!WaitIsOver(t->leaf.promise())) continue;
+    if (!WaitIsOver(wait)) continue;
     Resume(*t);
-    t = FindTask(id);
-    if (t && (t->stopped || t->root.done())) Erase(id);
+    if (!t->gone && (t->stopped || t->root.done())) Erase(t);
   }
-  ids.swap(scratch);
+  s.ticking = false;
+  if (s.gone > 0) {
+    std::erase_if(s.tasks, [](const std::unique_ptr<RoutineTask>& t) { return t->gone; });
+    s.gone = 0;
+  }
 }
 
 void RoutineScheduler::Clear() {
+  // From the back until none is left: a routine's frame, torn down, may start or stop others.
   auto& tasks = State().tasks;
-  while (!tasks.empty()) Erase(tasks.back()->id);
+  for (;;) {
+    auto last = std::find_if(tasks.rbegin(), tasks.rend(),
+                             [](const std::unique_ptr<RoutineTask>& t) { return !t->gone; });
+    if (last == tasks.rend()) return;
+    Erase(last->get());
+  }
 }
 
 size_t RoutineScheduler::Count() {
-  return State().tasks.size();
+  return State().tasks.size() - State().gone;
 }
 
 }  // namespace rb

@@ -30,13 +30,14 @@ struct FramePhaseList {
 
 // The parts of the phase lists that read the components' own bookkeeping.
 struct FramePhaseLists {
-  // Drops an entry whose component is gone or off; it joins again when it next turns on.
-  static bool KeepListed(FramePhaseList& list, const FramePhaseList::Entry& e) {
+  // The entry's component while it is on; nullptr drops the entry (a component gone off joins
+  // again when it next turns on).
+  static Component* KeepListed(FramePhaseList& list, const FramePhaseList::Entry& e) {
     Component* c = e.component.get();
-    if (!c) return false;
-    if (c->enabledState_) return true;
+    if (!c) return nullptr;
+    if (c->enabledState_) return c;
     c->listedIn_ &= ~list.hook;
-    return false;
+    return nullptr;
   }
 
   static void ListIn(FramePhaseList& list, Component* c) {
@@ -76,8 +77,12 @@ struct WorldState {
   std::vector<std::unique_ptr<Component>> buriedComponents;
   std::map<int, Hook> hooks;
   // Per phase, its hooks in id order, made again after a hook is added or removed. A pass runs
-  // over the list it started with, whatever its hooks add or remove.
-  std::array<std::shared_ptr<const std::vector<std::function<void()>>>, 4> hookLists;
+  // over the list it started with, whatever its hooks add or remove: lists dropped while passes
+  // run are kept until the last of them ends.
+  using HookList = std::vector<std::function<void()>>;
+  std::array<std::unique_ptr<const HookList>, 4> hookLists;
+  std::vector<std::unique_ptr<const HookList>> retiredHookLists;
+  int hookPasses = 0;  // hook passes under way (a hook may reset the world, which runs one)
   int nextHookId = 1;
   bool inFrame = false;
   double fixedAccumulator = 0;
@@ -85,9 +90,27 @@ struct WorldState {
   bool paused = false;
 };
 
-WorldState& W() {
+// Read many times a frame: a plain pointer test, the state made on the first use.
+WorldState* world = nullptr;
+
+[[gnu::noinline]] WorldState& MakeWorld() {
   static WorldState w;
+  world = &w;
   return w;
+}
+
+inline WorldState& W() {
+  if (!world) [[unlikely]]
+    return MakeWorld();
+  return *world;
+}
+
+// Drops the phases' hook lists after a hook came or went; a pass under way keeps its own.
+void DropHookLists(WorldState& w) {
+  for (auto& list : w.hookLists) {
+    if (list && w.hookPasses > 0) w.retiredHookLists.push_back(std::move(list));
+    list.reset();
+  }
 }
 
 template <class F>
@@ -102,7 +125,7 @@ void ForEachComponent(F&& f) {
 // comes, as a pass over all components would: one that turns on during the pass ahead of the
 // pass's place is visited in it, one made during the pass waits for the next.
 template <class F>
-void RunPhase(FramePhaseList& list, F&& f) {
+void RunPhase(WorldState& w, FramePhaseList& list, F&& f) {
   auto byOrder = [](const FramePhaseList::Entry& a, const FramePhaseList::Entry& b) {
     return a.order < b.order;
   };
@@ -116,11 +139,11 @@ void RunPhase(FramePhaseList& list, F&& f) {
   }
   list.running = true;
   list.cursor = 0;
-  list.limit = W().nextOrder;
+  list.limit = w.nextOrder;
   size_t keep = 0;
   for (size_t i = 0; i < list.entries.size(); ++i) {
-    if (!FramePhaseLists::KeepListed(list, list.entries[i])) continue;
-    Component* c = list.entries[i].component.get();
+    Component* c = FramePhaseLists::KeepListed(list, list.entries[i]);
+    if (!c) continue;
     list.cursor = list.entries[i].order;
     if (keep != i) list.entries[keep] = list.entries[i];
     ++keep;
@@ -157,7 +180,7 @@ void World::Step(float unscaledDelta) {
   while (w.fixedAccumulator >= Time::fixedDeltaTime() && steps < 8) {
     w.fixedAccumulator -= Time::fixedDeltaTime();
     ++steps;
-    RunPhase(w.fixedUpdates, [](Component* c) {
+    RunPhase(w, w.fixedUpdates, [](Component* c) {
       if (c->enabledState_ && c->started_) c->FixedUpdate();
     });
   }
@@ -171,19 +194,19 @@ void World::Step(float unscaledDelta) {
         c->started_ = true;
         c->Start();
       }
-  RunPhase(w.updates, [](Component* c) {
+  RunPhase(w, w.updates, [](Component* c) {
     if (c->enabledState_ && c->started_) c->Update();
   });
   RoutineScheduler::Tick();
   RunHooks(FramePhase::AfterUpdate);
-  RunPhase(w.lateUpdates, [](Component* c) {
+  RunPhase(w, w.lateUpdates, [](Component* c) {
     if (c->enabledState_ && c->started_) c->LateUpdate();
   });
   RunHooks(FramePhase::EndFrame);
 
-  FlushDestroyQueue();
+  if (!w.destroyQueue.empty()) FlushDestroyQueue();
   SceneManager::OnEndFrame();
-  FlushDestroyQueue();
+  if (!w.destroyQueue.empty()) FlushDestroyQueue();
   if (w.deadComponents > 64 && w.deadComponents * 2 > w.components.size()) {
     CompactComponents();
     w.deadComponents = 0;
@@ -252,26 +275,28 @@ const std::vector<std::unique_ptr<GameObject>>& World::Roots() {
 int World::AddHook(FramePhase phase, std::function<void()> hook) {
   int id = W().nextHookId++;
   W().hooks.emplace(id, Hook{phase, std::move(hook)});
-  W().hookLists = {};
+  DropHookLists(W());
   return id;
 }
 
 void World::RemoveHook(int id) {
   W().hooks.erase(id);
-  W().hookLists = {};
+  DropHookLists(W());
 }
 
 void World::RunHooks(FramePhase phase) {
   WorldState& w = W();
   auto& list = w.hookLists[static_cast<size_t>(phase)];
   if (!list) {
-    auto made = std::make_shared<std::vector<std::function<void()>>>();
+    auto made = std::make_unique<WorldState::HookList>();
     for (auto& [id, h] : w.hooks)
       if (h.phase == phase) made->push_back(h.run);
     list = std::move(made);
   }
-  const auto run = list;
-  for (auto& f : *run) f();
+  const WorldState::HookList& run = *list;
+  ++w.hookPasses;
+  for (auto& f : run) f();
+  if (--w.hookPasses == 0 && !w.retiredHookLists.empty()) w.retiredHookLists.clear();
 }
 
 void World::SendApplicationPause(bool paused) {

@@ -20,6 +20,7 @@ class SpreadPass {
     SpreadPass& pass = Get();
     Entry entry;
     entry.spread = &spread;
+    entry.transform = &spread.transform();
     entry.startFrame = Time::frameCount();
     spread.playIndex_ = static_cast<int>(pass.entries_.size());
     pass.entries_.push_back(entry);
@@ -39,6 +40,7 @@ class SpreadPass {
  private:
   struct Entry {
     SpreadBlockHitEffect* spread = nullptr;  // null once it ended or was stopped
+    Transform* transform = nullptr;          // the spread's, which stays its own while it plays
     uint64_t startFrame = 0;
     bool started = false;
     bool fadeDone = false;
@@ -55,7 +57,7 @@ class SpreadPass {
 
   SpreadPass() {
     entries_.reserve(64);
-    World::AddHook(FramePhase::AfterUpdate, [] { Get().Advance(); });
+    World::AddHook(FramePhase::AfterUpdate, [this] { Advance(); });
     World::AddHook(FramePhase::Reset, [] {
       SpreadPass& pass = Get();
       for (Entry& entry : pass.entries_)
@@ -78,18 +80,24 @@ class SpreadPass {
       // A spread recycled below may start again at once and is appended: it plays next frame.
       const size_t count = entries_.size();
       for (size_t i = 0; i < count; ++i) {
-        if (!entries_[i].spread || entries_[i].startFrame == frame) continue;
-        Step(i, dt);
+        Entry& entry = entries_[i];
+        if (!entry.spread || entry.startFrame == frame || !Step(entry, dt)) continue;
+        // The growth ended: the spread stops, and goes back to its pool when it recycles itself.
+        SpreadBlockHitEffect& spread = *entry.spread;
+        entry.spread = nullptr;
+        ++stopped_;
+        spread.playIndex_ = -1;
+        if (spread.isAutoDisable) PoolExtensions::Recycle(&spread);
       }
     }
     Compact();
   }
 
-  void Step(size_t i, double dt) {
-    Entry& entry = entries_[i];
-    SpreadBlockHitEffect& spread = *entry.spread;
+  // One frame of the fade and the growth; true when the growth has ended.
+  static bool Step(Entry& entry, double dt) {
+    const SpreadBlockHitEffect& spread = *entry.spread;
     SpriteRenderer* sprite = spread.sprite.get();
-    Transform& transform = spread.transform();
+    Transform& transform = *entry.transform;
     if (!entry.started) {
       entry.started = true;
       entry.alphaFrom = sprite ? sprite->color.a : 0.f;
@@ -111,11 +119,7 @@ class SpreadPass {
     transform.SetLocalScale(e == 1.f
                                 ? Vector3{end, end, end}
                                 : entry.scaleFrom + (Vector3{end, end, end} - entry.scaleFrom) * e);
-    if (!scaled) return;
-    entry.spread = nullptr;
-    ++stopped_;
-    spread.playIndex_ = -1;
-    if (spread.isAutoDisable) PoolExtensions::Recycle(&spread);
+    return scaled;
   }
 
   void Compact() {

@@ -20,8 +20,30 @@
 namespace rb {
 namespace {
 
-bool HasTag(const Collider2D* collider, std::string_view tag) {
-  return collider && collider->gameObject()->tag == tag;
+// What a collider is to a ball, read from its tag: each tag is compared at most once.
+enum class Reached : uint8_t { Wall, Block, BallPlus, Laser, Shield, WallBottom };
+
+Reached KindOf(const Collider2D* collider) {
+  if (!collider) return Reached::Wall;
+  const std::string_view tag = collider->gameObject()->tag;
+  switch (tag.size()) {
+    case std::string_view(BallTags::Block).size():  // "Laser" has the same length
+      if (tag == BallTags::Block) return Reached::Block;
+      if (tag == BallTags::Laser) return Reached::Laser;
+      break;
+    case std::string_view(BallTags::BallPlus).size():
+      if (tag == BallTags::BallPlus) return Reached::BallPlus;
+      break;
+    case std::string_view(BallTags::Shield).size():
+      if (tag == BallTags::Shield) return Reached::Shield;
+      break;
+    case std::string_view(BallTags::WallBottom).size():
+      if (tag == BallTags::WallBottom) return Reached::WallBottom;
+      break;
+    default:
+      break;
+  }
+  return Reached::Wall;
 }
 
 // The brick that answers for a collider, if any.
@@ -68,6 +90,7 @@ void Ball::SetHit(const RaycastHit2D& hit) {
 
 void Ball::StopTween() {
   BallFlight::Stop(*this);
+  if (tweener == TweenHandle{}) return;  // a recall's glide is the only tween a ball plays
   tweener.Kill();
   tweener = {};
 }
@@ -75,8 +98,9 @@ void Ball::StopTween() {
 void Ball::MoveInDirection(Vector2 directFly, bool defaultShot) {
   directMove = directFly;
   ++legCount_;
-  const Vector2 position = transform().position();
-  const bool throughLaser = !defaultShot && HasTag(HitCollider(), BallTags::Laser);
+  const Vector3 at = transform().position();
+  const Vector2 position = at;
+  const bool throughLaser = !defaultShot && KindOf(HitCollider()) == Reached::Laser;
   if (throughLaser) {
     passedLasers_.push_back(hitCollider_);
   } else {
@@ -120,8 +144,8 @@ void Ball::MoveInDirection(Vector2 directFly, bool defaultShot) {
   const float duration = moveSpeed > 0 ? hit.distance / moveSpeed : 0.f;
   // A ball lands resting on the line, not sunk half below it; every other leg ends at the
   // contact point.
-  const Vector2 end = HasTag(hit.collider, BallTags::WallBottom) ? hit.centroid : hit.point;
-  BallFlight::Start(*this, Vector3(end.x, end.y, transform().position().z), duration);
+  const Vector2 end = KindOf(hit.collider) == Reached::WallBottom ? hit.centroid : hit.point;
+  BallFlight::Start(*this, Vector3(end.x, end.y, at.z), duration);
 }
 
 void Ball::OnDoMoveComplete() {
@@ -132,7 +156,7 @@ void Ball::OnDoMoveComplete() {
     MoveInDirection(directMove);
     return;
   }
-  if (!HasTag(reached, BallTags::WallBottom)) {
+  if (KindOf(reached) != Reached::WallBottom) {
     SolveCollisionBlock();
     return;
   }
@@ -156,40 +180,50 @@ void Ball::SolveCollisionBlock() {
   Collider2D* reached = HitCollider();
   // The next leg starts before the damage, so a break that recalls the balls finds this one
   // already on its way; the brick is taken first, as the next leg replaces the hit.
-  if (HasTag(reached, BallTags::Block)) {
-    BlockTarget* brick = BrickOf(reached);
-    ContinueReflected();
-    if (brick) brick->TakeDamage();
-  } else if (HasTag(reached, BallTags::BallPlus)) {
-    BlockTarget* brick = BrickOf(reached);
-    MoveInDirection(directMove);
-    if (brick && brick->TakeDamage())
-      if (Gun* gun = controllor.get()) gun->SetBonusBall(1);
-  } else if (HasTag(reached, BallTags::Laser)) {
-    BlockTarget* brick = BrickOf(reached);
-    MoveInDirection(directMove);
-    GameController* rules = Rules();
-    if (!brick || !rules) return;
-    const int x = brick->GetCoordinate(true);
-    const int y = brick->GetCoordinate(false);
-    switch (brick->BlockType()) {
-      case BlockId::CrossLaser:
-        rules->TakeDamageLaser(0, x, y, x, y, true);
-        break;
-      case BlockId::ColumnLaser:
-        rules->TakeDamageLaser(2, 0, y, x, y, true);
-        break;
-      case BlockId::RowLaser:
-        rules->TakeDamageLaser(1, x, 0, x, y, true);
-        break;
-      default:
-        break;
+  switch (KindOf(reached)) {
+    case Reached::Block: {
+      BlockTarget* brick = BrickOf(reached);
+      ContinueReflected();
+      if (brick) brick->TakeDamage();
+      break;
     }
-  } else if (HasTag(reached, BallTags::Shield)) {
-    ContinueReflected();
-    EventDispatcher::Instance().Dispatch(EventKey::OnShieldCollision);
-  } else {
-    ContinueReflected();
+    case Reached::BallPlus: {
+      BlockTarget* brick = BrickOf(reached);
+      MoveInDirection(directMove);
+      if (brick && brick->TakeDamage())
+        if (Gun* gun = controllor.get()) gun->SetBonusBall(1);
+      break;
+    }
+    case Reached::Laser: {
+      BlockTarget* brick = BrickOf(reached);
+      MoveInDirection(directMove);
+      GameController* rules = Rules();
+      if (!brick || !rules) return;
+      const int x = brick->GetCoordinate(true);
+      const int y = brick->GetCoordinate(false);
+      switch (brick->BlockType()) {
+        case BlockId::CrossLaser:
+          rules->TakeDamageLaser(0, x, y, x, y, true);
+          break;
+        case BlockId::ColumnLaser:
+          rules->TakeDamageLaser(2, 0, y, x, y, true);
+          break;
+        case BlockId::RowLaser:
+          rules->TakeDamageLaser(1, x, 0, x, y, true);
+          break;
+        default:
+          break;
+      }
+      break;
+    }
+    case Reached::Shield:
+      ContinueReflected();
+      EventDispatcher::Instance().Dispatch(EventKey::OnShieldCollision);
+      break;
+    case Reached::Wall:
+    case Reached::WallBottom:  // reached only by a call from outside a leg's end
+      ContinueReflected();
+      break;
   }
 }
 

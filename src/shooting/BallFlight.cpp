@@ -7,8 +7,9 @@
 
 namespace rb {
 
-BallFlight& BallFlight::Get() {
+BallFlight& BallFlight::Make() {
   static BallFlight flight;
+  instance_ = &flight;
   return flight;
 }
 

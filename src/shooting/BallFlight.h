@@ -42,13 +42,16 @@ class BallFlight {
     bool laidOut = false;  // under a canvas, so its layout must follow it
   };
 
-  static BallFlight& Get();
+  // The one flight, made on first use (it hooks itself into the frame loop).
+  static BallFlight& Get() { return instance_ ? *instance_ : Make(); }
+  static BallFlight& Make();
   BallFlight();
   void Advance();
   void Compact();
 
   std::vector<Leg> legs_;
   size_t ended_ = 0;  // entries of legs_ without a ball
+  static inline BallFlight* instance_ = nullptr;
 };
 
 }  // namespace rb

@@ -22,7 +22,7 @@ void ButtonBase::Start() {
 }
 
 void ButtonBase::Update() {
-  press_.Step(transform(), Time::deltaTime());
+  if (press_.running) press_.Step(transform(), Time::deltaTime());  // only while held
 }
 
 void ButtonBase::OnPointerDown(PointerEventData&) {

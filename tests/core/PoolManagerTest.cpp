@@ -34,6 +34,15 @@ class Marker : public Component {
   REBOUND_COMPONENT(Marker)
 };
 
+// Journals its own tag, so that a call reaching an earlier component of the same kind shows.
+class Tagged : public Poolable {
+  REBOUND_COMPONENT(Tagged)
+ public:
+  std::string tag;
+  void OnSpawnCallback() override { journal.push_back("spawn:" + tag); }
+  void OnRecycleCallback() override { journal.push_back("recycle:" + tag); }
+};
+
 class PoolManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -222,6 +231,99 @@ TEST_F(PoolManagerTest, PoolableCallbacksOnSpawnAndWhileStillActiveOnRecycle) {
   PoolExtensions::Recycle(copy);
   EXPECT_EQ(journal, (std::vector<std::string>{"spawn:counted", "recycle:active"}));
   EXPECT_TRUE(pool().IsRegistered(copy));
+}
+
+// Components added to or taken from a copy between its uses change who gets the callbacks,
+// even when the copy ends up with as many components as before.
+TEST_F(PoolManagerTest, PoolableCallbacksFollowTheCopysComponentsBetweenUses) {
+  GameObject* t = Template("t");
+  GameObject* copy = PoolExtensions::Spawn(t);
+  PoolExtensions::Recycle(copy);
+  EXPECT_TRUE(journal.empty());
+  auto cycle = [&] {
+    ASSERT_EQ(PoolExtensions::Spawn(t), copy);
+    PoolExtensions::Recycle(copy);
+  };
+
+  auto* first = copy->AddComponent<Tagged>();  // while idle
+  first->tag = "first";
+  cycle();
+  EXPECT_EQ(journal, (std::vector<std::string>{"spawn:first", "recycle:first"}));
+
+  journal.clear();
+  Object::DestroyImmediate(first);
+  copy->AddComponent<Tagged>()->tag = "second";
+  cycle();
+  EXPECT_EQ(journal, (std::vector<std::string>{"spawn:second", "recycle:second"}));
+
+  journal.clear();
+  Object::DestroyImmediate(copy->GetComponent<Tagged>());
+  copy->AddComponent<Marker>();
+  cycle();
+  EXPECT_TRUE(journal.empty());
+}
+
+// A component template hands out the copy's own component, also after the copy's components
+// changed while it was idle.
+TEST_F(PoolManagerTest, ComponentSpawnsReturnTheCopysCurrentComponent) {
+  GameObject* t = Template("t");
+  auto* tagged = t->AddComponent<Tagged>();
+  Tagged* first = PoolExtensions::Spawn(tagged, nullptr);
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(first, tagged);
+  GameObject* copy = first->gameObject();
+  PoolExtensions::Recycle(copy);
+  EXPECT_EQ(PoolExtensions::Spawn(tagged, nullptr), first);
+  PoolExtensions::Recycle(copy);
+
+  Object::DestroyImmediate(first);
+  Tagged* second = copy->AddComponent<Tagged>();
+  EXPECT_EQ(PoolExtensions::Spawn(tagged, nullptr), second);
+  PoolExtensions::Recycle(copy);
+  Object::DestroyImmediate(second);
+  copy->AddComponent<Marker>();
+  EXPECT_EQ(PoolExtensions::Spawn(tagged, nullptr), nullptr) << "the copy has no Tagged left";
+  PoolExtensions::Recycle(copy);
+  Tagged* third = copy->AddComponent<Tagged>();
+  EXPECT_EQ(PoolExtensions::Spawn(tagged, nullptr), third);
+}
+
+// What the pool remembers of an idle copy dies with it: an object made later in the same
+// registry slot is new to the pool.
+TEST_F(PoolManagerTest, AnObjectInTheSlotOfADestroyedIdleCopyIsNotTakenForIdle) {
+  GameObject* t = Template("t");
+  GameObject* copy = PoolExtensions::Spawn(t);
+  PoolExtensions::Recycle(copy);
+  const uint32_t slot = copy->objectSlot();
+  Object::DestroyImmediate(copy);
+  GameObject* stranger = nullptr;
+  for (int i = 0; i < 8 && !stranger; ++i) {
+    GameObject* made = GameObject::Create("stranger");
+    if (made->objectSlot() == slot) stranger = made;
+  }
+  ASSERT_NE(stranger, nullptr) << "the registry hands freed slots out again";
+  pool().Recycle(stranger, t);
+  EXPECT_EQ(pool().PooledCount(t), 1);
+  EXPECT_FALSE(stranger->activeSelf());
+  EXPECT_EQ(PoolExtensions::Spawn(t), stranger);
+}
+
+// The entries of copies given back are used again for the next copies of any template.
+TEST_F(PoolManagerTest, CopiesHandedOutAfterOthersCameBackKeepTheirOwnTemplate) {
+  GameObject* bricks = Template("brick");
+  GameObject* balls = Template("ball");
+  std::vector<GameObject*> ballCopies;
+  for (int i = 0; i < 3; ++i) {
+    PoolExtensions::Recycle(PoolExtensions::Spawn(bricks));
+    ballCopies.push_back(PoolExtensions::Spawn(balls));
+  }
+  pool().RecycleAll(bricks);
+  EXPECT_EQ(pool().SpawnedCount(), 3);
+  for (GameObject* b : ballCopies) EXPECT_TRUE(b->activeSelf() && pool().HasSpawned(b));
+  pool().RecycleAll(balls);
+  EXPECT_EQ(pool().SpawnedCount(), 0);
+  EXPECT_EQ(pool().PooledCount(balls), 3);
+  EXPECT_EQ(pool().PooledCount(bricks), 1);
 }
 
 TEST_F(PoolManagerTest, WithoutPoolOrPoolableACopyIsNotTracked) {

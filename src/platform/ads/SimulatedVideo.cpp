@@ -52,7 +52,7 @@ void SimulatedVideo::End(bool completed) {
   if (hooks.closed) hooks.closed(completed);
 }
 
-void SimulatedVideo::Advance(float realSeconds) {
+void SimulatedVideo::Run(float realSeconds) {
   for (Pending& p : outbox_) p.wait -= realSeconds;
   switch (state_) {
     case State::Loading:
@@ -87,7 +87,7 @@ void SimulatedVideo::Post(std::function<void()> event, float afterSeconds) {
   outbox_.push_back({std::move(event), afterSeconds});
 }
 
-void SimulatedVideo::DeliverEvents() {
+void SimulatedVideo::DeliverDue() {
   // Events posted while delivering wait for the next delivery.
   std::vector<Pending> due;
   auto firstLater = std::stable_partition(outbox_.begin(), outbox_.end(),

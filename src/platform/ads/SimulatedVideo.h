@@ -46,11 +46,16 @@ class SimulatedVideo {
   // The viewer presses close: the video ends now, without the reward.
   void Close();
 
-  // Runs the load wait and the countdown; called once a frame with the real delta.
-  void Advance(float realSeconds);
+  // Runs the load wait and the countdown; called once a frame with the real delta. Most frames
+  // nothing loads, shows or waits: those return at once.
+  void Advance(float realSeconds) {
+    if (!outbox_.empty() || state_ == State::Loading || state_ == State::Showing) Run(realSeconds);
+  }
   // An event for the game, delivered by DeliverEvents once `afterSeconds` of real time passed.
   void Post(std::function<void()> event, float afterSeconds = 0);
-  void DeliverEvents();
+  void DeliverEvents() {
+    if (!outbox_.empty()) DeliverDue();
+  }
   // Back to idle with nothing pending (the world was reset).
   void Reset();
 
@@ -64,6 +69,8 @@ class SimulatedVideo {
     std::function<void()> event;
     float wait;
   };
+  void Run(float realSeconds);
+  void DeliverDue();
   void End(bool completed);
 
   std::string provider_;

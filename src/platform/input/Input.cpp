@@ -16,56 +16,21 @@ struct PointerEvent {
   Vector2 position;
 };
 
+// What waits for the next frames, and the keys and fingers as this frame reads them (the
+// pointer and wheel of this frame are Input's own fields).
 struct InputState {
-  bool installed = false;
   std::deque<PointerEvent> pointerQueue;
   std::deque<KeyCode> keyQueue;
-  // Pointer as read by this frame.
-  bool pressed = false;
-  bool downThisFrame = false;
-  bool upThisFrame = false;
-  Vector2 position;
-  Vector2 delta;
   std::vector<KeyCode> keysDown;
   int extraTouches = 0;
-  Vector2 queuedScroll, scroll, queuedScrollAt, scrollAt;
+  Vector2 queuedScroll, queuedScrollAt;
 };
 
-InputState& S() {
-  static InputState s;
-  return s;
-}
+InputState* state = nullptr;  // made by Input::Install, on the first use of input
 
-void ClearState() {
-  InputState& s = S();
-  bool installed = s.installed;
-  s = InputState{};
-  s.installed = installed;
-}
-
-void ApplyPointerEvents() {
-  InputState& s = S();
-  Vector2 previous = s.position;
-  bool wasPressed = s.pressed;
-  s.downThisFrame = false;
-  s.upThisFrame = false;
-  while (!s.pointerQueue.empty()) {
-    PointerEvent e = s.pointerQueue.front();
-    s.pointerQueue.pop_front();
-    s.position = e.position;
-    // A down while pressed or an up while released changes nothing but the position.
-    if (e.kind == PointerEventKind::Down && !s.pressed) {
-      s.pressed = true;
-      s.downThisFrame = true;
-      break;
-    }
-    if (e.kind == PointerEventKind::Up && s.pressed) {
-      s.pressed = false;
-      s.upThisFrame = true;
-      break;
-    }
-  }
-  s.delta = (wasPressed && !s.downThisFrame) ? s.position - previous : Vector2{};
+inline InputState& S() {
+  Input::EnsureInstalled();
+  return *state;
 }
 
 void ApplyKeyEvents() {
@@ -81,95 +46,88 @@ void ApplyKeyEvents() {
   }
 }
 
-bool PointerTouching() {
-  const InputState& s = S();
-  return s.pressed || s.upThisFrame;
-}
-
 }  // namespace
 
-void Input::EnsureInstalled() {
+void Input::Install() {
+  static InputState s;
+  state = &s;
+  installed_ = true;
+  World::AddHook(FramePhase::BeginFrame, [] { BeginFrame(); });
+  World::AddHook(FramePhase::Reset, [] { Clear(); });
+}
+
+void Input::BeginFrame() {
   InputState& s = S();
-  if (s.installed) return;
-  s.installed = true;
-  World::AddHook(FramePhase::BeginFrame, [] {
-    ApplyPointerEvents();
-    ApplyKeyEvents();
-    InputState& st = S();
-    st.scroll = st.queuedScroll;
-    st.scrollAt = st.queuedScrollAt;
-    st.queuedScroll = {};
-  });
-  World::AddHook(FramePhase::Reset, [] { ClearState(); });
+  detail::InputFrame& f = frame_;
+  Vector2 previous = f.position;
+  bool wasPressed = f.pressed;
+  f.down = false;
+  f.up = false;
+  while (!s.pointerQueue.empty()) {
+    PointerEvent e = s.pointerQueue.front();
+    s.pointerQueue.pop_front();
+    f.position = e.position;
+    // A down while pressed or an up while released changes nothing but the position.
+    if (e.kind == PointerEventKind::Down && !f.pressed) {
+      f.pressed = true;
+      f.down = true;
+      break;
+    }
+    if (e.kind == PointerEventKind::Up && f.pressed) {
+      f.pressed = false;
+      f.up = true;
+      break;
+    }
+  }
+  f.delta = (wasPressed && !f.down) ? f.position - previous : Vector2{};
+  ApplyKeyEvents();
+  f.scroll = s.queuedScroll;
+  f.scrollAt = s.queuedScrollAt;
+  s.queuedScroll = {};
 }
 
-bool Input::GetMouseButtonDown(int button) {
-  EnsureInstalled();
-  return button == 0 && S().downThisFrame;
-}
-
-bool Input::GetMouseButton(int button) {
-  EnsureInstalled();
-  return button == 0 && S().pressed;
-}
-
-bool Input::GetMouseButtonUp(int button) {
-  EnsureInstalled();
-  return button == 0 && S().upThisFrame;
-}
-
-Vector3 Input::mousePosition() {
-  EnsureInstalled();
-  return S().position;
+void Input::Clear() {
+  S() = InputState{};
+  frame_ = detail::InputFrame{};
 }
 
 int Input::touchCount() {
   EnsureInstalled();
-  return (PointerTouching() ? 1 : 0) + S().extraTouches;
+  return (frame_.pressed || frame_.up ? 1 : 0) + S().extraTouches;
 }
 
 Touch Input::GetTouch(int index) {
   EnsureInstalled();
-  const InputState& s = S();
+  const detail::InputFrame& f = frame_;
+  const bool touching = f.pressed || f.up;
   int count = touchCount();
   if (index < 0 || index >= count) {
     Debug::LogError("[Input] GetTouch(" + std::to_string(index) + ") with " +
                     std::to_string(count) + " touches; returning a cancelled touch");
     return {};
   }
-  if (PointerTouching() && index == 0) {
-    TouchPhase phase = s.downThisFrame                      ? TouchPhase::Began
-                       : s.upThisFrame                      ? TouchPhase::Ended
-                       : (s.delta.x != 0 || s.delta.y != 0) ? TouchPhase::Moved
+  if (touching && index == 0) {
+    TouchPhase phase = f.down                               ? TouchPhase::Began
+                       : f.up                               ? TouchPhase::Ended
+                       : (f.delta.x != 0 || f.delta.y != 0) ? TouchPhase::Moved
                                                             : TouchPhase::Stationary;
-    return {0, s.position, s.delta, phase};
+    return {0, f.position, f.delta, phase};
   }
-  int extra = PointerTouching() ? index : index + 1;
+  int extra = touching ? index : index + 1;
   Vector2 centre{Screen::width() / 2.f, Screen::height() / 2.f};
   return {extra, centre, {}, TouchPhase::Stationary};
 }
 
-Vector2 Input::mouseScrollDelta() {
-  EnsureInstalled();
-  return S().scroll;
-}
-
-Vector2 Input::scrollPosition() {
-  EnsureInstalled();
-  return S().scrollAt;
-}
-
 void Input::QueueScroll(Vector2 delta, Vector2 screenPosition) {
-  EnsureInstalled();
+  InputState& s = S();
   if (!std::isfinite(delta.x) || !std::isfinite(delta.y) || !std::isfinite(screenPosition.x) ||
       !std::isfinite(screenPosition.y))
     return;
-  S().queuedScroll = S().queuedScroll + delta;
-  S().queuedScrollAt = screenPosition;
+  s.queuedScroll = s.queuedScroll + delta;
+  s.queuedScrollAt = screenPosition;
 }
 
 bool Input::GetKeyDown(KeyCode key) {
-  EnsureInstalled();
   for (KeyCode k : S().keysDown)
     if (k == key) return true;
   return false;
@@ -180,28 +138,27 @@ bool Input::GetKey(KeyCode key) {
 }
 
 void Input::QueuePointer(PointerEventKind kind, Vector2 screenPosition) {
-  EnsureInstalled();
+  InputState& s = S();
   if (!std::isfinite(screenPosition.x) || !std::isfinite(screenPosition.y)) {
     Debug::LogError("[Input] Ignored a pointer event at a position that is not finite");
     return;
   }
-  S().pointerQueue.push_back({kind, screenPosition});
+  s.pointerQueue.push_back({kind, screenPosition});
 }
 
 void Input::QueueKey(KeyCode key) {
-  EnsureInstalled();
+  InputState& s = S();
   if (key == KeyCode::None) return;
-  S().keyQueue.push_back(key);
+  s.keyQueue.push_back(key);
 }
 
 void Input::SetExtraTouches(int count) {
-  EnsureInstalled();
   S().extraTouches = count > 0 ? count : 0;
 }
 
 void Input::Reset() {
   EnsureInstalled();
-  ClearState();
+  Clear();
 }
 
 }  // namespace rb

@@ -43,14 +43,39 @@ enum class KeyCode {
 
 enum class PointerEventKind { Down, Move, Up };
 
+namespace detail {
+// The pointer and wheel as this frame reads them, kept by Input as plain fields: the UI, the
+// gun and the HUD read them several times a frame. The queues live in Input.cpp.
+struct InputFrame {
+  bool pressed = false;
+  bool down = false;  // pressed in this frame
+  bool up = false;    // released in this frame
+  Vector2 position;
+  Vector2 delta;  // since the previous frame, while pressed
+  Vector2 scroll, scrollAt;
+};
+}  // namespace detail
+
 class Input {
  public:
   // Button 0 is the pointer; any other button reads as never pressed.
-  static bool GetMouseButtonDown(int button);  // pressed in this frame
-  static bool GetMouseButton(int button);      // held in this frame (including the press frame)
-  static bool GetMouseButtonUp(int button);    // released in this frame
+  static bool GetMouseButtonDown(int button) {  // pressed in this frame
+    EnsureInstalled();
+    return button == 0 && frame_.down;
+  }
+  static bool GetMouseButton(int button) {  // held in this frame (including the press frame)
+    EnsureInstalled();
+    return button == 0 && frame_.pressed;
+  }
+  static bool GetMouseButtonUp(int button) {  // released in this frame
+    EnsureInstalled();
+    return button == 0 && frame_.up;
+  }
   // The pointer's last known place, z = 0; (0, 0) before any event.
-  static Vector3 mousePosition();
+  static Vector3 mousePosition() {
+    EnsureInstalled();
+    return frame_.position;
+  }
 
   // The pointer while pressed or in the frame of its release, then the extra test fingers.
   static int touchCount();
@@ -60,8 +85,14 @@ class Input {
 
   // Wheel turns in this frame (y > 0: away from the user, the content moves down), at
   // scrollPosition; (0, 0) in frames without any.
-  static Vector2 mouseScrollDelta();
-  static Vector2 scrollPosition();
+  static Vector2 mouseScrollDelta() {
+    EnsureInstalled();
+    return frame_.scroll;
+  }
+  static Vector2 scrollPosition() {
+    EnsureInstalled();
+    return frame_.scrollAt;
+  }
 
   static bool GetKeyDown(KeyCode key);  // pressed in this frame
   static bool GetKey(KeyCode key);      // held in this frame
@@ -80,7 +111,17 @@ class Input {
 
   // Joins the frame loop (done by the first call of any function above). The UI input
   // dispatcher calls it before joining, so input is always read before the UI handles it.
-  static void EnsureInstalled();
+  static void EnsureInstalled() {
+    if (!installed_) [[unlikely]]
+      Install();
+  }
+
+ private:
+  static void Install();
+  static void BeginFrame();  // applies the queued events: the frame loop's input step
+  static void Clear();
+  static inline detail::InputFrame frame_;
+  static inline bool installed_ = false;
 };
 
 }  // namespace rb

@@ -21,9 +21,18 @@ struct ParticleWorld {
   uint64_t autoSeeds = 0;                       // back to zero with the world
 };
 
-ParticleWorld& PW() {
+ParticleWorld* particleWorld = nullptr;
+
+[[gnu::noinline]] ParticleWorld& MakeParticleWorld() {
   static ParticleWorld w;
+  particleWorld = &w;
   return w;
+}
+
+inline ParticleWorld& PW() {
+  if (!particleWorld) [[unlikely]]
+    return MakeParticleWorld();
+  return *particleWorld;
 }
 
 uint64_t SplitMix(uint64_t& state) {
@@ -38,7 +47,11 @@ void InstallHooks() {
   if (w.installed) return;
   w.installed = true;
   World::AddHook(FramePhase::EndFrame, [] {
-    auto systems = PW().systems;  // a callback may enable or disable systems
+    ParticleWorld& pw = PW();
+    if (pw.systems.empty()) return;
+    // A copy, as a callback may enable or disable systems; kept from frame to frame.
+    static std::vector<Handle<ParticleSystem>> systems;
+    systems = pw.systems;
     float scaled = Time::deltaTime(), real = Time::unscaledDeltaTime();
     for (auto& h : systems)
       if (ParticleSystem* ps = h.get(); ps && ps->IsActiveAndEnabled())
@@ -189,14 +202,16 @@ void ParticleSystem::Simulate(float seconds) {
     gravity = linear.Invert(inverse) ? inverse.ApplyVector(gravity) : Vector2{};
   }
   auto& ps = rt_.particles;
+  const Vector2 pull = gravity * seconds;
   size_t kept = 0;
   for (size_t i = 0; i < ps.size(); ++i) {
-    Particle p = ps[i];
+    Particle& p = ps[i];
     p.age += seconds;
     if (p.age + kRounding >= p.lifetime) continue;
-    p.velocity += gravity * seconds;
+    p.velocity += pull;
     p.position += p.velocity * seconds;
-    ps[kept++] = p;
+    if (kept != i) ps[kept] = p;
+    ++kept;
   }
   ps.resize(kept);
 

@@ -23,8 +23,9 @@ uint32_t NextGeneration(uint32_t g) {
 
 }  // namespace
 
-TweenManager& TweenManager::Get() {
+TweenManager& TweenManager::Make() {
   static TweenManager manager;
+  instance_ = &manager;
   return manager;
 }
 

@@ -15,7 +15,11 @@ namespace rb {
 class TweenManager {
  public:
   // The one manager; joins the frame loop (tween update, world reset) on first use.
-  static TweenManager& Get();
+  static TweenManager& Get() {
+    if (!instance_) [[unlikely]]
+      return Make();
+    return *instance_;
+  }
 
   // A new top-level record of `kind`, playing from the next tween update.
   Tween& Create(TweenKind kind);
@@ -49,6 +53,8 @@ class TweenManager {
 
  private:
   TweenManager();
+  [[gnu::noinline]] static TweenManager& Make();
+  static inline TweenManager* instance_ = nullptr;  // set by Make, on the first Get
   // Records are freed only when no tween callback is running, so a callback may kill or create
   // tweens (its own included) without pulling a record out from under the caller.
   struct Busy {

@@ -20,9 +20,19 @@ struct Dispatchers {
   std::vector<Handle<EventSystem>> enabled;  // in enabling order
 };
 
-Dispatchers& D() {
+// Read every frame: a plain pointer test, the list made on first use.
+Dispatchers* dispatchers = nullptr;
+
+[[gnu::noinline]] Dispatchers& MakeDispatchers() {
   static Dispatchers d;
+  dispatchers = &d;
   return d;
+}
+
+inline Dispatchers& D() {
+  if (!dispatchers) [[unlikely]]
+    return MakeDispatchers();
+  return *dispatchers;
 }
 
 void InstallHook() {

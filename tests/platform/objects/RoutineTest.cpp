@@ -1,6 +1,9 @@
 // Routines waiting game time, real time and frames, under different time scales.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/Time.h"
 #include "platform/World.h"
 
@@ -155,6 +158,50 @@ TEST_F(RoutineTest, ARoutineCanStopItselfAndDiesWithItsOwner) {
   Object::DestroyImmediate(host->gameObject());
   for (int i = 0; i < 5; ++i) World::Step(0.1f);
   EXPECT_FALSE(done);
+}
+
+Routine Wakes(std::vector<std::string>& log, std::string name) {
+  co_await WaitForSeconds{0.15f};
+  log.push_back(name);
+}
+
+Routine StartedInATick(std::vector<std::string>& log) {
+  log.push_back("d starts");
+  co_await WaitUntil{[] { return true; }};
+  log.push_back("d");
+}
+
+Routine WakesAndMeddles(Host* host, GameObject* other, std::vector<std::string>& log,
+                        RoutineHandle& victim) {
+  co_await WaitForSeconds{0.15f};
+  log.push_back("a");
+  host->StopCoroutine(victim);
+  log.push_back(victim.IsRunning() ? "c runs" : "c stopped");
+  other->SetActive(false);
+  host->StartCoroutine(StartedInATick(log));
+}
+
+// Routines woken in one frame run in the order they were started. One stopped by another that
+// woke before it, or whose owner went inactive, does not run; one started during the frame runs
+// up to its first wait at once and is looked at again only in the next frame.
+TEST_F(RoutineTest, RoutinesChangedDuringAFrameKeepTheirOrderAndTiming) {
+  Host* other = GameObject::Create("other")->AddComponent<Host>();
+  std::vector<std::string> log;
+  RoutineHandle c;
+  host->StartCoroutine(WakesAndMeddles(host, other->gameObject(), log, c));
+  host->StartCoroutine(Wakes(log, "b"));
+  c = host->StartCoroutine(Wakes(log, "c"));
+  other->StartCoroutine(Wakes(log, "f"));
+  host->StartCoroutine(Wakes(log, "e"));
+  EXPECT_EQ(RoutineScheduler::Count(), 5u);
+  World::Step(0.1f);
+  EXPECT_TRUE(log.empty());
+  World::Step(0.1f);
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "c stopped", "d starts", "b", "e"}));
+  EXPECT_EQ(RoutineScheduler::Count(), 1u);
+  World::Step(0.1f);
+  EXPECT_EQ(log.back(), "d");
+  EXPECT_EQ(RoutineScheduler::Count(), 0u);
 }
 
 }  // namespace
