@@ -27,11 +27,11 @@ void InstallHooks() {
   SL().installed = true;
   World::AddHook(FramePhase::EndFrame, [] {
     float dt = AudioListener::pause() ? 0.f : Time::unscaledDeltaTime();
-    // A copy, as a tick may enable or disable sources; kept from frame to frame.
-    static std::vector<Handle<AudioSource>> sources;
-    sources = SL().sources;
-    for (auto& h : sources)
-      if (AudioSource* s = h.get()) s->Tick(dt);
+    // A tick talks only to the backend, so the list stays as it is while it runs; the size is
+    // read on every step all the same.
+    const std::vector<Handle<AudioSource>>& sources = SL().sources;
+    for (size_t i = 0; i < sources.size(); ++i)
+      if (AudioSource* s = sources[i].get()) s->Tick(dt);
   });
   World::AddHook(FramePhase::Reset, [] { SL().sources.clear(); });
 }
