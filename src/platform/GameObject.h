@@ -9,6 +9,7 @@
 
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "platform/ObjectLayer.h"
 #include "platform/Transform.h"
 
 namespace rb {
@@ -33,7 +34,7 @@ class GameObject final : public Object {
 
   std::string name;
   std::string tag = "Untagged";
-  int layer = 0;
+  ObjectLayer layer;
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_ && !destroyed_; }

@@ -11,6 +11,10 @@ struct PhysicsState {
   std::unique_ptr<PhysicsWorld> world = std::make_unique<PhysicsWorld>(1.f);
   std::vector<Handle<Collider2D>> dirty;
   std::vector<Handle<Collider2D>> placed;  // every collider in the world, for tag and layer sync
+  // Since `placed` was last gone through: no layer written while the count stays, and no
+  // collider taken out of the world.
+  uint64_t layerWrites = 0;
+  bool removed = false;
   bool hooked = false;
 };
 
@@ -32,6 +36,7 @@ void Hook(PhysicsState& s) {
     P().world = std::make_unique<PhysicsWorld>(1.f);
     P().dirty.clear();
     P().placed.clear();
+    P().removed = false;
   });
 }
 
@@ -54,8 +59,10 @@ void Physics2D::Register(Collider2D* c) {
 
 void Physics2D::Unregister(Collider2D* c) {
   if (!c->shape_.IsValid()) return;
-  P().world->Remove(c->shape_);
+  PhysicsState& s = P();
+  s.world->Remove(c->shape_);
   c->shape_ = {};
+  s.removed = true;
 }
 
 void Physics2D::MarkDirty(Collider2D* c) {
@@ -84,6 +91,12 @@ void Physics2D::SyncLayers() {
 
 void Physics2D::SyncPlaced(bool tags) {
   PhysicsState& s = P();
+  // Every listed collider took its object's layer when it came in or when the list was last
+  // gone through: with no layer written since, there is nothing to pick up, and with none
+  // taken out nothing to drop.
+  if (!tags && !s.removed && s.layerWrites == ObjectLayer::Writes()) return;
+  s.layerWrites = ObjectLayer::Writes();
+  s.removed = false;
   size_t keep = 0;
   for (size_t i = 0; i < s.placed.size(); ++i) {
     Collider2D* c = s.placed[i].get();
@@ -136,8 +149,9 @@ size_t Physics2D::ColliderCount() {
 
 RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
                                    uint32_t layerMask) {
-  auto hit = Queries().CircleCast(origin, radius, direction, distance, layerMask);
-  return hit ? ToHit(*hit) : RaycastHit2D{};
+  CastHit hit;
+  return Queries().CircleCast(origin, radius, direction, distance, layerMask, hit) ? ToHit(hit)
+                                                                                   : RaycastHit2D{};
 }
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance,

@@ -67,8 +67,9 @@ void Warn(const char* operation, const std::string& what) {
 
 // Checks a cast's arguments and normalises its direction; false (after a warning) when the cast
 // cannot mean anything.
-bool CheckedSweep(const char* operation, Vector2 origin, float radius, bool ray, Vector2 direction,
-                  float distance, Sweep& sweep) {
+[[gnu::always_inline]] inline bool CheckedSweep(const char* operation, Vector2 origin, float radius,
+                                                bool ray, Vector2 direction, float distance,
+                                                Sweep& sweep) {
   const Vec2d d = ToD(direction);
   const double length = Length(d);
   const bool usable = std::isfinite(origin.x) && std::isfinite(origin.y) && std::isfinite(length) &&
@@ -278,10 +279,12 @@ const PhysicsWorld::Slot* PhysicsWorld::Find(ShapeId id, const char* operation) 
 void PhysicsWorld::SyncBody(uint32_t index) {
   const Slot& slot = slots_[index];
   Body& body = bodies_[index];
+  if (slot.listing == Listing::Big) bigChanged_ = true;
   body.layerBit = slot.alive && slot.enabled ? 1u << slot.layer : 0u;
   body.kind = slot.kind;
   body.center = slot.center;
   body.half = slot.half;
+  body.bounds = slot.bounds;
   if (slot.kind == Kind::Edge) {
     body.bound = INFINITY;
     return;
@@ -316,6 +319,7 @@ void PhysicsWorld::List(uint32_t index, Listing listing) {
   if (slot.listing == Listing::Cells) drop(cellShapes_);
   if (listing == Listing::Big) bigShapes_.push_back(index);
   if (listing == Listing::Cells) cellShapes_.push_back(index);
+  if (slot.listing == Listing::Big || listing == Listing::Big) bigChanged_ = true;
   slot.listing = listing;
 }
 
@@ -464,9 +468,9 @@ bool PhysicsWorld::TouchesBox(const Slot& slot, Vec2d center, Vec2d half) {
 
 // --- queries ---
 
-CastHit PhysicsWorld::MakeHit(uint32_t index, const SweepHit& hit, const Sweep& sweep) const {
+[[gnu::always_inline]] inline void PhysicsWorld::MakeHit(uint32_t index, const SweepHit& hit,
+                                                         const Sweep& sweep, CastHit& out) const {
   const Slot& slot = slots_[index];
-  CastHit out;
   out.point = ToF(hit.point);
   out.normal = ToF(hit.normal);
   out.centroid = ToF(sweep.origin + sweep.dir * hit.t);
@@ -477,10 +481,59 @@ CastHit PhysicsWorld::MakeHit(uint32_t index, const SweepHit& hit, const Sweep& 
   out.tagId = slot.tagId;
   out.tag = slot.tag;
   out.userData = slot.userData;
-  return out;
 }
 
-template <bool kStamped, bool kQuick>
+inline void PhysicsWorld::Keep(CastSearch& search, const SweepHit& hit, uint32_t index) {
+  // Ties go to the lowest slot, whatever the order the shapes come in. Until a hit is found
+  // the best is at the cast's length, and no slot has its index.
+  if (hit.t < search.best.t || (hit.t == search.best.t && index < search.bestIndex)) {
+    search.best = hit;
+    search.bestIndex = index;
+  }
+}
+
+void PhysicsWorld::ListBig() const {
+  bigBoxes_.clear();
+  bigOthers_.clear();
+  for (uint32_t i : bigShapes_) {
+    const Body& body = bodies_[i];
+    if (body.kind == Kind::Box) {
+      bigBoxes_.push_back({body.center, body.half, body.layerBit, i});
+    } else {
+      bigOthers_.push_back(i);
+    }
+  }
+  bigChanged_ = false;
+}
+
+[[gnu::always_inline]] inline void PhysicsWorld::SweepBig(CastSearch& search) const {
+  if (bigChanged_) [[unlikely]]
+    ListBig();
+  const Sweep& sweep = search.sweep;
+  const uint32_t layerMask = search.layerMask;
+  SweepHit h;
+  for (const BigBox& box : bigBoxes_) {
+    // A box the caster leaves or turns its back on is passed over by its faces (every wall
+    // behind a leg and the one it bounced off), and so is one it can reach no sooner than the
+    // best hit so far.
+    double enter;
+    if (!(box.layerBit & layerMask) || MovesOffFace(sweep, box.center, box.half, enter) ||
+        enter > search.best.t)
+      continue;
+    Slabs slabs;
+    if (BoxSlabs(sweep, box.center, box.half, search.best.t, slabs) &&
+        SweepBoxInSlabsInline(sweep, box.center, box.half, slabs, h)) {
+      Keep(search, h, box.index);
+    }
+  }
+  for (uint32_t i : bigOthers_) {
+    if ((bodies_[i].layerBit & layerMask) && SweepWithin(i, sweep, search.best.t, h)) {
+      Keep(search, h, i);
+    }
+  }
+}
+
+template <bool kStamped>
 void PhysicsWorld::SweepEach(const std::vector<uint32_t>& indices, CastSearch& search,
                              uint32_t stamp) const {
   const Sweep& sweep = search.sweep;
@@ -488,8 +541,18 @@ void PhysicsWorld::SweepEach(const std::vector<uint32_t>& indices, CastSearch& s
   const double pad = search.pad;
   const uint32_t layerMask = search.layerMask;
   const Body* bodies = bodies_.data();
-  double limit = search.found ? search.best.t : sweep.maxT;
+  double limit = search.best.t;
   double halfLimit = limit / 2;
+  // The box the caster's centre sweeps up to the limit, grown by the pad: a shape whose bounds
+  // lie outside it is out of reach, as below.
+  Aabb reach;
+  auto cover = [&] {
+    const double ex = ox + dx * limit, ey = oy + dy * limit;
+    reach =
+        Aabb{{std::min(ox, ex), std::min(oy, ey)}, {std::max(ox, ex), std::max(oy, ey)}}.Grown(pad);
+  };
+  cover();
+  SweepHit h;
   for (uint32_t i : indices) {
     if constexpr (kStamped) {
       if (slotStamp_[i] == stamp) continue;
@@ -497,6 +560,10 @@ void PhysicsWorld::SweepEach(const std::vector<uint32_t>& indices, CastSearch& s
     }
     const Body& body = bodies[i];
     if (!(body.layerBit & layerMask)) continue;
+    const Aabb& b = body.bounds;
+    if ((b.max.x < reach.min.x) | (b.min.x > reach.max.x) | (b.max.y < reach.min.y) |
+        (b.min.y > reach.max.y))
+      continue;
     // The caster touches a box or disc only with its centre within `reach` of the shape's: the
     // shape is out of reach when the path's line passes that circle by, or when the circle lies
     // wholly behind the start or wholly past the limit (outside limit / 2 +- (reach + limit / 2)
@@ -504,13 +571,12 @@ void PhysicsWorld::SweepEach(const std::vector<uint32_t>& indices, CastSearch& s
     // passed over here is one the exact test finds no hit on within the limit. An edge's reach
     // is infinite: it is always swept.
     const double cx = body.center.x - ox, cy = body.center.y - oy;
-    const double reach = body.bound + pad;
+    const double bound = body.bound + pad;
     const double along = cx * dx + cy * dy;
-    if (kQuick && ((std::fabs(cx * dy - cy * dx) > reach) |
-                   (std::fabs(along - halfLimit) > reach + halfLimit)))
+    if ((std::fabs(cx * dy - cy * dx) > bound) | (std::fabs(along - halfLimit) > bound + halfLimit))
       continue;
-    SweepHit h;
     if (body.kind == Kind::Box) {
+      if (MovesOffFace(sweep, body.center, body.half)) continue;
       Slabs slabs;
       if (!BoxSlabs(sweep, body.center, body.half, limit, slabs) ||
           !SweepBoxInSlabsInline(sweep, body.center, body.half, slabs, h)) {
@@ -519,60 +585,73 @@ void PhysicsWorld::SweepEach(const std::vector<uint32_t>& indices, CastSearch& s
     } else if (!SweepWithin(i, sweep, limit, h)) {
       continue;
     }
-    // Ties go to the lowest slot, whatever the order the shapes come in.
-    if (!search.found || h.t < search.best.t || (h.t == search.best.t && i < search.bestIndex)) {
-      search.best = h;
-      search.bestIndex = i;
-      search.found = true;
-      limit = h.t;
+    Keep(search, h, i);
+    if (search.best.t < limit) {
+      limit = search.best.t;
       halfLimit = limit / 2;
+      cover();
     }
   }
 }
 
-std::optional<CastHit> PhysicsWorld::Cast(const char* operation, Vector2 origin, float radius,
-                                          bool ray, Vector2 direction, float distance,
-                                          uint32_t layerMask, Search search) const {
+bool PhysicsWorld::Cast(const char* operation, Vector2 origin, float radius, bool ray,
+                        Vector2 direction, float distance, uint32_t layerMask, CastHit& hit) const {
   Sweep sweep;
-  if (!CheckedSweep(operation, origin, radius, ray, direction, distance, sweep))
-    return std::nullopt;
-  if (search == Search::Naive) {
-    // The reference: every shape, each swept in full.
-    bool found = false;
-    SweepHit best;
-    uint32_t bestIndex = 0;
-    for (uint32_t i = 0; i < slots_.size(); ++i) {
-      SweepHit h;
-      if (!Selected(slots_[i], layerMask) || !TestSweep(slots_[i], sweep, h)) continue;
-      if (!found || h.t < best.t || (h.t == best.t && i < bestIndex)) {
-        best = h;
-        bestIndex = i;
-        found = true;
-      }
-    }
-    if (!found) return std::nullopt;
-    return MakeHit(bestIndex, best, sweep);
-  }
+  if (!CheckedSweep(operation, origin, radius, ray, direction, distance, sweep)) return false;
   // A circle of radius r touching a box of half size h has its centre within |h| + r of the
   // box's. The margin dwarfs the rounding of the quick rejection's sums and of the exact
   // tests', whatever the size of the coordinates.
   const double margin =
       1e-9 * (1 + std::fabs(sweep.origin.x) + std::fabs(sweep.origin.y) + sweep.maxT + extent_);
-  CastSearch s{sweep, layerMask, sweep.radius + margin, false, 0, {}};
-  SweepEach<false, false>(bigShapes_, s, 0);
+  CastSearch s{sweep, layerMask, sweep.radius + margin, kNoHit, {}};
+  s.best.t = sweep.maxT;
+  SweepBig(s);
   if (cellShapes_.size() <= kFewCellShapes) {
-    SweepEach<false, true>(cellShapes_, s, 0);
+    SweepEach<false>(cellShapes_, s, 0);
   } else {
     const uint32_t stamp = NextStamp();
     grid_.Walk(
         sweep, sweep.radius + kBinPad,
-        [&](uint32_t cell) { SweepEach<true, true>(grid_.Items(cell), s, stamp); },
-        [&](double t) { return s.found && s.best.t < t; },
+        [&](uint32_t cell) { SweepEach<true>(grid_.Items(cell), s, stamp); },
+        [&](double t) { return s.bestIndex != kNoHit && s.best.t < t; },
         // Nothing in the cells past the nearest big shape can come first.
-        s.found ? s.best.t : sweep.maxT);
+        s.best.t);
   }
-  if (!s.found) return std::nullopt;
-  return MakeHit(s.bestIndex, s.best, sweep);
+  if (s.bestIndex == kNoHit) return false;
+  MakeHit(s.bestIndex, s.best, sweep, hit);
+  return true;
+}
+
+std::optional<CastHit> PhysicsWorld::CastOrNot(const char* operation, Vector2 origin, float radius,
+                                               bool ray, Vector2 direction, float distance,
+                                               uint32_t layerMask) const {
+  CastHit hit;
+  if (!Cast(operation, origin, radius, ray, direction, distance, layerMask, hit)) return {};
+  return hit;
+}
+
+std::optional<CastHit> PhysicsWorld::CastNaive(const char* operation, Vector2 origin, float radius,
+                                               bool ray, Vector2 direction, float distance,
+                                               uint32_t layerMask) const {
+  Sweep sweep;
+  if (!CheckedSweep(operation, origin, radius, ray, direction, distance, sweep)) return {};
+  // The reference: every shape, each swept in full.
+  bool found = false;
+  SweepHit best;
+  uint32_t bestIndex = 0;
+  for (uint32_t i = 0; i < slots_.size(); ++i) {
+    SweepHit h;
+    if (!Selected(slots_[i], layerMask) || !TestSweep(slots_[i], sweep, h)) continue;
+    if (!found || h.t < best.t || (h.t == best.t && i < bestIndex)) {
+      best = h;
+      bestIndex = i;
+      found = true;
+    }
+  }
+  if (!found) return {};
+  CastHit hit;
+  MakeHit(bestIndex, best, sweep, hit);
+  return hit;
 }
 
 std::vector<CastHit> PhysicsWorld::CastAll(const char* operation, Vector2 origin, float radius,
@@ -604,18 +683,23 @@ std::vector<CastHit> PhysicsWorld::CastAll(const char* operation, Vector2 origin
   });
   std::vector<CastHit> hits;
   hits.reserve(found.size());
-  for (const auto& [h, i] : found) hits.push_back(MakeHit(i, h, sweep));
+  for (const auto& [h, i] : found) MakeHit(i, h, sweep, hits.emplace_back());
   return hits;
 }
 
 std::optional<CastHit> PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 direction,
                                                 float distance, uint32_t layerMask) const {
-  return Cast("CircleCast", origin, radius, false, direction, distance, layerMask, Search::Broad);
+  return CastOrNot("CircleCast", origin, radius, false, direction, distance, layerMask);
+}
+
+bool PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
+                              uint32_t layerMask, CastHit& hit) const {
+  return Cast("CircleCast", origin, radius, false, direction, distance, layerMask, hit);
 }
 
 std::optional<CastHit> PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance,
                                              uint32_t layerMask) const {
-  return Cast("Raycast", origin, 0, true, direction, distance, layerMask, Search::Broad);
+  return CastOrNot("Raycast", origin, 0, true, direction, distance, layerMask);
 }
 
 std::vector<CastHit> PhysicsWorld::CircleCastAll(Vector2 origin, float radius, Vector2 direction,
@@ -631,13 +715,12 @@ std::vector<CastHit> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction,
 std::optional<CastHit> PhysicsWorld::CircleCastNaive(Vector2 origin, float radius,
                                                      Vector2 direction, float distance,
                                                      uint32_t layerMask) const {
-  return Cast("CircleCastNaive", origin, radius, false, direction, distance, layerMask,
-              Search::Naive);
+  return CastNaive("CircleCastNaive", origin, radius, false, direction, distance, layerMask);
 }
 
 std::optional<CastHit> PhysicsWorld::RaycastNaive(Vector2 origin, Vector2 direction, float distance,
                                                   uint32_t layerMask) const {
-  return Cast("RaycastNaive", origin, 0, true, direction, distance, layerMask, Search::Naive);
+  return CastNaive("RaycastNaive", origin, 0, true, direction, distance, layerMask);
 }
 
 template <class Touches>

@@ -53,6 +53,10 @@ class PhysicsWorld {
 
   std::optional<CastHit> CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
                                     uint32_t layerMask = kAllLayers) const;
+  // The same cast into `hit`, for a caller that keeps its own copy: false when nothing is hit
+  // (or the arguments are bad), `hit` then left as it was.
+  bool CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
+                  uint32_t layerMask, CastHit& hit) const;
   std::optional<CastHit> Raycast(Vector2 origin, Vector2 direction, float distance,
                                  uint32_t layerMask = kAllLayers) const;
   // Every shape along the path once (its first contact), nearest first.
@@ -103,8 +107,8 @@ class PhysicsWorld {
     // The farthest a point of the shape lies from its centre: the half diagonal of a box, the
     // radius of a disc; infinite for an edge.
     double bound = 0;
+    Aabb bounds;  // as in the slot
   };
-  enum class Search { Broad, Naive };
 
   Slot* Find(ShapeId id, const char* operation);
   const Slot* Find(ShapeId id, const char* operation) const;
@@ -127,27 +131,35 @@ class PhysicsWorld {
   static bool TouchesBox(const Slot& slot, Vec2d center, Vec2d half);
 
   // A first-hit cast under way: what it looks for and the best hit so far.
+  static constexpr uint32_t kNoHit = 0xFFFFFFFFu;
   struct CastSearch {
     const Sweep& sweep;
     uint32_t layerMask;
     double pad;  // the caster's reach beyond a shape's bound, with a margin (see SweepEach)
-    bool found = false;
-    uint32_t bestIndex = 0;
-    SweepHit best;
+    uint32_t bestIndex = kNoHit;
+    SweepHit best;  // its t is the cast's length while nothing is hit
   };
-  // Sweeps the listed shapes (those of the cast's layers, each once when stamped) and keeps the
-  // best hit.
-  template <bool kStamped, bool kQuick>
+  static void Keep(CastSearch& search, const SweepHit& hit, uint32_t index);
+  // Sweeps the big shapes and keeps the best hit.
+  void SweepBig(CastSearch& search) const;
+  // Sweeps the listed shapes of the cells (those of the cast's layers, each once when stamped)
+  // and keeps the best hit.
+  template <bool kStamped>
   void SweepEach(const std::vector<uint32_t>& indices, CastSearch& search, uint32_t stamp) const;
+  // Lays out bigBoxes_ and bigOthers_ again after a big shape changed.
+  void ListBig() const;
 
-  std::optional<CastHit> Cast(const char* operation, Vector2 origin, float radius, bool ray,
-                              Vector2 direction, float distance, uint32_t layerMask,
-                              Search search) const;
+  bool Cast(const char* operation, Vector2 origin, float radius, bool ray, Vector2 direction,
+            float distance, uint32_t layerMask, CastHit& hit) const;
+  std::optional<CastHit> CastNaive(const char* operation, Vector2 origin, float radius, bool ray,
+                                   Vector2 direction, float distance, uint32_t layerMask) const;
+  std::optional<CastHit> CastOrNot(const char* operation, Vector2 origin, float radius, bool ray,
+                                   Vector2 direction, float distance, uint32_t layerMask) const;
   std::vector<CastHit> CastAll(const char* operation, Vector2 origin, float radius, bool ray,
                                Vector2 direction, float distance, uint32_t layerMask) const;
   template <class Touches>
   std::vector<ShapeId> Overlap(const Aabb& area, uint32_t layerMask, Touches&& touches) const;
-  CastHit MakeHit(uint32_t index, const SweepHit& hit, const Sweep& sweep) const;
+  void MakeHit(uint32_t index, const SweepHit& hit, const Sweep& sweep, CastHit& out) const;
 
   double baseCell_;
   std::vector<Slot> slots_;
@@ -159,6 +171,16 @@ class PhysicsWorld {
   // them directly, and a cast looks them up before it walks the grid, so the walk stops where
   // the nearest wall is.
   std::vector<uint32_t> bigShapes_;
+  // The big boxes as a cast reads them, side by side, and the big shapes that are not boxes;
+  // laid out again on the first cast after a big shape changed.
+  struct BigBox {
+    Vec2d center, half;
+    uint32_t layerBit;  // as in the body
+    uint32_t index;
+  };
+  mutable std::vector<BigBox> bigBoxes_;
+  mutable std::vector<uint32_t> bigOthers_;
+  mutable bool bigChanged_ = false;
   // The shapes in the cells. While they are few, a cast tests them all rather than walk.
   std::vector<uint32_t> cellShapes_;
   std::vector<uint32_t> scratchCells_;

@@ -83,6 +83,15 @@ inline bool SweepBoxInSlabsInline(const Sweep& sweep, Vec2d centre, Vec2d halfSi
                                   const Slabs& slabs, SweepHit& hit);
 bool SweepSegment(const Sweep& sweep, const Segment& segment, SweepHit& hit);
 
+// True when SweepBox is sure to find no hit, told cheaply: the centre starts beyond one face of
+// the box, within that face's span, and does not move towards it, while the circle either does
+// not reach the face at all or only touches it (as a leg leaving a wall does). A caller may pass
+// over the box then.
+inline bool MovesOffFace(const Sweep& sweep, Vec2d centre, Vec2d halfSize);
+// The same, giving besides, when the box may be reached, a time no later than any contact
+// SweepBox finds (-infinity when it tells nothing).
+inline bool MovesOffFace(const Sweep& sweep, Vec2d centre, Vec2d halfSize, double& enter);
+
 Vec2d ClosestPointOnBox(Vec2d p, Vec2d centre, Vec2d halfSize);
 Vec2d ClosestPointOnSegment(Vec2d p, Vec2d a, Vec2d b);
 // Closed boxes: touching counts.
@@ -142,6 +151,46 @@ inline bool SweepBoxInSlabsInline(const Sweep& sweep, Vec2d centre, Vec2d half, 
     }
   }
   return SweepBoxInSlabs(sweep, centre, half, slabs, hit);
+}
+
+// MovesOffFace across one axis: p, the centre's offset from the box's centre, lies beyond the
+// face at `half` (|p| > half) and inside the other axis's span; d is the direction on this axis.
+// It repeats, on one axis, the arithmetic SweepBox works through there, so that its answer is
+// SweepBox's own: beyond the box grown by r and not moving in, the slabs reject the path; at
+// most touching the face, the other axis adds nothing to the distance and the start contact
+// finds the circle not moving in.
+[[gnu::always_inline]] inline bool MovesOffFace(double p, double half, double d, double r) {
+  if (p > 0 ? d < 0 : d > 0) return false;
+  if (std::fabs(p) > half + r) return true;
+  const double delta = p > 0 ? p - half : p + half;
+  const double dist2 = delta * delta;
+  return dist2 > 0 && dist2 <= r * r && r - std::sqrt(dist2) <= kContactSlop;
+}
+
+inline bool MovesOffFace(const Sweep& sweep, Vec2d centre, Vec2d half) {
+  double enter;
+  return MovesOffFace(sweep, centre, half, enter);
+}
+
+// Where the path enters the slab across one axis (p and e: the centre's offset and the grown
+// half size on it), worked out as BoxSlabs does, so that its entry is never earlier.
+inline double SlabEntry(double p, double e, double inverse) {
+  return std::min((-e - p) * inverse, (e - p) * inverse);
+}
+
+[[gnu::always_inline]] inline bool MovesOffFace(const Sweep& sweep, Vec2d centre, Vec2d half,
+                                                double& enter) {
+  const Vec2d p = sweep.origin - centre;
+  const double ax = std::fabs(p.x), ay = std::fabs(p.y);
+  enter = -INFINITY;
+  if (ay < half.y && ax > half.x) {
+    if (MovesOffFace(p.x, half.x, sweep.dir.x, sweep.radius)) return true;
+    if (sweep.dir.x != 0) enter = SlabEntry(p.x, half.x + sweep.radius, sweep.invDir.x);
+  } else if (ax < half.x && ay > half.y) {
+    if (MovesOffFace(p.y, half.y, sweep.dir.y, sweep.radius)) return true;
+    if (sweep.dir.y != 0) enter = SlabEntry(p.y, half.y + sweep.radius, sweep.invDir.y);
+  }
+  return false;
 }
 
 }  // namespace rb

@@ -75,6 +75,39 @@ TEST_F(ColliderTest, TagAndLayerChangesAreSeenFromTheNextFrame) {
   EXPECT_EQ(Physics2D::World().GetTag(hit.collider->shapeId()), "Wall Bottom");
 }
 
+// Frames with no layer written skip the layer sync: a change after many of them, a copy's layer
+// and a collider switched off and on again across a change must all still be seen.
+TEST_F(ColliderTest, LayerChangesAfterQuietFramesAreSeen) {
+  GameObject* left = Box("left", {-2, 3, 0});
+  GameObject* right = Box("right", {2, 3, 0});
+  auto hits = [](float x, int layer) {
+    return Physics2D::Raycast({x, 0}, {0, 1}, 20, LayerBit(layer)).gameObject();
+  };
+  for (int frame = 0; frame < 3; ++frame) World::Step(0.016f);
+  right->layer = 9;
+  EXPECT_EQ(hits(2, 8), right) << "seen from the next frame, not at once";
+  World::Step(0.016f);
+  EXPECT_EQ(hits(2, 9), right);
+  EXPECT_EQ(hits(2, 8), nullptr);
+  EXPECT_EQ(hits(-2, 8), left);
+
+  GameObject* copy = GameObject::Instantiate(right);
+  copy->transform().SetPosition({4, 3, 0});
+  EXPECT_EQ(hits(4, 9), copy);
+
+  auto* collider = left->GetComponent<BoxCollider2D>();
+  collider->SetEnabled(false);
+  World::Step(0.016f);
+  left->layer = 10;
+  World::Step(0.016f);
+  collider->SetEnabled(true);
+  World::Step(0.016f);
+  EXPECT_EQ(hits(-2, 10), left);
+  left->layer = 8;
+  World::Step(0.016f);
+  EXPECT_EQ(hits(-2, 8), left);
+}
+
 TEST_F(ColliderTest, EdgeAndCircleCollidersUseWorldPlacement) {
   GameObject* wall = GameObject::Create("wall");
   wall->transform().SetPosition({0, 10, 0});

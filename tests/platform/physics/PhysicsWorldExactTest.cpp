@@ -137,6 +137,70 @@ TEST_P(PhysicsWorldExactTest, SkippedShapesNeverChangeTheAnswer) {
   EXPECT_GT(hits, 3000) << "the casts must mostly hit for the comparison to mean much";
 }
 
+// Legs that start against a face, a hair either side of touching it, of overlapping it by the
+// contact slop and of the grown box's edge, along that face's span up to its very ends, and
+// leave it, run along it or turn into it: where a cast passes a box over by its faces.
+TEST(PhysicsWorldFaceTest, LegsStartingAtAFaceMatchTheFullSweep) {
+  PhysicsWorld world;
+  const Vec2d centres[] = {{-5, 1}, {0, 2}};  // a wall (listed apart) and a brick
+  const Vec2d halves[] = {{0.5, 8}, {0.45, 0.45}};
+  for (int k = 0; k < 2; ++k) {
+    world.Add(BoxShape{{static_cast<float>(centres[k].x), static_cast<float>(centres[k].y)},
+                       {static_cast<float>(halves[k].x), static_cast<float>(halves[k].y)}});
+  }
+  const float radii[] = {0.2f, 0.f};
+  const double gaps[] = {0, -kContactSlop * 1.5, -kContactSlop, -kContactSlop / 2, -1e-7, 1e-7};
+  const double spans[] = {-1, -0.999999, 0, 0.5, 1};
+  const double turns[] = {0, 1e-7, -1e-7, 0.3, -0.3, 1.2, -1.2, M_PI / 2, -M_PI / 2, 2, -2};
+  int casts = 0, hits = 0;
+  for (int k = 0; k < 2; ++k) {
+    for (int face = 0; face < 4; ++face) {
+      const int axis = face / 2;
+      const double side = face % 2 ? -1 : 1;
+      const Vec2d out = axis == 0 ? Vec2d{side, 0} : Vec2d{0, side};
+      const Vec2d across = axis == 0 ? Vec2d{0, 1} : Vec2d{1, 0};
+      const double faceHalf = axis == 0 ? halves[k].x : halves[k].y;
+      const double spanHalf = axis == 0 ? halves[k].y : halves[k].x;
+      for (float r : radii) {
+        for (double gap : gaps) {
+          for (double span : spans) {
+            const Vec2d at = centres[k] + out * (faceHalf + r + gap) + across * (span * spanHalf);
+            const Vector2 nominal{static_cast<float>(at.x), static_cast<float>(at.y)};
+            for (int step = -2; step <= 2; ++step) {
+              // A few floats either way across the face, where the rounding decides.
+              Vector2 origin = nominal;
+              float& moved = axis == 0 ? origin.x : origin.y;
+              for (int n = 0; n < std::abs(step); ++n)
+                moved = std::nextafter(moved, step > 0 ? INFINITY : -INFINITY);
+              for (double turn : turns) {
+                const double a = std::atan2(out.y, out.x) + turn;
+                Vector2 d{static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a))};
+                if (turn == M_PI / 2 || turn == -M_PI / 2) {
+                  d = axis == 0 ? Vector2{0, static_cast<float>(turn > 0 ? 1 : -1)}
+                                : Vector2{static_cast<float>(turn > 0 ? -1 : 1), 0};
+                }
+                SCOPED_TRACE(testing::Message()
+                             << "box " << k << " face " << face << " r " << r << " gap " << gap
+                             << " span " << span << " step " << step << " turn " << turn);
+                auto full = r > 0 ? world.CircleCastNaive(origin, r, d, 20)
+                                  : world.RaycastNaive(origin, d, 20);
+                ExpectIdentical(
+                    r > 0 ? world.CircleCast(origin, r, d, 20) : world.Raycast(origin, d, 20), full,
+                    "leg");
+                ++casts;
+                hits += full.has_value();
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  // Both kinds must be common, or the comparison means little.
+  EXPECT_GT(hits, casts / 10);
+  EXPECT_LT(hits, casts - casts / 10);
+}
+
 INSTANTIATE_TEST_SUITE_P(Boards, PhysicsWorldExactTest,
                          ::testing::Values(Layout{"FewBricks", 12, 1, {0, 0}},
                                            Layout{"FullBoard", 63, 1, {0, 0}},
