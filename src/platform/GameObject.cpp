@@ -91,6 +91,7 @@ GameObject* GameObject::Instantiate(const GameObject* original, GameObject* pare
         dst->tag = src->tag;
         dst->layer = src->layer;
         dst->activeSelf_ = src->activeSelf_;
+        dst->activeInHierarchy_ = dst->activeSelf_ && (!dstParent || dstParent->activeInHierarchy_);
         dst->parent_ = dstParent;
         dst->sceneIndex_ = SceneManager::ActiveSceneIndex();
         dst->transform_.localPosition_ = src->transform_.localPosition_;
@@ -117,8 +118,8 @@ GameObject* GameObject::Instantiate(const GameObject* original, GameObject* pare
   std::unique_ptr<GameObject> root = clone(original, nullptr);
   GameObject* raw = root.get();
   raw->AttachTo(parent, std::move(root));
-  raw->transform_.dirty_ = false;
-  raw->transform_.MarkDirty();
+  raw->ForgetCanvasPlacement();
+  raw->transform_.MarkSubtreeDirty();
   // Every handle of the copies that names something copied now names its copy. A handle that
   // died meanwhile left the set; the ones left live inside the copies.
   for (HandleBase* h : handles)
@@ -138,20 +139,27 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
   object->dontDestroyOnLoad_ = true;
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* g = this; g; g = g->parent_)
-    if (!g->activeSelf_) return false;
-  return !destroyed_;
-}
-
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active || destroyed_) return;
-  bool was = activeInHierarchy();
+  const bool was = activeInHierarchy_;
   activeSelf_ = active;
-  bool now = activeInHierarchy();
+  SettleActiveInHierarchy();
+  const bool now = activeInHierarchy_;
   if (was == now) return;
   if (!now) StopRoutinesInHierarchy();
   RefreshHierarchy();
+}
+
+void GameObject::SettleActiveInHierarchy() {
+  const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  if (active != activeInHierarchy_) PassActiveInHierarchyDown(active);
+}
+
+void GameObject::PassActiveInHierarchyDown(bool active) {
+  activeInHierarchy_ = active;
+  // Below an inactive object everything stays inactive, whatever happens above it.
+  for (auto& child : children_)
+    if (child->activeSelf_) child->PassActiveInHierarchyDown(active);
 }
 
 bool GameObject::IsCanvas(const Component* component) {
@@ -169,6 +177,7 @@ bool GameObject::FindCanvasPlacement() const {
 
 void GameObject::ForgetCanvasPlacement() {
   underCanvasKnown_ = false;
+  transform_.worldKept_ = false;
   for (auto& child : children_) child->ForgetCanvasPlacement();
 }
 
@@ -215,7 +224,6 @@ void GameObject::NotifyTransformChanged() {
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
-  ForgetCanvasPlacement();
   if (!parent_) return World::TakeRoot(this);
   // Looked for outward from where it was last seen: siblings taken out before it move it down
   // by one each, so pooled effects coming and going out of long lists are found at once.
@@ -243,7 +251,7 @@ void GameObject::AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, 
   if (!self) return;
   if (parent && parent->destroyed_) parent = nullptr;
   parent_ = parent;
-  ForgetCanvasPlacement();
+  SettleActiveInHierarchy();
   if (!parent) {
     World::AddRoot(std::move(self), index);
     return;
@@ -256,6 +264,16 @@ void GameObject::AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, 
     siblingHint_ = static_cast<size_t>(index);
     siblings.insert(siblings.begin() + index, std::move(self));
   }
+}
+
+void GameObject::MoveTo(GameObject* parent, int index) {
+  if (parent && parent->destroyed_) parent = nullptr;
+  // Only a move into or out of the UI changes where the subtree's objects are laid out.
+  const bool wasUnderCanvas = parent_ && parent_->PlacesChildrenUnderCanvas();
+  const bool underCanvas = parent && parent->PlacesChildrenUnderCanvas();
+  auto self = DetachFromParent();
+  if (wasUnderCanvas != underCanvas) ForgetCanvasPlacement();
+  AttachTo(parent, std::move(self), index);
 }
 
 void GameObject::DestroyNow() {
@@ -287,6 +305,7 @@ void GameObject::DestroyNow() {
   for (auto& h : objects)
     if (GameObject* g = h.get()) g->Invalidate();
   // The memory lives until the end of the frame, so callers up the stack stay safe.
+  ForgetCanvasPlacement();
   World::Bury(DetachFromParent());
 }
 

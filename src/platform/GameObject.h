@@ -37,7 +37,7 @@ class GameObject final : public Object {
   ObjectLayer layer;
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_ && !destroyed_; }
   void SetActive(bool active);
   bool IsDestroyed() const { return destroyed_; }
   bool CompareTag(const std::string& t) const { return tag == t; }
@@ -126,8 +126,18 @@ class GameObject final : public Object {
   void RefreshHierarchy();  // lifecycle hooks after the active state may have changed
   void StopRoutinesInHierarchy();
   void NotifyTransformChanged();
+  // Out of the parent's children (or the world's roots) and into another's; a detached object
+  // keeps its answers below, so whoever attaches it again settles them.
   std::unique_ptr<GameObject> DetachFromParent();
   void AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, int index = -1);
+  // Detaches and attaches under `parent` (the root level when null or destroyed), settling
+  // the subtree's canvas placement and active state.
+  void MoveTo(GameObject* parent, int index = -1);
+  // The children of this object are laid out by the UI.
+  bool PlacesChildrenUnderCanvas() const { return canvases_ > 0 || UnderCanvas(); }
+  // Sets activeInHierarchy_ from the parent's and passes a change down the subtree.
+  void SettleActiveInHierarchy();
+  void PassActiveInHierarchyDown(bool active);
 
   // UnderCanvas and RootCanvas remember their answer until the object moves to another parent
   // or a canvas comes or goes on it or above it: ForgetCanvasPlacement clears it down the
@@ -138,6 +148,9 @@ class GameObject final : public Object {
   mutable bool underCanvas_ = false;
   mutable Canvas* rootCanvas_ = nullptr;
   bool activeSelf_ = true;
+  // This object and every ancestor are active (destruction aside): kept up to date by SetActive
+  // and every change of parent, as it is read far more often than it changes.
+  bool activeInHierarchy_ = true;
   bool destroyed_ = false;
   bool dontDestroyOnLoad_ = false;
   int sceneIndex_ = 0;
@@ -158,4 +171,18 @@ class GameObject final : public Object {
 template <class T>
 T* rb::Component::GetComponent() const {
   return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;
+}
+
+// The reads and writes of Transform that ask the object whether a layout places it.
+inline rb::Vector3 rb::Transform::localPosition() const {
+  return owner_->UnderCanvas() ? LaidOutLocalPosition() : localPosition_;
+}
+
+inline void rb::Transform::SetLocalPosition(Vector3 p) {
+  if (owner_->UnderCanvas()) {
+    SetLaidOutLocalPosition(p);
+    return;
+  }
+  localPosition_ = p;
+  MarkDirty();
 }

@@ -62,6 +62,14 @@ void Object::Destroy(Object* object) {
     object->DestroyNow();
 }
 
+void HandleBase::NoteInto(std::unordered_set<HandleBase*>* into) {
+  into->insert(this);
+}
+
+void HandleBase::UnnoteFrom(std::unordered_set<HandleBase*>* from) {
+  from->erase(this);
+}
+
 void Object::DestroyImmediate(Object* object) {
   if (!object || object->invalidated_) return;
   object->DestroyNow();

@@ -72,7 +72,8 @@ class HandleBase {
   HandleBase(const HandleBase& o) : slot_(o.slot_), generation_(o.generation_) { Note(); }
   HandleBase& operator=(const HandleBase&) = default;
   ~HandleBase() {
-    if (noted_) noted_->erase(this);
+    if (noted_) [[unlikely]]
+      UnnoteFrom(noted_);
   }
 
   // Starts noting new handles (Instantiate does it around the copying of components).
@@ -90,9 +91,13 @@ class HandleBase {
   uint32_t generation_ = 0;
 
  private:
+  // Inline and small: every handle made or copied comes through here, and noting is rare.
   void Note() {
-    if (noted_) noted_->insert(this);
+    if (noted_) [[unlikely]]
+      NoteInto(noted_);
   }
+  void NoteInto(std::unordered_set<HandleBase*>* into);
+  void UnnoteFrom(std::unordered_set<HandleBase*>* from);
   static inline std::unordered_set<HandleBase*>* noted_ = nullptr;
 };
 

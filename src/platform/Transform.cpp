@@ -9,14 +9,6 @@
 #include "platform/ui/RectTransform.h"
 
 namespace rb {
-namespace {
-
-// The element that lays this object out, or nullptr for objects outside the UI.
-RectTransform* LayoutOf(const GameObject* owner) {
-  return owner->UnderCanvas() ? owner->GetComponent<RectTransform>() : nullptr;
-}
-
-}  // namespace
 
 const Transform::Affine& Transform::LaidOutWorld() const {
   // Rotation, scale and depth compose down the hierarchy as usual; the layout gives the map.
@@ -35,16 +27,23 @@ const Transform::Affine& Transform::LaidOutWorld() const {
   w.scale = Vector3::Scale(p.scale, localScale_);
   world_ = w;
   dirty_ = false;  // so a later change still tells the watchers
+  worldFromLayout_ = true;
   return world_;
 }
 
-const Transform::Affine& Transform::World() const {
+const Transform::Affine& Transform::ComputeWorld() const {
   if (owner_->UnderCanvas()) return LaidOutWorld();
-  // A screen-space canvas is placed by the screen, not by its transform.
-  if (Canvas* c = owner_->RootCanvas(); c && c->IsScreenSpace()) return LaidOutWorld();
-  if (!dirty_) return world_;
-  Affine p;
-  if (owner_->parent_) p = owner_->parent_->transform_.World();
+  // A screen-space canvas is placed by the screen, not by its transform. An object holding a
+  // canvas is never kept: its render mode may change at any time.
+  const Canvas* canvas = owner_->rootCanvas_;  // settled by UnderCanvas
+  if (canvas && canvas->IsScreenSpace()) return LaidOutWorld();
+  // Placed by the layout when last read (a canvas above went away since): computed afresh.
+  if (!dirty_ && !worldFromLayout_) {
+    worldKept_ = !canvas;
+    return world_;
+  }
+  static constexpr Affine kIdentity{};
+  const Affine& p = owner_->parent_ ? owner_->parent_->transform_.World() : kIdentity;
   // Most objects never turn: no trigonometry for them (cos 0 and sin 0 are exactly 1 and 0).
   float c = 1, s = 0;
   if (localEulerZ_ != 0 || std::signbit(localEulerZ_)) {
@@ -67,45 +66,32 @@ const Transform::Affine& Transform::World() const {
   w.scale = Vector3::Scale(p.scale, localScale_);
   world_ = w;
   dirty_ = false;
+  worldFromLayout_ = false;
+  worldKept_ = !canvas;
   return world_;
 }
 
-void Transform::MarkDirty() {
+void Transform::MarkSubtreeDirty() {
   // A dirty transform has dirty descendants (a child is cleaned only after its parent).
-  if (dirty_) return;
   dirty_ = true;
+  worldKept_ = false;
   if (owner_->watchers_) owner_->NotifyTransformChanged();
   for (auto& child : owner_->children_) child->transform_.MarkDirty();
 }
 
-Vector3 Transform::localPosition() const {
-  if (const RectTransform* rt = LayoutOf(owner_)) {
+Vector3 Transform::LaidOutLocalPosition() const {
+  if (const RectTransform* rt = owner_->GetComponent<RectTransform>()) {
     Vector2 at = rt->AnchorReference() + rt->anchoredPosition;
     return {at.x, at.y, localPosition_.z};
   }
   return localPosition_;
 }
 
-void Transform::SetLocalPosition(Vector3 p) {
+void Transform::SetLaidOutLocalPosition(Vector3 p) {
   localPosition_ = p;
-  if (RectTransform* rt = LayoutOf(owner_))
+  if (RectTransform* rt = owner_->GetComponent<RectTransform>())
     rt->anchoredPosition = Vector2{p.x, p.y} - rt->AnchorReference();
   MarkDirty();
-}
-
-void Transform::SetLocalScale(Vector3 s) {
-  localScale_ = s;
-  MarkDirty();
-}
-
-void Transform::SetLocalEulerZ(float degrees) {
-  localEulerZ_ = degrees;
-  MarkDirty();
-}
-
-Vector3 Transform::position() const {
-  const Affine& w = World();
-  return {w.tx, w.ty, w.tz};
 }
 
 void Transform::SetPosition(Vector3 p) {
@@ -116,30 +102,13 @@ void Transform::SetPosition(Vector3 p) {
   SetLocalPosition(owner_->parent_->transform_.InverseTransformPoint(p));
 }
 
-float Transform::eulerZ() const {
-  return World().rotation;
-}
-
 void Transform::SetEulerZ(float degrees) {
   float parentRotation = owner_->parent_ ? owner_->parent_->transform_.eulerZ() : 0.f;
   SetLocalEulerZ(degrees - parentRotation);
 }
 
-Vector3 Transform::lossyScale() const {
-  return World().scale;
-}
-
-Vector3 Transform::TransformPoint(Vector3 local) const {
+Vector3 Transform::InverseTransformPointGeneral(Vector3 world) const {
   const Affine& w = World();
-  return {w.a * local.x + w.b * local.y + w.tx, w.c * local.x + w.d * local.y + w.ty,
-          w.tz + local.z};
-}
-
-Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  const Affine& w = World();
-  // Most parents neither turn nor scale; the general form gives the same numbers then.
-  if (w.a == 1 && w.b == 0 && w.c == 0 && w.d == 1)
-    return {world.x - w.tx, world.y - w.ty, world.z - w.tz};
   float det = w.a * w.d - w.b * w.c;
   if (std::fabs(det) < 1e-12f) return {0, 0, world.z - w.tz};
   float x = world.x - w.tx, y = world.y - w.ty;
@@ -174,14 +143,16 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (np == go->parent_ || go->destroyed_) return;
   for (GameObject* g = np; g; g = g->parent_)
     if (g == go) return;  // would make a cycle
-  Vector3 wp = position();
-  float wr = eulerZ();
-  Vector3 ws = lossyScale();
+  Vector3 wp, ws;
+  float wr = 0;
+  if (worldPositionStays) {
+    wp = position();
+    wr = eulerZ();
+    ws = lossyScale();
+  }
   bool wasActive = go->activeInHierarchy();
-  auto self = go->DetachFromParent();
-  go->AttachTo(np, std::move(self));
-  dirty_ = false;  // force the subtree dirty: the parent changed under it
-  MarkDirty();
+  go->MoveTo(np);
+  MarkSubtreeDirty();  // even when dirty already: the parent changed under the subtree
   if (worldPositionStays) {
     SetPosition(wp);
     SetEulerZ(wr);
@@ -231,9 +202,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
-  GameObject* parent = owner_->parent_;
-  auto self = owner_->DetachFromParent();
-  owner_->AttachTo(parent, std::move(self), index);
+  owner_->MoveTo(owner_->parent_, index);
 }
 
 void Transform::SetAsLastSibling() {

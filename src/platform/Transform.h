@@ -3,6 +3,11 @@
 // Under a canvas the UI layout places the object instead (see RectTransform.h): positions then
 // say where it is drawn, and a UI element's local position is its pivot in the parent's
 // rectangle, read from and written to its anchoredPosition.
+//
+// Reads are far more frequent than changes: the world placement of an object outside the UI is
+// kept until its chain changes (its own or an ancestor's local values, or a new parent), and the
+// reads that find it kept are inline (some are defined at the end of GameObject.h, as they need
+// the object).
 #pragma once
 
 #include <string>
@@ -22,28 +27,47 @@ class Transform {
 
   GameObject* gameObject() const { return owner_; }
 
-  Vector3 localPosition() const;
-  void SetLocalPosition(Vector3 p);
+  inline Vector3 localPosition() const;
+  inline void SetLocalPosition(Vector3 p);
   // SetLocalPosition for an object no layout places (nothing under a canvas), without looking
   // for one: for what moves every frame, like a flying ball.
   void SetUnlaidLocalPosition(Vector3 p) {
     localPosition_ = p;
-    if (!dirty_) MarkDirty();
+    MarkDirty();
   }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s);
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    MarkDirty();
+  }
   float localEulerZ() const { return localEulerZ_; }  // degrees
-  void SetLocalEulerZ(float degrees);
+  void SetLocalEulerZ(float degrees) {
+    localEulerZ_ = degrees;
+    MarkDirty();
+  }
 
-  Vector3 position() const;
+  Vector3 position() const {
+    const Affine& w = World();
+    return {w.tx, w.ty, w.tz};
+  }
   void SetPosition(Vector3 p);
-  float eulerZ() const;  // degrees
+  float eulerZ() const { return World().rotation; }  // degrees
   void SetEulerZ(float degrees);
-  Vector3 lossyScale() const;
+  Vector3 lossyScale() const { return World().scale; }
 
   void Translate(Vector3 delta) { SetPosition(position() + delta); }
-  Vector3 TransformPoint(Vector3 local) const;
-  Vector3 InverseTransformPoint(Vector3 world) const;
+  Vector3 TransformPoint(Vector3 local) const {
+    const Affine& w = World();
+    return {w.a * local.x + w.b * local.y + w.tx, w.c * local.x + w.d * local.y + w.ty,
+            w.tz + local.z};
+  }
+  Vector3 InverseTransformPoint(Vector3 world) const {
+    const Affine& w = World();
+    // Most parents neither turn nor scale; the general form gives the same numbers then.
+    if (w.a == 1 && w.b == 0 && w.c == 0 && w.d == 1)
+      return {world.x - w.tx, world.y - w.ty, world.z - w.tz};
+    return InverseTransformPointGeneral(world);
+  }
   Vector2 TransformDirection(Vector2 local) const;  // rotation only
   Vector2 up() const;
   Vector2 right() const;
@@ -69,9 +93,16 @@ class Transform {
     float rotation = 0;
     Vector3 scale{1, 1, 1};
   };
-  const Affine& World() const;
+  const Affine& World() const { return worldKept_ ? world_ : ComputeWorld(); }
+  const Affine& ComputeWorld() const;
   const Affine& LaidOutWorld() const;  // under a canvas: from the layout, not cached
-  void MarkDirty();
+  Vector3 InverseTransformPointGeneral(Vector3 world) const;
+  Vector3 LaidOutLocalPosition() const;
+  void SetLaidOutLocalPosition(Vector3 p);
+  void MarkDirty() {
+    if (!dirty_) MarkSubtreeDirty();
+  }
+  void MarkSubtreeDirty();
 
   GameObject* owner_;
   Vector3 localPosition_{0, 0, 0};
@@ -79,6 +110,14 @@ class Transform {
   float localEulerZ_ = 0;
   mutable Affine world_;
   mutable bool dirty_ = true;
+  // world_ is this object's world placement and no layout places it: World() returns it as it
+  // is. Cleared with dirty_ and whenever the object's canvas placement is forgotten.
+  mutable bool worldKept_ = false;
+  mutable bool worldFromLayout_ = false;  // world_ was last given by the layout
 };
 
 }  // namespace rb
+
+// localPosition and SetLocalPosition ask the object whether a layout places it; GameObject.h
+// defines them.
+#include "platform/GameObject.h"

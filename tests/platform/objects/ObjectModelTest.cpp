@@ -141,6 +141,128 @@ TEST_F(ObjectModelTest, WorldPlacementComposesParentAndChild) {
   EXPECT_NEAR(child->transform().lossyScale().x, 2, 1e-5);
 }
 
+// World placements are kept between reads: every change up the chain must reach the objects
+// below it. After each step every object reads what a fresh copy of the tree computes from the
+// local values alone, bit for bit (all placements were read just before, so all were kept).
+TEST_F(ObjectModelTest, KeptWorldPlacementsFollowEveryChangeUpTheChain) {
+  GameObject* root = GameObject::Create("root");
+  GameObject* arm = GameObject::Create("arm", root);
+  GameObject* hand = GameObject::Create("hand", arm);
+  GameObject* finger = GameObject::Create("finger", hand);
+  GameObject* other = GameObject::Create("other", root);
+  root->transform().SetLocalPosition({1, 2, 3});
+  arm->transform().SetLocalPosition({0.5f, -1, 0});
+  hand->transform().SetLocalPosition({2, 0.25f, 1});
+  finger->transform().SetLocalPosition({0.125f, 3, 0});
+  other->transform().SetLocalPosition({-4, 1, 0});
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"move the root", [&] { root->transform().SetLocalPosition(Vector3(-3, 7, 1)); }},
+      {"scale the arm", [&] { arm->transform().SetLocalScale(Vector3(2, 0.5f, 1)); }},
+      {"turn the root", [&] { root->transform().SetLocalEulerZ(30); }},
+      {"place the hand in the world", [&] { hand->transform().SetPosition(Vector3(5, 5, 0)); }},
+      {"hand over, placed as it was", [&] { hand->transform().SetParent(&other->transform()); }},
+      {"hand back, local values kept",
+       [&] { hand->transform().SetParent(&arm->transform(), false); }},
+      {"turn the arm", [&] { arm->transform().SetEulerZ(-45); }},
+      {"lift the arm out", [&] { arm->transform().SetParent(nullptr); }},
+      {"move the finger only", [&] { finger->transform().Translate(Vector3(1, 1, 0)); }},
+  };
+  auto expectAsComputedAfresh = [&](const std::string& when) {
+    std::vector<GameObject*> trees = {root};
+    if (!arm->parent()) trees.push_back(arm);
+    for (GameObject* g : trees) {
+      GameObject* fresh = GameObject::Instantiate(g);
+      std::function<void(const GameObject*, const GameObject*)> compare =
+          [&](const GameObject* kept, const GameObject* copy) {
+            SCOPED_TRACE(when + ": " + kept->name);
+            const Vector3 p = kept->transform().position(), q = copy->transform().position();
+            EXPECT_EQ(p.x, q.x);
+            EXPECT_EQ(p.y, q.y);
+            EXPECT_EQ(p.z, q.z);
+            EXPECT_EQ(kept->transform().eulerZ(), copy->transform().eulerZ());
+            EXPECT_EQ(kept->transform().lossyScale().x, copy->transform().lossyScale().x);
+            ASSERT_EQ(kept->children().size(), copy->children().size());
+            for (size_t i = 0; i < kept->children().size(); ++i)
+              compare(kept->children()[i].get(), copy->children()[i].get());
+          };
+      compare(g, fresh);
+      Object::DestroyImmediate(fresh);
+    }
+  };
+  for (const auto& [name, change] : steps) {
+    expectAsComputedAfresh(std::string("before: ") + name);
+    change();
+    expectAsComputedAfresh(std::string("after: ") + name);
+  }
+}
+
+// Whether an object is active in the hierarchy is kept per object: every switch and every move
+// must reach the subtree below it, before any hook of the switch runs.
+TEST_F(ObjectModelTest, ActiveInHierarchyFollowsSwitchesAndMovesDownTheSubtree) {
+  GameObject* root = GameObject::Create("root");
+  GameObject* mid = GameObject::Create("mid", root);
+  GameObject* leaf = GameObject::Create("leaf", mid);
+  GameObject* off = GameObject::Create("off", root);
+  off->SetActive(false);
+  GameObject* under = GameObject::Create("under", off);
+  auto activity = [&] {
+    std::string out;
+    for (GameObject* g : {root, mid, leaf, off, under}) out += g->activeInHierarchy() ? '1' : '0';
+    return out;
+  };
+  EXPECT_EQ(activity(), "11100");  // made under an inactive object: inactive
+  mid->SetActive(false);
+  EXPECT_EQ(activity(), "10000");
+  root->SetActive(false);
+  mid->SetActive(true);  // still under an inactive root
+  EXPECT_EQ(activity(), "00000");
+  root->SetActive(true);
+  EXPECT_EQ(activity(), "11100");
+  off->SetActive(true);
+  EXPECT_EQ(activity(), "11111");
+  off->SetActive(false);
+  mid->transform().SetParent(&off->transform());  // into an inactive branch, then out again
+  EXPECT_EQ(activity(), "10000");
+  mid->transform().SetParent(nullptr);
+  EXPECT_EQ(activity(), "11100");
+
+  // Copies of a branch: one made while its top was off, one made under an inactive parent.
+  mid->SetActive(false);
+  leaf->transform().SetParent(&under->transform());
+  GameObject* up = GameObject::Instantiate(off, root);
+  off->SetActive(true);
+  GameObject* down = GameObject::Instantiate(off, mid);
+  for (GameObject* copy : {up, down}) {
+    ASSERT_EQ(copy->children().size(), 1u);
+    const GameObject* copiedUnder = copy->children()[0].get();
+    EXPECT_FALSE(copy->activeInHierarchy());
+    EXPECT_FALSE(copiedUnder->activeInHierarchy());
+    EXPECT_FALSE(copiedUnder->children()[0]->activeInHierarchy());
+  }
+  up->SetActive(true);
+  EXPECT_TRUE(up->children()[0]->children()[0]->activeInHierarchy());
+  EXPECT_EQ(activity(), "10111");
+
+  // The hooks of a switch already see the whole subtree switched.
+  class Watcher : public Component {
+    REBOUND_COMPONENT(Watcher)
+   public:
+    Handle<GameObject> watched;
+    std::string seen;
+
+   protected:
+    void OnEnable() override { seen += watched->activeInHierarchy() ? "+1" : "+0"; }
+    void OnDisable() override { seen += watched->activeInHierarchy() ? "-1" : "-0"; }
+  };
+  off->SetActive(false);
+  auto* watcher = off->AddComponent<Watcher>();
+  watcher->watched = leaf;  // under `under`, below the watcher's object
+  off->SetActive(true);
+  off->SetActive(false);
+  off->SetActive(true);
+  EXPECT_EQ(watcher->seen, "+1-0+1");
+}
+
 // Taking children out in any order, after siblings moved, were inserted in front or came with a
 // copy, leaves the others in their order: the search for a child starts where it was put last.
 TEST_F(ObjectModelTest, ReparentingInAnyOrderKeepsTheOtherChildrenInOrder) {

@@ -156,5 +156,47 @@ TEST_F(UiPlacementTest, LaidOutByTheUiFollowsMovesAndCanvasesDownTheSubtree) {
   EXPECT_TRUE(copy->children().front()->UnderCanvas());
 }
 
+// The world placement of an object outside the UI is kept between reads; a canvas that comes or
+// goes above it, or a move into or out of the UI, decides again how it is placed and what its
+// local position writes.
+TEST_F(UiPlacementTest, PlacementFollowsCanvasesAndMovesIntoAndOutOfTheUi) {
+  GameObject* world = GameObject::Create("world");
+  world->transform().SetLocalPosition({10, 20, 0});
+  GameObject* group = GameObject::Create("group", world);
+  GameObject* shelf = GameObject::Create("shelf");
+  shelf->transform().SetLocalPosition({-5, 0, 0});
+  RectTransform* item = GameObject::Create("item", group)->AddComponent<RectTransform>();
+  item->Place({0.5f, 0.5f}, {0, 0}, {10, 10});
+  item->transform().SetLocalPosition({3, 4, 0});
+  EXPECT_EQ(item->anchoredPosition, Vector2(0, 0));  // outside the UI: the transform alone
+  ExpectNear(item->transform().position(), {13, 24});
+
+  // A canvas comes above: the layout places it (no camera: world points are screen pixels).
+  Canvas* canvas = world->AddComponent<Canvas>();
+  world->AddComponent<CanvasScaler>()->matchWidthOrHeight = 0.5f;  // as the fixture's canvas
+  ExpectNear(item->transform().position(), {270, 540});
+  item->transform().SetLocalPosition({540 + 20, 1080, 0});
+  EXPECT_EQ(item->anchoredPosition, Vector2(20, 0));
+  ExpectNear(item->transform().position(), {280, 540});
+
+  // Out of the UI with its local values: the transform places it again, and back in.
+  item->transform().SetParent(&shelf->transform(), false);
+  ExpectNear(item->transform().position(), {-5 + 560, 1080});
+  item->transform().SetLocalPosition({1, 2, 0});
+  EXPECT_EQ(item->anchoredPosition, Vector2(20, 0));
+  ExpectNear(item->transform().position(), {-4, 2});
+  item->transform().SetParent(&canvas_->transform(), false);
+  ExpectNear(item->transform().position(), {280, 540});
+  // Between two places in the UI it stays laid out.
+  item->transform().SetParent(&group->transform(), false);
+  item->transform().SetLocalPosition({540, 1080 - 40, 0});
+  EXPECT_EQ(item->anchoredPosition, Vector2(0, -40));
+  ExpectNear(item->transform().position(), {270, 520});
+
+  // The canvas goes: placed by the transforms again, from the last local position written.
+  Object::DestroyImmediate(canvas);
+  ExpectNear(item->transform().position(), {10 + 540, 20 + 1080 - 40});
+}
+
 }  // namespace
 }  // namespace rb
