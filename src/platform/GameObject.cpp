@@ -301,7 +301,10 @@ void GameObject::DestroyNow() {
       if (c->awoken_) c->OnDestroy();
     }
   for (auto& h : components)
-    if (Component* c = h.get()) c->Invalidate();
+    if (Component* c = h.get()) {
+      RoutineScheduler::Orphan(c);
+      c->Invalidate();
+    }
   for (auto& h : objects)
     if (GameObject* g = h.get()) g->Invalidate();
   // The memory lives until the end of the frame, so callers up the stack stay safe.
