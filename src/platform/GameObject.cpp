@@ -119,6 +119,7 @@ GameObject* GameObject::Instantiate(const GameObject* original, GameObject* pare
   GameObject* raw = root.get();
   raw->AttachTo(parent, std::move(root));
   raw->ForgetCanvasPlacement();
+  raw->transform_.ForgetLinear();
   raw->transform_.MarkSubtreeDirty();
   // Every handle of the copies that names something copied now names its copy. A handle that
   // died meanwhile left the set; the ones left live inside the copies.

@@ -16,7 +16,7 @@ struct RoutineTask {
   Routine::handle_type leaf;  // the innermost routine, the one that waits
   bool stopped = false;
   bool running = false;
-  bool gone = false;  // erased while the scheduler ticks: its entry goes when the tick ends
+  bool gone = false;      // erased while the scheduler ticks: its entry goes when the tick ends
   bool orphaned = false;  // counted in SchedulerState::ownerless, no longer in its owner's count
 
   // Every task that is not erased is counted once: in its owner's `routines_`, or once the
@@ -47,7 +47,7 @@ struct SchedulerState {
   std::vector<std::unique_ptr<RoutineTask>> tasks;
   uint64_t nextId = 1;
   bool ticking = false;
-  size_t gone = 0;  // entries marked gone in this tick
+  size_t gone = 0;       // entries marked gone in this tick
   size_t ownerless = 0;  // tasks not erased whose owner went away
 };
 
