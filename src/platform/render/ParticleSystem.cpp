@@ -239,7 +239,8 @@ void ParticleSystem::Simulate(float seconds) {
     }
     int owed = int(std::floor(rt_.emitAccumulator + kRounding));
     rt_.emitAccumulator -= float(owed);
-    Spawn(owed);
+    // Most frames owe nothing: skip the call (Spawn would return at once).
+    if (owed > 0) Spawn(owed);
   }
   if (rt_.playing && !rt_.emitting && ps.empty()) Finish();
 }
