@@ -7,10 +7,8 @@ namespace rb {
 Component::Component(const Component& other)
     : Object(other), enabled_(other.enabled_), watchesTransform_(other.watchesTransform_) {}
 
-Component::~Component() = default;
-
-Transform& Component::transform() const {
-  return gameObject_->transform();
+Component::~Component() {
+  RoutineScheduler::Orphan(this);
 }
 
 const std::string& Component::name() const {
@@ -76,6 +74,7 @@ void Component::DestroyNow() {
   }
   RoutineScheduler::StopAll(this);
   if (awoken_) OnDestroy();
+  RoutineScheduler::Orphan(this);
   Invalidate();
   GameObject* go = gameObject_;
   if (!go) return;

@@ -24,7 +24,7 @@ class Component : public Object {
   ~Component() override;
 
   GameObject* gameObject() const { return gameObject_; }
-  Transform& transform() const;
+  inline Transform& transform() const;
   const std::string& name() const;
 
   bool IsEnabled() const { return enabled_; }
@@ -72,7 +72,9 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
+  friend class RoutineScheduler;
   friend struct FramePhaseLists;
+  friend struct RoutineTask;
   void RefreshState();  // runs Awake/OnEnable/OnDisable as the active state demands
 
   GameObject* gameObject_ = nullptr;
@@ -87,6 +89,8 @@ class Component : public Object {
   uint64_t creationOrder_ = 0;
   unsigned frameHooks_ = 0;
   unsigned listedIn_ = 0;
+  // The scheduler's tasks this component owns and that are not erased yet (never copied).
+  size_t routines_ = 0;
 };
 
 }  // namespace rb

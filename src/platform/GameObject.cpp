@@ -119,6 +119,7 @@ GameObject* GameObject::Instantiate(const GameObject* original, GameObject* pare
   GameObject* raw = root.get();
   raw->AttachTo(parent, std::move(root));
   raw->ForgetCanvasPlacement();
+  raw->transform_.ForgetLinear();
   raw->transform_.MarkSubtreeDirty();
   // Every handle of the copies that names something copied now names its copy. A handle that
   // died meanwhile left the set; the ones left live inside the copies.
@@ -301,7 +302,10 @@ void GameObject::DestroyNow() {
       if (c->awoken_) c->OnDestroy();
     }
   for (auto& h : components)
-    if (Component* c = h.get()) c->Invalidate();
+    if (Component* c = h.get()) {
+      RoutineScheduler::Orphan(c);
+      c->Invalidate();
+    }
   for (auto& h : objects)
     if (GameObject* g = h.get()) g->Invalidate();
   // The memory lives until the end of the frame, so callers up the stack stay safe.

@@ -173,6 +173,10 @@ T* rb::Component::GetComponent() const {
   return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;
 }
 
+inline rb::Transform& rb::Component::transform() const {
+  return gameObject_->transform();
+}
+
 // The reads and writes of Transform that ask the object whether a layout places it.
 inline rb::Vector3 rb::Transform::localPosition() const {
   return owner_->UnderCanvas() ? LaidOutLocalPosition() : localPosition_;

@@ -16,22 +16,48 @@ struct RoutineTask {
   Routine::handle_type leaf;  // the innermost routine, the one that waits
   bool stopped = false;
   bool running = false;
-  bool gone = false;  // erased while the scheduler ticks: its entry goes when the tick ends
+  bool gone = false;      // erased while the scheduler ticks: its entry goes when the tick ends
+  bool orphaned = false;  // counted in SchedulerState::ownerless, no longer in its owner's count
+
+  // Every task that is not erased is counted once: in its owner's `routines_`, or once the
+  // owner is gone, in the scheduler's ownerless count.
+  void Count(size_t& ownerless) {
+    if (Component* o = owner.get()) {
+      ++o->routines_;
+    } else {
+      orphaned = true;
+      ++ownerless;
+    }
+  }
+  void Uncount(size_t& ownerless) {
+    if (orphaned) {
+      --ownerless;
+    } else if (Component* o = owner.get()) {
+      --o->routines_;
+    }
+  }
 };
 
 namespace {
 
 struct SchedulerState {
+  ~SchedulerState();
   // In id order, as ids only grow. While a tick runs, erased tasks stay in place (marked gone),
   // so the tick walks the list by index; they are dropped when it ends.
   std::vector<std::unique_ptr<RoutineTask>> tasks;
   uint64_t nextId = 1;
   bool ticking = false;
-  size_t gone = 0;  // entries marked gone in this tick
+  size_t gone = 0;       // entries marked gone in this tick
+  size_t ownerless = 0;  // tasks not erased whose owner went away
 };
 
 // Read several times per routine and frame: a plain pointer test, the state made on first use.
 SchedulerState* scheduler = nullptr;
+
+// Components that outlive the state at exit must not reach it.
+SchedulerState::~SchedulerState() {
+  scheduler = nullptr;
+}
 
 [[gnu::noinline]] SchedulerState& MakeState() {
   static SchedulerState s;
@@ -112,6 +138,7 @@ void Resume(RoutineTask& task) {
 // Takes the task out (it can no longer be found) and destroys its routines with their frames.
 void Erase(RoutineTask* task) {
   SchedulerState& s = State();
+  task->Uncount(s.ownerless);
   if (s.ticking) {
     task->gone = true;
     ++s.gone;
@@ -215,6 +242,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
   task->root.promise().task = task.get();
   RoutineTask* raw = task.get();
   uint64_t id = raw->id;
+  raw->Count(s.ownerless);
   s.tasks.push_back(std::move(task));
   Resume(*raw);
   raw = FindTask(id);
@@ -236,19 +264,33 @@ void RoutineScheduler::Stop(uint64_t id) {
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
-  auto& tasks = State().tasks;
+  SchedulerState& s = State();
+  // A whole subtree is stopped at a time (a pooled effect going back): most own no routine, and
+  // there is nothing to look for unless some task lost its owner.
+  if (owner && owner->routines_ == 0 && s.ownerless == 0) return;
+  auto& tasks = s.tasks;
   auto stops = [owner](const std::unique_ptr<RoutineTask>& t) {
     if (t->gone) return false;
     const Component* o = t->owner.get();
     return o == owner || o == nullptr;
   };
-  // A whole subtree is stopped at a time (a pooled effect going back): most have no routines.
   auto first = std::find_if(tasks.begin(), tasks.end(), stops);
   if (first == tasks.end()) return;
   std::vector<uint64_t> ids;
   for (auto it = first; it != tasks.end(); ++it)
     if (stops(*it)) ids.push_back((*it)->id);
   for (uint64_t id : ids) Stop(id);
+}
+
+void RoutineScheduler::Orphan(Component* owner) {
+  if (owner->routines_ == 0 || !scheduler) return;
+  SchedulerState& s = *scheduler;
+  for (auto& t : s.tasks)
+    if (!t->gone && !t->orphaned && t->owner.get() == owner) {
+      t->orphaned = true;
+      ++s.ownerless;
+    }
+  owner->routines_ = 0;
 }
 
 bool RoutineScheduler::IsRunning(uint64_t id) {

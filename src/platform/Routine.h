@@ -120,6 +120,9 @@ class RoutineScheduler {
   static RoutineHandle Start(Component* owner, Routine routine);
   static void Stop(uint64_t id);
   static void StopAll(const Component* owner);
+  // The component is going away: its tasks that are still there (a routine stopped while it
+  // runs finishes its step first) count as having no owner from now on.
+  static void Orphan(Component* owner);
   static bool IsRunning(uint64_t id);
   // Resumes every routine whose wait is over; called by the frame loop once per frame.
   static void Tick();

@@ -28,6 +28,7 @@ const Transform::Affine& Transform::LaidOutWorld() const {
   world_ = w;
   dirty_ = false;  // so a later change still tells the watchers
   worldFromLayout_ = true;
+  linearKept_ = false;
   return world_;
 }
 
@@ -44,6 +45,15 @@ const Transform::Affine& Transform::ComputeWorld() const {
   }
   static constexpr Affine kIdentity{};
   const Affine& p = owner_->parent_ ? owner_->parent_->transform_.World() : kIdentity;
+  // Only moved (a flying ball): the same sums as below for the position, the rest as it was.
+  if (linearKept_ && !worldFromLayout_) {
+    world_.tx = p.a * localPosition_.x + p.b * localPosition_.y + p.tx;
+    world_.ty = p.c * localPosition_.x + p.d * localPosition_.y + p.ty;
+    world_.tz = p.tz + localPosition_.z;
+    dirty_ = false;
+    worldKept_ = !canvas;
+    return world_;
+  }
   // Most objects never turn: no trigonometry for them (cos 0 and sin 0 are exactly 1 and 0).
   float c = 1, s = 0;
   if (localEulerZ_ != 0 || std::signbit(localEulerZ_)) {
@@ -68,7 +78,13 @@ const Transform::Affine& Transform::ComputeWorld() const {
   dirty_ = false;
   worldFromLayout_ = false;
   worldKept_ = !canvas;
+  linearKept_ = !owner_->parent_ || owner_->parent_->transform_.linearKept_;
   return world_;
+}
+
+void Transform::ForgetSubtreeLinear() {
+  linearKept_ = false;
+  for (auto& child : owner_->children_) child->transform_.ForgetLinear();
 }
 
 void Transform::MarkSubtreeDirty() {
@@ -152,6 +168,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
   bool wasActive = go->activeInHierarchy();
   go->MoveTo(np);
+  ForgetLinear();
   MarkSubtreeDirty();  // even when dirty already: the parent changed under the subtree
   if (worldPositionStays) {
     SetPosition(wp);

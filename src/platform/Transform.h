@@ -38,11 +38,13 @@ class Transform {
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(Vector3 s) {
     localScale_ = s;
+    ForgetLinear();
     MarkDirty();
   }
   float localEulerZ() const { return localEulerZ_; }  // degrees
   void SetLocalEulerZ(float degrees) {
     localEulerZ_ = degrees;
+    ForgetLinear();
     MarkDirty();
   }
 
@@ -103,6 +105,12 @@ class Transform {
     if (!dirty_) MarkSubtreeDirty();
   }
   void MarkSubtreeDirty();
+  // The turn and scale of the subtree's world placements must be computed again, not only
+  // where they are: after a change of local turn or scale, or of the parent.
+  void ForgetLinear() {
+    if (linearKept_) ForgetSubtreeLinear();
+  }
+  void ForgetSubtreeLinear();
 
   GameObject* owner_;
   Vector3 localPosition_{0, 0, 0};
@@ -114,6 +122,10 @@ class Transform {
   // is. Cleared with dirty_ and whenever the object's canvas placement is forgotten.
   mutable bool worldKept_ = false;
   mutable bool worldFromLayout_ = false;  // world_ was last given by the layout
+  // world_'s matrix, rotation and scale are current, so a move of this object or an ancestor
+  // only needs its position computed again. Only set while the parent's are kept too, so a
+  // node without it has none below it.
+  mutable bool linearKept_ = false;
 };
 
 }  // namespace rb

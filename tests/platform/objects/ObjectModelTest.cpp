@@ -166,6 +166,28 @@ TEST_F(ObjectModelTest, KeptWorldPlacementsFollowEveryChangeUpTheChain) {
       {"turn the arm", [&] { arm->transform().SetEulerZ(-45); }},
       {"lift the arm out", [&] { arm->transform().SetParent(nullptr); }},
       {"move the finger only", [&] { finger->transform().Translate(Vector3(1, 1, 0)); }},
+      // Several changes before the next read: a move keeps the turn and scale computed before,
+      // so what changes them must reach objects that are waiting for their move to be read.
+      {"move the finger, then scale the hand",
+       [&] {
+         finger->transform().SetLocalPosition(Vector3(-1, 0.5f, 0));
+         hand->transform().SetLocalScale(Vector3(3, 1.5f, 1));
+       }},
+      {"move the hand, then turn it",
+       [&] {
+         hand->transform().SetLocalPosition(Vector3(0.75f, 2, 0));
+         hand->transform().SetLocalEulerZ(60);
+       }},
+      {"move the finger, then hand the hand over keeping local values",
+       [&] {
+         finger->transform().Translate(Vector3(0.5f, -2, 0));
+         hand->transform().SetParent(&other->transform(), false);
+       }},
+      {"scale the root, then move the hand",
+       [&] {
+         root->transform().SetLocalScale(Vector3(0.5f, 4, 1));
+         hand->transform().SetLocalPosition(Vector3(1, 1, 0));
+       }},
   };
   auto expectAsComputedAfresh = [&](const std::string& when) {
     std::vector<GameObject*> trees = {root};

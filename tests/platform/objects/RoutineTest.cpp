@@ -1,6 +1,7 @@
 // Routines waiting game time, real time and frames, under different time scales.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,59 @@ TEST_F(RoutineTest, ARoutineCanStopItselfAndDiesWithItsOwner) {
   Object::DestroyImmediate(host->gameObject());
   for (int i = 0; i < 5; ++i) World::Step(0.1f);
   EXPECT_FALSE(done);
+}
+
+// Deactivation stops an object's routines there and then, however the component's earlier
+// routines ended, and a copy made while one runs owns none of them.
+TEST_F(RoutineTest, DeactivationStopsRoutinesAtOnceHoweverEarlierOnesEnded) {
+  bool ignored = false;
+  int steps = 0;
+  const std::vector<std::pair<const char*, std::function<void()>>> endings = {
+      {"none started", [] {}},
+      {"finished on its own",
+       [&] {
+         host->StartCoroutine(WaitGame(0.1f, ignored));
+         World::Step(0.1f);
+         World::Step(0.1f);
+       }},
+      {"stopped by its handle",
+       [&] { host->StopCoroutine(host->StartCoroutine(WaitGame(1, ignored))); }},
+      {"stopped with all the others",
+       [&] {
+         host->StartCoroutine(WaitGame(1, ignored));
+         host->StartCoroutine(WaitGame(2, ignored));
+         host->StopAllCoroutines();
+       }},
+      {"stopped itself while it ran", [&] { host->StartCoroutine(StopsItself(host, steps)); }},
+      {"its object went inactive",
+       [&] {
+         host->StartCoroutine(WaitGame(1, ignored));
+         host->gameObject()->SetActive(false);
+         host->gameObject()->SetActive(true);
+       }},
+      {"its object was copied",
+       [&] {
+         host->StartCoroutine(WaitGame(1, ignored));
+         Host* copy = GameObject::Instantiate(host->gameObject())->GetComponent<Host>();
+         copy->StartCoroutine(WaitGame(1, ignored));
+         copy->gameObject()->SetActive(false);  // stops the copy's routine, not the original's
+         EXPECT_EQ(RoutineScheduler::Count(), 1u);
+         Object::DestroyImmediate(copy->gameObject());
+       }},
+  };
+  for (const auto& [name, ending] : endings) {
+    SCOPED_TRACE(name);
+    ending();
+    bool done = false;
+    host->StartCoroutine(WaitGame(0.5f, done));
+    host->StartCoroutine(WaitGame(0.7f, done));
+    EXPECT_GE(RoutineScheduler::Count(), 2u);
+    host->gameObject()->SetActive(false);
+    EXPECT_EQ(RoutineScheduler::Count(), 0u);
+    host->gameObject()->SetActive(true);
+    for (int i = 0; i < 10; ++i) World::Step(0.1f);
+    EXPECT_FALSE(done);
+  }
 }
 
 Routine Wakes(std::vector<std::string>& log, std::string name) {
