@@ -1,5 +1,5 @@
 // One ball of the player's volley. It flies in straight legs: one circle cast finds what lies
-// ahead, a linear tween carries it there, and the tag of what it reached picks the next leg.
+// ahead, the flight pass carries it there, and the tag of what it reached picks the next leg.
 #pragma once
 
 #include <cstdint>
