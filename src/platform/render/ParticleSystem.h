@@ -133,6 +133,9 @@ class ParticleSystem final : public Renderer {
   float Draw(const MinMaxFloat& v);
   void Spawn(int count);
   void EmitBursts(float from, float to);
+  // The two halves of Simulate: the living particles, then the emission of the cycle.
+  void Age(float seconds);
+  void EmitOver(float seconds);
   void Restart();
   void Finish();
 

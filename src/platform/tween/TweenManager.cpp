@@ -209,8 +209,11 @@ void TweenManager::DriveAt(Tween& s, int loop, double time) {
 }
 
 bool TweenManager::AdvanceChildren(Tween& s, double to, bool beforeCallback) {
-  for (size_t i = 0; i < s.items.size(); ++i) {
-    const SequenceItem item = s.items[i];
+  // A playing sequence takes no new children and keeps its records until the pass is over, so
+  // the list stays as it is while the children's callbacks run.
+  const size_t n = s.items.size();
+  for (size_t i = 0; i < n; ++i) {
+    const SequenceItem& item = s.items[i];
     // At a callback's time, tweens ending there have ended and tweens starting there wait.
     if (to < item.start || (beforeCallback && to == item.start)) break;
     Tween* c = Find(item.slot, item.generation);
