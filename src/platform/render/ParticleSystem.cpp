@@ -48,20 +48,7 @@ void InstallHooks() {
   if (w.installed) return;
   w.installed = true;
   World::AddHook(FramePhase::EndFrame, [] {
-    ParticleWorld& pw = PW();
-    if (pw.systems.empty()) return;
-    // The pass walks a copy, as a callback may enable or disable systems; the copy is taken
-    // again only when the list changed since, which most frames it has not.
-    static std::vector<Handle<ParticleSystem>> systems;
-    static uint64_t copied = ~uint64_t{0};
-    if (copied != pw.changes) {
-      systems = pw.systems;
-      copied = pw.changes;
-    }
-    float scaled = Time::deltaTime(), real = Time::unscaledDeltaTime();
-    for (auto& h : systems)
-      if (ParticleSystem* ps = h.get(); ps && ps->IsActiveAndEnabled())
-        ps->Simulate(ps->useUnscaledTime ? real : scaled);
+    if (!PW().systems.empty()) ParticleSystem::SimulateEnabled();
   });
   World::AddHook(FramePhase::Reset, [] {
     PW().systems.clear();
@@ -257,12 +244,33 @@ void ParticleSystem::Spawn(int count) {
   if (owed > 0) Spawn(owed);
 }
 
-void ParticleSystem::Simulate(float seconds) {
+[[gnu::always_inline]] inline void ParticleSystem::Step(float seconds) {
   if (rt_.paused || !std::isfinite(seconds) || seconds < 0) return;
   // A burst system spends most of its cycle with nothing alive: no gravity to work out then.
   if (!rt_.particles.empty()) Age(seconds);
   if (rt_.emitting) EmitOver(seconds);
   if (rt_.playing && !rt_.emitting && rt_.particles.empty()) Finish();
+}
+
+void ParticleSystem::Simulate(float seconds) {
+  Step(seconds);
+}
+
+void ParticleSystem::SimulateEnabled() {
+  // The pass walks a copy, as a callback may enable or disable systems; the copy is taken
+  // again only when the list changed since, which most frames it has not.
+  static std::vector<Handle<ParticleSystem>> systems;
+  static uint64_t copied = ~uint64_t{0};
+  ParticleWorld& pw = PW();
+  if (copied != pw.changes) {
+    systems = pw.systems;
+    copied = pw.changes;
+  }
+  const float scaled = Time::deltaTime(), real = Time::unscaledDeltaTime();
+  // Each system's step is inline here, so the pass pays for one call, not one a system.
+  for (auto& h : systems)
+    if (ParticleSystem* ps = h.get(); ps && ps->IsActiveAndEnabled())
+      ps->Step(ps->useUnscaledTime ? real : scaled);
 }
 
 void ParticleSystem::Finish() {

@@ -208,7 +208,9 @@ void TweenManager::DriveAt(Tween& s, int loop, double time) {
   s.sequenceTime = to;
 }
 
-bool TweenManager::AdvanceChildren(Tween& s, double to, bool beforeCallback) {
+// Inline in DriveAt, its only caller: a playing sequence comes through here every frame.
+[[gnu::always_inline]] inline bool TweenManager::AdvanceChildren(Tween& s, double to,
+                                                                 bool beforeCallback) {
   // A playing sequence takes no new children and keeps its records until the pass is over, so
   // the list stays as it is while the children's callbacks run.
   const size_t n = s.items.size();
