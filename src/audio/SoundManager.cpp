@@ -138,8 +138,7 @@ void SoundManager::Throttled(const AudioClip& clip, bool& busy, double& freeAt, 
 }
 
 void SoundManager::ReadEffectSettings() {
-  effects_.store = &Services::Store();
-  effects_.revision = effectSettingsRevision_;
+  effects_.storeRevision = Services::Store().Revision();
   effects_.volume = SoundEffectVolume();
   effects_.on = Flag(kEffectsOnKey) && effects_.volume > 0;
 }
@@ -189,7 +188,6 @@ bool SoundManager::SoundEffectEnable() const {
 
 void SoundManager::SetSoundEffectEnable(bool on) {
   WriteFlag(kEffectsOnKey, on);
-  ++effectSettingsRevision_;
 }
 bool SoundManager::Vibration() const {
   return Flag(kVibrationKey);
@@ -214,7 +212,6 @@ void SoundManager::SetBackgroundVolume(float v) {
 void SoundManager::SetSoundEffectVolume(float v) {
   v = Mathf::Clamp01(v);
   Services::Store().SetFloat(kEffectsVolumeKey, v);
-  ++effectSettingsRevision_;
   Services::Store().Flush();
   if (AudioSource* fx = soundEffect.get()) fx->volume = v;
 }

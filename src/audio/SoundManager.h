@@ -86,21 +86,18 @@ class SoundManager : public SingletonBindAlive<SoundManager>,
   const AudioClip* ClipOf(AudioClipDefine name) const;
   void Throttled(const AudioClip& clip, bool& busy, double& freeAt, float seconds);
   // The effect switch and volume as the throttled sounds see them: read from the store once
-  // and kept until a setter below writes them (in any manager) or another store is installed,
-  // since nothing else writes those keys. A volley asks for a touch sound at every bounce.
+  // and kept until the store's revision moves (a write or delete anywhere in it, or another
+  // store installed). A volley asks for a touch sound at every bounce.
   struct EffectSettings {
-    const PreferenceStore* store = nullptr;
-    uint64_t revision = 0;
+    uint64_t storeRevision = 0;  // no store has revision 0: read on first use
     bool on = false;
     float volume = 0;
   };
   const EffectSettings& KeptEffectSettings() {
-    if (effects_.revision != effectSettingsRevision_ || effects_.store != &Services::Store())
-      ReadEffectSettings();
+    if (effects_.storeRevision != Services::Store().Revision()) ReadEffectSettings();
     return effects_;
   }
   void ReadEffectSettings();
-  static inline uint64_t effectSettingsRevision_ = 1;  // 0: never read
   EffectSettings effects_;
   // When the busy flags above may clear, in real time: looked at on the next ask rather than
   // timed by a delayed call for every sound played.

@@ -75,8 +75,9 @@ TEST_F(SoundManagerTest, TouchIsThrottledInRealTime) {
   Time::SetTimeScale(1);
 }
 
-// The throttled sounds keep the switch between bounces: a setter or another store must still
-// be heard at once, even within the frame.
+// The throttled sounds keep the switch between bounces: a setter, a write to the store that
+// skips the setters, a wiped store or another store must still be heard at once, even within
+// the frame.
 TEST_F(SoundManagerTest, TouchFollowsTheEffectSettingsAndTheInstalledStore) {
   manager->PlaySound("Touch");  // off: nothing
   manager->SetSoundEffectEnable(true);
@@ -98,6 +99,15 @@ TEST_F(SoundManagerTest, TouchFollowsTheEffectSettingsAndTheInstalledStore) {
   manager->PlaySound("Touch");
   World::Step(0.05f);
   EXPECT_EQ(Heard("touch"), 2);
+
+  store.SetFloat(SoundManager::kSoundEffectVolume, 1);  // straight into the store
+  manager->PlaySound("Touch");
+  World::Step(0.05f);
+  EXPECT_EQ(Heard("touch"), 3);
+  store.DeleteAll();  // effects are off for a wiped save
+  manager->PlaySound("Touch");
+  World::Step(0.05f);
+  EXPECT_EQ(Heard("touch"), 3);
 }
 
 TEST_F(SoundManagerTest, OverrideStopsTheFirstSoundAndDuplicateKeepsIt) {
