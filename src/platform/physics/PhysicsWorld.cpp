@@ -280,6 +280,7 @@ void PhysicsWorld::SyncBody(uint32_t index) {
   const Slot& slot = slots_[index];
   Body& body = bodies_[index];
   if (slot.listing == Listing::Big) bigChanged_ = true;
+  if (slot.listing == Listing::Cells) cellShapesChanged_ = true;
   body.layerBit = slot.alive && slot.enabled ? 1u << slot.layer : 0u;
   body.kind = slot.kind;
   body.center = slot.center;
@@ -320,6 +321,7 @@ void PhysicsWorld::List(uint32_t index, Listing listing) {
   if (listing == Listing::Big) bigShapes_.push_back(index);
   if (listing == Listing::Cells) cellShapes_.push_back(index);
   if (slot.listing == Listing::Big || listing == Listing::Big) bigChanged_ = true;
+  if (slot.listing == Listing::Cells || listing == Listing::Cells) cellShapesChanged_ = true;
   slot.listing = listing;
 }
 
@@ -492,6 +494,16 @@ inline void PhysicsWorld::Keep(CastSearch& search, const SweepHit& hit, uint32_t
   }
 }
 
+void PhysicsWorld::UniteCellShapes() const {
+  // Empty (min above max) while no shape in the cells is switched on.
+  Aabb all{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+  for (uint32_t i : cellShapes_) {
+    if (bodies_[i].layerBit != 0) all = all.Union(bodies_[i].bounds);
+  }
+  cellShapesBounds_ = all;
+  cellShapesChanged_ = false;
+}
+
 void PhysicsWorld::ListBig() const {
   bigBoxes_.clear();
   bigOthers_.clear();
@@ -552,6 +564,13 @@ void PhysicsWorld::SweepEach(const std::vector<uint32_t>& indices, CastSearch& s
         Aabb{{std::min(ox, ex), std::min(oy, ey)}, {std::max(ox, ex), std::max(oy, ey)}}.Grown(pad);
   };
   cover();
+  if constexpr (!kStamped) {
+    // A path that stays clear of the box around them all reaches none of them.
+    const Aabb& all = CellShapesBounds();
+    if ((all.max.x < reach.min.x) | (all.min.x > reach.max.x) | (all.max.y < reach.min.y) |
+        (all.min.y > reach.max.y))
+      return;
+  }
   SweepHit h;
   for (uint32_t i : indices) {
     if constexpr (kStamped) {
@@ -594,6 +613,17 @@ void PhysicsWorld::SweepEach(const std::vector<uint32_t>& indices, CastSearch& s
   }
 }
 
+void PhysicsWorld::SweepCells(CastSearch& search) const {
+  const Sweep& sweep = search.sweep;
+  const uint32_t stamp = NextStamp();
+  grid_.Walk(
+      sweep, sweep.radius + kBinPad,
+      [&](uint32_t cell) { SweepEach<true>(grid_.Items(cell), search, stamp); },
+      [&](double t) { return search.bestIndex != kNoHit && search.best.t < t; },
+      // Nothing in the cells past the nearest big shape can come first.
+      search.best.t);
+}
+
 bool PhysicsWorld::Cast(const char* operation, Vector2 origin, float radius, bool ray,
                         Vector2 direction, float distance, uint32_t layerMask, CastHit& hit) const {
   Sweep sweep;
@@ -609,13 +639,7 @@ bool PhysicsWorld::Cast(const char* operation, Vector2 origin, float radius, boo
   if (cellShapes_.size() <= kFewCellShapes) {
     SweepEach<false>(cellShapes_, s, 0);
   } else {
-    const uint32_t stamp = NextStamp();
-    grid_.Walk(
-        sweep, sweep.radius + kBinPad,
-        [&](uint32_t cell) { SweepEach<true>(grid_.Items(cell), s, stamp); },
-        [&](double t) { return s.bestIndex != kNoHit && s.best.t < t; },
-        // Nothing in the cells past the nearest big shape can come first.
-        s.best.t);
+    SweepCells(s);
   }
   if (s.bestIndex == kNoHit) return false;
   MakeHit(s.bestIndex, s.best, sweep, hit);

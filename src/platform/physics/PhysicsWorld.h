@@ -146,8 +146,18 @@ class PhysicsWorld {
   // and keeps the best hit.
   template <bool kStamped>
   void SweepEach(const std::vector<uint32_t>& indices, CastSearch& search, uint32_t stamp) const;
+  // SweepEach along the cells the cast walks through, in order, while they can still hold a
+  // nearer hit: for a board too full to test every shape.
+  [[gnu::noinline]] void SweepCells(CastSearch& search) const;
   // Lays out bigBoxes_ and bigOthers_ again after a big shape changed.
   void ListBig() const;
+  // The box around every switched-on shape in the cells, worked out again after one changed.
+  const Aabb& CellShapesBounds() const {
+    if (cellShapesChanged_) [[unlikely]]
+      UniteCellShapes();
+    return cellShapesBounds_;
+  }
+  void UniteCellShapes() const;
 
   bool Cast(const char* operation, Vector2 origin, float radius, bool ray, Vector2 direction,
             float distance, uint32_t layerMask, CastHit& hit) const;
@@ -183,6 +193,8 @@ class PhysicsWorld {
   mutable bool bigChanged_ = false;
   // The shapes in the cells. While they are few, a cast tests them all rather than walk.
   std::vector<uint32_t> cellShapes_;
+  mutable Aabb cellShapesBounds_;
+  mutable bool cellShapesChanged_ = true;
   std::vector<uint32_t> scratchCells_;
   // The largest |x| + |y| + half sizes of any box or disc the world has held: how large the
   // rounding of a cast's arithmetic can get, so that its quick rejection stays on the safe side.
