@@ -470,19 +470,28 @@ bool PhysicsWorld::TouchesBox(const Slot& slot, Vec2d center, Vec2d half) {
 
 // --- queries ---
 
-[[gnu::always_inline]] inline void PhysicsWorld::MakeHit(uint32_t index, const SweepHit& hit,
-                                                         const Sweep& sweep, CastHit& out) const {
-  const Slot& slot = slots_[index];
+[[gnu::always_inline]] inline void PhysicsWorld::MakeContact(const SweepHit& hit,
+                                                             const Sweep& sweep, CastContact& out) {
   out.point = ToF(hit.point);
   out.normal = ToF(hit.normal);
   out.centroid = ToF(sweep.origin + sweep.dir * hit.t);
   out.distance = static_cast<float>(hit.t);
   out.fraction = static_cast<float>(hit.t / sweep.maxT);
+}
+
+void PhysicsWorld::DescribeShape(uint32_t index, CastHit& out) const {
+  const Slot& slot = slots_[index];
   out.shape = {index, slot.generation};
   out.layer = slot.layer;
   out.tagId = slot.tagId;
   out.tag = slot.tag;
   out.userData = slot.userData;
+}
+
+void PhysicsWorld::MakeHit(uint32_t index, const SweepHit& hit, const Sweep& sweep,
+                           CastHit& out) const {
+  MakeContact(hit, sweep, out);
+  DescribeShape(index, out);
 }
 
 inline void PhysicsWorld::Keep(CastSearch& search, const SweepHit& hit, uint32_t index) {
@@ -529,14 +538,12 @@ void PhysicsWorld::ListBig() const {
     // behind a leg and the one it bounced off), and so is one it can reach no sooner than the
     // best hit so far.
     double enter;
-    if (!(box.layerBit & layerMask) || MovesOffFace(sweep, box.center, box.half, enter) ||
+    int face;
+    if (!(box.layerBit & layerMask) || MovesOffFace(sweep, box.center, box.half, enter, face) ||
         enter > search.best.t)
       continue;
-    Slabs slabs;
-    if (BoxSlabs(sweep, box.center, box.half, search.best.t, slabs) &&
-        SweepBoxInSlabsInline(sweep, box.center, box.half, slabs, h)) {
+    if (SweepBoxFrom(sweep, box.center, box.half, face, enter, search.best.t, h))
       Keep(search, h, box.index);
-    }
   }
   for (uint32_t i : bigOthers_) {
     if ((bodies_[i].layerBit & layerMask) && SweepWithin(i, sweep, search.best.t, h)) {
@@ -595,12 +602,11 @@ void PhysicsWorld::SweepEach(const std::vector<uint32_t>& indices, CastSearch& s
     if ((std::fabs(cx * dy - cy * dx) > bound) | (std::fabs(along - halfLimit) > bound + halfLimit))
       continue;
     if (body.kind == Kind::Box) {
-      if (MovesOffFace(sweep, body.center, body.half)) continue;
-      Slabs slabs;
-      if (!BoxSlabs(sweep, body.center, body.half, limit, slabs) ||
-          !SweepBoxInSlabsInline(sweep, body.center, body.half, slabs, h)) {
+      double enter;
+      int face;
+      if (MovesOffFace(sweep, body.center, body.half, enter, face) ||
+          !SweepBoxFrom(sweep, body.center, body.half, face, enter, limit, h))
         continue;
-      }
     } else if (!SweepWithin(i, sweep, limit, h)) {
       continue;
     }
@@ -624,10 +630,12 @@ void PhysicsWorld::SweepCells(CastSearch& search) const {
       search.best.t);
 }
 
-bool PhysicsWorld::Cast(const char* operation, Vector2 origin, float radius, bool ray,
-                        Vector2 direction, float distance, uint32_t layerMask, CastHit& hit) const {
+[[gnu::always_inline]] inline uint32_t PhysicsWorld::Cast(const char* operation, Vector2 origin,
+                                                          float radius, bool ray, Vector2 direction,
+                                                          float distance, uint32_t layerMask,
+                                                          CastContact& contact) const {
   Sweep sweep;
-  if (!CheckedSweep(operation, origin, radius, ray, direction, distance, sweep)) return false;
+  if (!CheckedSweep(operation, origin, radius, ray, direction, distance, sweep)) return kNoHit;
   // A circle of radius r touching a box of half size h has its centre within |h| + r of the
   // box's. The margin dwarfs the rounding of the quick rejection's sums and of the exact
   // tests', whatever the size of the coordinates.
@@ -641,16 +649,17 @@ bool PhysicsWorld::Cast(const char* operation, Vector2 origin, float radius, boo
   } else {
     SweepCells(s);
   }
-  if (s.bestIndex == kNoHit) return false;
-  MakeHit(s.bestIndex, s.best, sweep, hit);
-  return true;
+  if (s.bestIndex != kNoHit) MakeContact(s.best, sweep, contact);
+  return s.bestIndex;
 }
 
 std::optional<CastHit> PhysicsWorld::CastOrNot(const char* operation, Vector2 origin, float radius,
                                                bool ray, Vector2 direction, float distance,
                                                uint32_t layerMask) const {
   CastHit hit;
-  if (!Cast(operation, origin, radius, ray, direction, distance, layerMask, hit)) return {};
+  const uint32_t index = Cast(operation, origin, radius, ray, direction, distance, layerMask, hit);
+  if (index == kNoHit) return {};
+  DescribeShape(index, hit);
   return hit;
 }
 
@@ -717,8 +726,12 @@ std::optional<CastHit> PhysicsWorld::CircleCast(Vector2 origin, float radius, Ve
 }
 
 bool PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
-                              uint32_t layerMask, CastHit& hit) const {
-  return Cast("CircleCast", origin, radius, false, direction, distance, layerMask, hit);
+                              uint32_t layerMask, CastContact& contact, void*& userData) const {
+  const uint32_t index =
+      Cast("CircleCast", origin, radius, false, direction, distance, layerMask, contact);
+  if (index == kNoHit) return false;
+  userData = slots_[index].userData;
+  return true;
 }
 
 std::optional<CastHit> PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance,
