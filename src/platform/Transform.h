@@ -21,6 +21,18 @@ class GameObject;
 
 class Transform {
  public:
+  // Moves an object every frame without writing its position (a flying ball): it tells the
+  // object it moved, and the first read after that asks where to. Reads are rare next to
+  // moves: in a headless run, nothing but the end of a leg looks at a flying ball.
+  class Mover {
+   public:
+    // Where the object stands now, in its parent's space.
+    virtual Vector3 MovedLocalPosition() const = 0;
+
+   protected:
+    ~Mover() = default;
+  };
+
   explicit Transform(GameObject* owner) : owner_(owner) {}
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
@@ -32,8 +44,19 @@ class Transform {
   // SetLocalPosition for an object no layout places (nothing under a canvas), without looking
   // for one: for what moves every frame, like a flying ball.
   void SetUnlaidLocalPosition(Vector3 p) {
+    movedBy_ = nullptr;
     localPosition_ = p;
     MarkDirty();
+  }
+  // `mover` moved this object, which no layout places: the watchers and the subtree hear of it
+  // now, the position is asked for when read. A write of the position before that read wins.
+  void MovedBy(const Mover& mover) {
+    movedBy_ = &mover;
+    MarkDirty();
+  }
+  // Asks the mover now: for a mover about to forget where it put the object.
+  void SettleMove() const {
+    if (movedBy_) TakeMovedPosition();
   }
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(Vector3 s) {
@@ -97,6 +120,10 @@ class Transform {
   };
   const Affine& World() const { return worldKept_ ? world_ : ComputeWorld(); }
   const Affine& ComputeWorld() const;
+  void TakeMovedPosition() const {
+    localPosition_ = movedBy_->MovedLocalPosition();
+    movedBy_ = nullptr;
+  }
   const Affine& LaidOutWorld() const;  // under a canvas: from the layout, not cached
   Vector3 InverseTransformPointGeneral(Vector3 world) const;
   Vector3 LaidOutLocalPosition() const;
@@ -113,7 +140,9 @@ class Transform {
   void ForgetSubtreeLinear();
 
   GameObject* owner_;
-  Vector3 localPosition_{0, 0, 0};
+  // Written by the first read after a move (see MovedBy): until then the mover knows it.
+  mutable Vector3 localPosition_{0, 0, 0};
+  mutable const Mover* movedBy_ = nullptr;
   Vector3 localScale_{1, 1, 1};
   float localEulerZ_ = 0;
   mutable Affine world_;
