@@ -184,7 +184,7 @@ inline rb::Vector3 rb::Transform::localPosition() const {
 }
 
 inline void rb::Transform::SetLocalPosition(Vector3 p) {
-  movedBy_ = nullptr;
+  ReleaseMover();
   if (owner_->UnderCanvas()) {
     SetLaidOutLocalPosition(p);
     return;

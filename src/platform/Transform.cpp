@@ -107,7 +107,7 @@ Vector3 Transform::LaidOutLocalPosition() const {
 }
 
 void Transform::SetLaidOutLocalPosition(Vector3 p) {
-  movedBy_ = nullptr;
+  ReleaseMover();
   localPosition_ = p;
   if (RectTransform* rt = owner_->GetComponent<RectTransform>())
     rt->anchoredPosition = Vector2{p.x, p.y} - rt->AnchorReference();

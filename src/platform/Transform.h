@@ -21,13 +21,16 @@ class GameObject;
 
 class Transform {
  public:
-  // Moves an object every frame without writing its position (a flying ball): it tells the
-  // object it moved, and the first read after that asks where to. Reads are rare next to
-  // moves: in a headless run, nothing but the end of a leg looks at a flying ball.
+  // Moves an object every frame without writing its position (a flying ball). It tells the
+  // object once that it moved (MovedBy); the object's next read asks it where the object is, and
+  // the object lets go of it once read or written, so the mover tells it of its next move. Reads
+  // are rare next to moves: in a headless run, only the end of a leg looks at a flying ball.
   class Mover {
    public:
     // Where the object stands now, in its parent's space.
     virtual Vector3 MovedLocalPosition() const = 0;
+    // The object no longer asks (it was read or written): its next move must be told.
+    virtual void Released() const = 0;
 
    protected:
     ~Mover() = default;
@@ -44,12 +47,13 @@ class Transform {
   // SetLocalPosition for an object no layout places (nothing under a canvas), without looking
   // for one: for what moves every frame, like a flying ball.
   void SetUnlaidLocalPosition(Vector3 p) {
-    movedBy_ = nullptr;
+    ReleaseMover();
     localPosition_ = p;
     MarkDirty();
   }
   // `mover` moved this object, which no layout places: the watchers and the subtree hear of it
   // now, the position is asked for when read. A write of the position before that read wins.
+  // The mover tells each move until the object releases it.
   void MovedBy(const Mover& mover) {
     movedBy_ = &mover;
     MarkDirty();
@@ -122,7 +126,13 @@ class Transform {
   const Affine& ComputeWorld() const;
   void TakeMovedPosition() const {
     localPosition_ = movedBy_->MovedLocalPosition();
+    ReleaseMover();
+  }
+  void ReleaseMover() const {
+    if (!movedBy_) return;
+    const Mover* mover = movedBy_;
     movedBy_ = nullptr;
+    mover->Released();
   }
   const Affine& LaidOutWorld() const;  // under a canvas: from the layout, not cached
   Vector3 InverseTransformPointGeneral(Vector3 world) const;

@@ -245,6 +245,10 @@ Vector3 Ball::MovedLocalPosition() const {
   return BallFlight::PlaceOf(*this);
 }
 
+void Ball::Released() const {
+  BallFlight::Released(*this);
+}
+
 void Ball::OnGlideEnd() {
   if (Gun* gun = controllor.get()) gun->NotifyBallFinishedMove();
   m_ballState = BallState::Idle;

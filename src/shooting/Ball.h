@@ -114,6 +114,7 @@ class Ball : public Component, public IPoolable, private Transform::Mover {
   int legIndex_ = -1;  // this ball's entry in BallFlight while it flies
   // Where its leg has carried the ball: the flight moves it without writing its transform.
   Vector3 MovedLocalPosition() const override;
+  void Released() const override;
   // The glide to the gun after landing is over.
   void OnGlideEnd();
 

@@ -87,6 +87,11 @@ Vector3 BallFlight::PlaceOf(const Ball& ball) {
   return Get().PlaceOf(static_cast<size_t>(ball.legIndex_));
 }
 
+void BallFlight::Released(const Ball& ball) {
+  // A ball between legs is written at the end of its leg: nothing to tell then.
+  if (IsFlying(ball)) Get().clocks_[ball.legIndex_].told = false;
+}
+
 void BallFlight::Advance() {
   const double dt = Time::deltaTime();
   if (dt > 0) {
@@ -98,18 +103,25 @@ void BallFlight::Advance() {
       if (!clock.ball) continue;
       clock.flown += dt;
       if (clock.flown < clock.duration) {
-        if (clock.laidOut) {
-          clock.transform->SetLocalPosition(PlaceOf(i));
-        } else {
-          // Only a read needs the ball's place: its transform asks the ball, which asks the leg.
-          clock.transform->MovedBy(*clock.ball);
-        }
+        // A transform that was told asks the leg when it is read: nothing to do until then.
+        if (!clock.told) Move(i);
         continue;
       }
       Arrive(i);
     }
   }
   Compact();
+}
+
+void BallFlight::Move(size_t leg) {
+  Clock& clock = clocks_[leg];
+  if (clock.laidOut) {
+    clock.transform->SetLocalPosition(PlaceOf(leg));
+    return;
+  }
+  // Only a read needs the ball's place: its transform asks the ball, which asks the leg.
+  clock.transform->MovedBy(*clock.ball);
+  clock.told = true;
 }
 
 void BallFlight::Arrive(size_t leg) {

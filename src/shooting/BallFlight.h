@@ -39,6 +39,7 @@ class BallFlight {
     double duration = 0;
     double flown = 0;
     bool laidOut = false;  // under a canvas, so its layout must follow it every frame
+    bool told = false;     // the transform knows it moves and asks the leg when read
   };
   struct Path {
     Vector3 startLocal;     // in the parent's space, like the velocity
@@ -52,12 +53,16 @@ class BallFlight {
   static BallFlight& Make();
   BallFlight();
   void Advance();
+  // Tells the ball's transform that the leg moved it.
+  void Move(size_t leg);
   void Arrive(size_t leg);
   void Compact();
   // Where the leg has carried its ball by the last pass, in the parent's space.
   Vector3 PlaceOf(size_t leg) const;
   // The place of a ball the pass moved without writing it (see Transform::MovedBy).
   static Vector3 PlaceOf(const Ball& ball);
+  // The ball's transform let go of its leg: the next frame's move must be told.
+  static void Released(const Ball& ball);
 
   std::vector<Clock> clocks_;
   std::vector<Path> paths_;

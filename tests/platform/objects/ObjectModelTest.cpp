@@ -226,11 +226,12 @@ TEST_F(ObjectModelTest, KeptWorldPlacementsFollowEveryChangeUpTheChain) {
 TEST_F(ObjectModelTest, MovedObjectReadsAsIfTheMoveWereWritten) {
   struct Glide final : Transform::Mover {
     Vector3 at;
-    mutable int asked = 0;
+    mutable int asked = 0, released = 0;
     Vector3 MovedLocalPosition() const override {
       ++asked;
       return at;
     }
+    void Released() const override { ++released; }
   };
   struct Tree {
     GameObject* ball;
@@ -257,7 +258,7 @@ TEST_F(ObjectModelTest, MovedObjectReadsAsIfTheMoveWereWritten) {
   Glide glide;
   for (const Vector3 at : {Vector3(3, -1, 0), Vector3(-0.7f, 2.2f, 0)}) {
     glide.at = at;
-    glide.asked = 0;
+    glide.asked = glide.released = 0;
     moved.ball->transform().MovedBy(glide);
     written.ball->transform().SetLocalPosition(at);
     expectSame(moved.trail->transform().position(), written.trail->transform().position(),
@@ -267,6 +268,7 @@ TEST_F(ObjectModelTest, MovedObjectReadsAsIfTheMoveWereWritten) {
     expectSame(moved.ball->transform().TransformPoint({1, 1, 0}),
                written.ball->transform().TransformPoint({1, 1, 0}), "a point");
     EXPECT_EQ(glide.asked, 1);
+    EXPECT_EQ(glide.released, 1) << "let go once read, so the next move is told";
   }
   // The collider heard of the move when it was made: a cast finds it where it was moved to.
   const Vector2 at = moved.ball->transform().position();
@@ -278,9 +280,12 @@ TEST_F(ObjectModelTest, MovedObjectReadsAsIfTheMoveWereWritten) {
   GameObject* copy = GameObject::Instantiate(moved.ball);
   expectSame(copy->transform().localPosition(), glide.at, "a copy made after the move");
 
+  glide.asked = glide.released = 0;
   moved.ball->transform().MovedBy(glide);
   moved.ball->transform().SetLocalPosition({4, 4, 0});
   expectSame(moved.ball->transform().localPosition(), Vector3(4, 4, 0), "a write after the move");
+  EXPECT_EQ(glide.asked, 0);
+  EXPECT_EQ(glide.released, 1) << "let go once written";
 
   moved.ball->transform().MovedBy(glide);
   moved.ball->transform().SettleMove();
