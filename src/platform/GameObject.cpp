@@ -94,6 +94,7 @@ GameObject* GameObject::Instantiate(const GameObject* original, GameObject* pare
         dst->activeInHierarchy_ = dst->activeSelf_ && (!dstParent || dstParent->activeInHierarchy_);
         dst->parent_ = dstParent;
         dst->sceneIndex_ = SceneManager::ActiveSceneIndex();
+        src->transform_.SettleMove();
         dst->transform_.localPosition_ = src->transform_.localPosition_;
         dst->transform_.localScale_ = src->transform_.localScale_;
         dst->transform_.localEulerZ_ = src->transform_.localEulerZ_;

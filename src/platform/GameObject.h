@@ -179,10 +179,12 @@ inline rb::Transform& rb::Component::transform() const {
 
 // The reads and writes of Transform that ask the object whether a layout places it.
 inline rb::Vector3 rb::Transform::localPosition() const {
+  SettleMove();
   return owner_->UnderCanvas() ? LaidOutLocalPosition() : localPosition_;
 }
 
 inline void rb::Transform::SetLocalPosition(Vector3 p) {
+  ReleaseMover();
   if (owner_->UnderCanvas()) {
     SetLaidOutLocalPosition(p);
     return;

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Collider2D.h"
+#include "platform/Physics2D.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/World.h"
@@ -216,6 +218,79 @@ TEST_F(ObjectModelTest, KeptWorldPlacementsFollowEveryChangeUpTheChain) {
     change();
     expectAsComputedAfresh(std::string("after: ") + name);
   }
+}
+
+// A mover moves an object without writing it: every reader (its own local and world values, a
+// child's, a copy, a collider's cast) finds bit for bit what a written move gives, the mover is
+// asked once per move, and a write after a move wins over it.
+TEST_F(ObjectModelTest, MovedObjectReadsAsIfTheMoveWereWritten) {
+  struct Glide final : Transform::Mover {
+    Vector3 at;
+    mutable int asked = 0, released = 0;
+    Vector3 MovedLocalPosition() const override {
+      ++asked;
+      return at;
+    }
+    void Released() const override { ++released; }
+  };
+  struct Tree {
+    GameObject* ball;
+    GameObject* trail;
+  };
+  auto build = [](const char* name, bool collider) {
+    GameObject* parent = GameObject::Create(name);
+    parent->transform().SetLocalPosition({1.25f, -2, 0.5f});
+    parent->transform().SetLocalEulerZ(33);
+    parent->transform().SetLocalScale({1.5f, 0.75f, 1});
+    GameObject* ball = GameObject::Create("ball", parent);
+    if (collider) ball->AddComponent<BoxCollider2D>()->SetSize({0.5f, 0.5f});
+    GameObject* trail = GameObject::Create("trail", ball);
+    trail->transform().SetLocalPosition({0.3f, 0.1f, 0});
+    (void)trail->transform().position();  // kept, so the move must reach it
+    return Tree{ball, trail};
+  };
+  const Tree moved = build("moved", true), written = build("written", false);
+  auto expectSame = [](Vector3 a, Vector3 b, const char* what) {
+    EXPECT_EQ(a.x, b.x) << what;
+    EXPECT_EQ(a.y, b.y) << what;
+    EXPECT_EQ(a.z, b.z) << what;
+  };
+  Glide glide;
+  for (const Vector3 at : {Vector3(3, -1, 0), Vector3(-0.7f, 2.2f, 0)}) {
+    glide.at = at;
+    glide.asked = glide.released = 0;
+    moved.ball->transform().MovedBy(glide);
+    written.ball->transform().SetLocalPosition(at);
+    expectSame(moved.trail->transform().position(), written.trail->transform().position(),
+               "the child, read first");
+    expectSame(moved.ball->transform().position(), written.ball->transform().position(), "world");
+    expectSame(moved.ball->transform().localPosition(), at, "local");
+    expectSame(moved.ball->transform().TransformPoint({1, 1, 0}),
+               written.ball->transform().TransformPoint({1, 1, 0}), "a point");
+    EXPECT_EQ(glide.asked, 1);
+    EXPECT_EQ(glide.released, 1) << "let go once read, so the next move is told";
+  }
+  // The collider heard of the move when it was made: a cast finds it where it was moved to.
+  const Vector2 at = moved.ball->transform().position();
+  const RaycastHit2D hit = Physics2D::Raycast(at + Vector2(0, 3), {0, -1}, 5);
+  EXPECT_EQ(hit.collider, moved.ball->GetComponent<BoxCollider2D>());
+
+  glide.at = {9, 9, 0};
+  moved.ball->transform().MovedBy(glide);
+  GameObject* copy = GameObject::Instantiate(moved.ball);
+  expectSame(copy->transform().localPosition(), glide.at, "a copy made after the move");
+
+  glide.asked = glide.released = 0;
+  moved.ball->transform().MovedBy(glide);
+  moved.ball->transform().SetLocalPosition({4, 4, 0});
+  expectSame(moved.ball->transform().localPosition(), Vector3(4, 4, 0), "a write after the move");
+  EXPECT_EQ(glide.asked, 0);
+  EXPECT_EQ(glide.released, 1) << "let go once written";
+
+  moved.ball->transform().MovedBy(glide);
+  moved.ball->transform().SettleMove();
+  glide.at = {-5, -5, 0};  // the mover forgets: the settled place stands
+  expectSame(moved.ball->transform().localPosition(), Vector3(9, 9, 0), "settled");
 }
 
 // Whether an object is active in the hierarchy is kept per object: every switch and every move
