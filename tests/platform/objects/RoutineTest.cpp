@@ -161,6 +161,53 @@ TEST_F(RoutineTest, ARoutineCanStopItselfAndDiesWithItsOwner) {
   EXPECT_FALSE(done);
 }
 
+std::vector<std::string> switches;
+
+// Journals its switches in `switches`, as "id:on" and "id:off".
+class Switched : public Component {
+  REBOUND_COMPONENT(Switched)
+ public:
+  std::string id;
+
+ protected:
+  void OnEnable() override { switches.push_back(id + ":on"); }
+  void OnDisable() override { switches.push_back(id + ":off"); }
+};
+
+// Runs `atEnd` when the routine's frame goes, however it ends.
+struct AtEnd {
+  std::function<void()> run;
+  ~AtEnd() { run(); }
+};
+
+Routine RunsUntilStopped(std::function<void()> atEnd) {
+  AtEnd end{std::move(atEnd)};
+  while (true) co_await NextFrame{};
+}
+
+// The end of a routine stopped by a deactivation may take components off the object and put
+// others on it; the switch's hooks reach what is there once the routines have ended.
+TEST_F(RoutineTest, ARoutineEndedByDeactivationMayChangeTheObjectBeingSwitched) {
+  GameObject* go = host->gameObject();
+  auto add = [&](const std::string& id) {
+    auto* s = go->AddComponent<Switched>();
+    s->id = id;
+    return s;
+  };
+  add("a");
+  Switched* b = add("b");
+  host->StartCoroutine(RunsUntilStopped([&] {
+    Object::DestroyImmediate(b);
+    add("c");
+  }));
+  switches.clear();
+  go->SetActive(false);
+  EXPECT_EQ(switches, (std::vector<std::string>{"b:off", "a:off"}));
+  switches.clear();
+  go->SetActive(true);
+  EXPECT_EQ(switches, (std::vector<std::string>{"a:on", "c:on"}));
+}
+
 // Deactivation stops an object's routines there and then, however the component's earlier
 // routines ended, and a copy made while one runs owns none of them.
 TEST_F(RoutineTest, DeactivationStopsRoutinesAtOnceHoweverEarlierOnesEnded) {
