@@ -29,6 +29,7 @@ class HookedStore final : public PreferenceStore {
   void DeleteKey(const std::string& key) override { inner_->DeleteKey(key); }
   void DeleteAll() override { inner_->DeleteAll(); }
   std::vector<std::string> Keys() const override { return inner_->Keys(); }
+  uint64_t Revision() const override { return inner_->Revision(); }
 
   bool Flush() override {
     if (!inner_->Flush()) return false;

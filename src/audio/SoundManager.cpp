@@ -110,11 +110,9 @@ const AudioClip* SoundManager::ClipOf(AudioClipDefine name) const {
 
 void SoundManager::PlayAudioClip(AudioClipDefine name) {
   if (name == AudioClipDefine::Touch)
-    return Throttled(touch, &SoundManager::isBusyTouch, &SoundManager::touchFreeAt_,
-                     kTouchThrottle);
+    return Throttled(touch, isBusyTouch, touchFreeAt_, kTouchThrottle);
   if (name == AudioClipDefine::laser)
-    return Throttled(laser, &SoundManager::isBusyLaser, &SoundManager::laserFreeAt_,
-                     kLaserThrottle);
+    return Throttled(laser, isBusyLaser, laserFreeAt_, kLaserThrottle);
   if (const AudioClip* clip = ClipOf(name)) PlaySoundEffect(*clip, PlaySoundType::Override);
 }
 
@@ -124,23 +122,25 @@ void SoundManager::PlaySound(const std::string& clip) {
 
 // The most frequent sounds play at most once per throttle window, however many balls or beams
 // ask in the same frame; the window runs in real time.
-void SoundManager::Throttled(const AudioClip& clip, bool SoundManager::*busy,
-                             double SoundManager::*freeAt, float seconds) {
-  if (this->*busy) {
-    if (Time::unscaledTime() < this->*freeAt) return;
-    this->*busy = false;
+void SoundManager::Throttled(const AudioClip& clip, bool& busy, double& freeAt, float seconds) {
+  if (busy) {
+    if (Time::unscaledTime() < freeAt) return;
+    busy = false;
   }
-  // With effects off, the store is read once a frame, however many balls touch something.
-  if (silentFrame_ == Time::frameCount()) return;
+  const EffectSettings& effects = KeptEffectSettings();
+  if (!effects.on) return;
   AudioSource* fx = soundEffect.get();
-  if (!SoundEffectEnable() || !fx) {
-    silentFrame_ = Time::frameCount();
-    return;
-  }
+  if (!fx) return;
   // A one-shot beside what plays, at the effect volume whatever the source's own volume.
-  fx->PlayOneShot(clip, SoundEffectVolume() / std::max(fx->volume, 1e-6f));
-  this->*busy = true;
-  this->*freeAt = Time::unscaledTime() + seconds;
+  fx->PlayOneShot(clip, effects.volume / std::max(fx->volume, 1e-6f));
+  busy = true;
+  freeAt = Time::unscaledTime() + seconds;
+}
+
+void SoundManager::ReadEffectSettings() {
+  effects_.storeRevision = Services::Store().Revision();
+  effects_.volume = SoundEffectVolume();
+  effects_.on = Flag(kEffectsOnKey) && effects_.volume > 0;
 }
 
 void SoundManager::PlaySoundEffect(const AudioClip& clip, PlaySoundType type) {
@@ -188,7 +188,6 @@ bool SoundManager::SoundEffectEnable() const {
 
 void SoundManager::SetSoundEffectEnable(bool on) {
   WriteFlag(kEffectsOnKey, on);
-  silentFrame_ = kNoFrame;
 }
 bool SoundManager::Vibration() const {
   return Flag(kVibrationKey);
@@ -213,7 +212,6 @@ void SoundManager::SetBackgroundVolume(float v) {
 void SoundManager::SetSoundEffectVolume(float v) {
   v = Mathf::Clamp01(v);
   Services::Store().SetFloat(kEffectsVolumeKey, v);
-  silentFrame_ = kNoFrame;
   Services::Store().Flush();
   if (AudioSource* fx = soundEffect.get()) fx->volume = v;
 }

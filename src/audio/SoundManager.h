@@ -10,6 +10,8 @@
 #include "audio/AudioClipDefine.h"
 #include "core/SingletonBind.h"
 #include "game/RulesLinks.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Services.h"
 #include "platform/audio/AudioSource.h"
 #include "ui/UiLinks.h"
 
@@ -82,10 +84,21 @@ class SoundManager : public SingletonBindAlive<SoundManager>,
 
  private:
   const AudioClip* ClipOf(AudioClipDefine name) const;
-  void Throttled(const AudioClip& clip, bool SoundManager::*busy, double SoundManager::*freeAt,
-                 float seconds);
-  static constexpr uint64_t kNoFrame = ~uint64_t{0};
-  uint64_t silentFrame_ = kNoFrame;  // the frame a throttled sound last found effects off
+  void Throttled(const AudioClip& clip, bool& busy, double& freeAt, float seconds);
+  // The effect switch and volume as the throttled sounds see them: read from the store once
+  // and kept until the store's revision moves (a write or delete anywhere in it, or another
+  // store installed). A volley asks for a touch sound at every bounce.
+  struct EffectSettings {
+    uint64_t storeRevision = 0;  // no store has revision 0: read on first use
+    bool on = false;
+    float volume = 0;
+  };
+  const EffectSettings& KeptEffectSettings() {
+    if (effects_.storeRevision != Services::Store().Revision()) ReadEffectSettings();
+    return effects_;
+  }
+  void ReadEffectSettings();
+  EffectSettings effects_;
   // When the busy flags above may clear, in real time: looked at on the next ask rather than
   // timed by a delayed call for every sound played.
   double touchFreeAt_ = 0;

@@ -72,6 +72,7 @@ void BufferedStore::Write(const std::string& key, PrefValue value) {
   // The value already held is nothing to commit: a flush after it costs no write to the disk.
   if (const PrefValue* held = Find(key); held && *held == value) return;
   pending_.writes[key] = std::move(value);
+  revision_ = NextRevision();
 }
 
 void BufferedStore::SetString(const std::string& key, const std::string& value) {
@@ -92,11 +93,13 @@ void BufferedStore::SetFloat(const std::string& key, double value) {
 
 void BufferedStore::DeleteKey(const std::string& key) {
   pending_.writes[key] = std::nullopt;
+  revision_ = NextRevision();
 }
 
 void BufferedStore::DeleteAll() {
   pending_.writes.clear();
   pending_.clearAll = true;
+  revision_ = NextRevision();
 }
 
 std::vector<std::string> BufferedStore::Keys() const {

@@ -46,6 +46,7 @@ class BufferedStore : public PreferenceStore {
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
   std::vector<std::string> Keys() const override;  // sorted
+  uint64_t Revision() const override { return revision_; }
 
   bool Flush() override;
 
@@ -56,7 +57,10 @@ class BufferedStore : public PreferenceStore {
   // Makes `changes` durable as one unit; on false nothing of them may have been kept.
   virtual bool Commit(const PrefChanges& changes) = 0;
   // For backends that load what is already stored when they open.
-  void SetCommitted(std::map<std::string, PrefValue> values) { committed_ = std::move(values); }
+  void SetCommitted(std::map<std::string, PrefValue> values) {
+    committed_ = std::move(values);
+    revision_ = NextRevision();
+  }
 
  private:
   const PrefValue* Find(const std::string& key) const;
@@ -64,6 +68,7 @@ class BufferedStore : public PreferenceStore {
 
   std::map<std::string, PrefValue> committed_;
   PrefChanges pending_;
+  uint64_t revision_ = NextRevision();
 };
 
 }  // namespace rb

@@ -3,6 +3,7 @@
 // so a crash leaves either every value of that flush or none of them.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,9 +32,20 @@ class PreferenceStore {
   virtual void DeleteAll() = 0;
   virtual std::vector<std::string> Keys() const = 0;
 
+  // Changes whenever a write or a delete may change what a read returns, and no two stores
+  // ever share a value: a reader may keep what it read beside the revision it read it at.
+  virtual uint64_t Revision() const = 0;
+
   // Commits every pending write at once. Returns false (and logs) when the commit failed;
   // the pending writes are then kept for the next flush.
   virtual bool Flush() = 0;
+
+ protected:
+  // A revision no store has had yet.
+  static uint64_t NextRevision() {
+    static std::atomic<uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+  }
 };
 
 }  // namespace rb

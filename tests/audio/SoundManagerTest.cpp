@@ -75,6 +75,41 @@ TEST_F(SoundManagerTest, TouchIsThrottledInRealTime) {
   Time::SetTimeScale(1);
 }
 
+// The throttled sounds keep the switch between bounces: a setter, a write to the store that
+// skips the setters, a wiped store or another store must still be heard at once, even within
+// the frame.
+TEST_F(SoundManagerTest, TouchFollowsTheEffectSettingsAndTheInstalledStore) {
+  manager->PlaySound("Touch");  // off: nothing
+  manager->SetSoundEffectEnable(true);
+  manager->PlaySound("Touch");
+  World::Step(0.05f);
+  EXPECT_EQ(Heard("touch"), 1);
+  manager->SetSoundEffectVolume(0);  // a zero volume reads as off
+  manager->PlaySound("Touch");
+  World::Step(0.05f);
+  EXPECT_EQ(Heard("touch"), 1);
+
+  MemoryStore other;
+  other.SetInt(SoundManager::kSoundEffectEnable, 1);
+  Services::SetStore(&other);
+  manager->PlaySound("Touch");
+  World::Step(0.05f);
+  EXPECT_EQ(Heard("touch"), 2);
+  Services::SetStore(&store);
+  manager->PlaySound("Touch");
+  World::Step(0.05f);
+  EXPECT_EQ(Heard("touch"), 2);
+
+  store.SetFloat(SoundManager::kSoundEffectVolume, 1);  // straight into the store
+  manager->PlaySound("Touch");
+  World::Step(0.05f);
+  EXPECT_EQ(Heard("touch"), 3);
+  store.DeleteAll();  // effects are off for a wiped save
+  manager->PlaySound("Touch");
+  World::Step(0.05f);
+  EXPECT_EQ(Heard("touch"), 3);
+}
+
 TEST_F(SoundManagerTest, OverrideStopsTheFirstSoundAndDuplicateKeepsIt) {
   manager->SetSoundEffectEnable(true);
   manager->PlaySoundEffect("a", PlaySoundType::Override);

@@ -127,10 +127,11 @@ void AudioSource::Tick(float realSeconds) {
   if (!rt_.paused && realSeconds > 0) {
     rt_.elapsed += realSeconds;
     if (rt_.playing && !loop && rt_.elapsed >= clip.length()) rt_.playing = false;
-    for (float& left : rt_.oneShotsLeft) left -= realSeconds;
-    rt_.oneShotsLeft.erase(std::remove_if(rt_.oneShotsLeft.begin(), rt_.oneShotsLeft.end(),
-                                          [](float left) { return left <= 0; }),
-                           rt_.oneShotsLeft.end());
+    // Most frames have no one-shot sounding.
+    if (!rt_.oneShotsLeft.empty()) {
+      for (float& left : rt_.oneShotsLeft) left -= realSeconds;
+      std::erase_if(rt_.oneShotsLeft, [](float left) { return left <= 0; });
+    }
   }
   if (rt_.playing || !rt_.oneShotsLeft.empty()) {
     float v = EffectiveVolume();

@@ -18,6 +18,7 @@ constexpr float kRounding = 1e-4f;
 struct ParticleWorld {
   bool installed = false;
   std::vector<Handle<ParticleSystem>> systems;  // enabled, in enabling order
+  uint64_t changes = 0;                         // bumped whenever `systems` changes
   uint64_t autoSeeds = 0;                       // back to zero with the world
 };
 
@@ -47,18 +48,11 @@ void InstallHooks() {
   if (w.installed) return;
   w.installed = true;
   World::AddHook(FramePhase::EndFrame, [] {
-    ParticleWorld& pw = PW();
-    if (pw.systems.empty()) return;
-    // A copy, as a callback may enable or disable systems; kept from frame to frame.
-    static std::vector<Handle<ParticleSystem>> systems;
-    systems = pw.systems;
-    float scaled = Time::deltaTime(), real = Time::unscaledDeltaTime();
-    for (auto& h : systems)
-      if (ParticleSystem* ps = h.get(); ps && ps->IsActiveAndEnabled())
-        ps->Simulate(ps->useUnscaledTime ? real : scaled);
+    if (!PW().systems.empty()) ParticleSystem::SimulateEnabled();
   });
   World::AddHook(FramePhase::Reset, [] {
     PW().systems.clear();
+    ++PW().changes;
     PW().autoSeeds = 0;
   });
 }
@@ -68,6 +62,7 @@ void InstallHooks() {
 void ParticleSystem::OnEnable() {
   InstallHooks();
   PW().systems.push_back(this);
+  ++PW().changes;
   if (playOnAwake) Play(false);
 }
 
@@ -77,6 +72,7 @@ void ParticleSystem::OnDisable() {
       std::remove_if(list.begin(), list.end(),
                      [this](const Handle<ParticleSystem>& h) { return !h || h.get() == this; }),
       list.end());
+  ++PW().changes;
   rt_.playing = rt_.emitting = rt_.paused = false;
   rt_.particles.clear();
 }
@@ -133,11 +129,12 @@ void ParticleSystem::Emit(int count) {
   Spawn(count);
 }
 
-float ParticleSystem::Next01() {
+// Both inline: a burst draws five numbers for each of its particles.
+[[gnu::always_inline]] inline float ParticleSystem::Next01() {
   return float(SplitMix(rt_.rng) >> 40) * (1.f / 16777216.f);
 }
 
-float ParticleSystem::Draw(const MinMaxFloat& v) {
+[[gnu::always_inline]] inline float ParticleSystem::Draw(const MinMaxFloat& v) {
   if (v.min == v.max) return v.min;
   return v.min + (v.max - v.min) * Next01();
 }
@@ -182,7 +179,7 @@ void ParticleSystem::Spawn(int count) {
   }
 }
 
-void ParticleSystem::EmitBursts(float from, float to) {
+[[gnu::always_inline]] inline void ParticleSystem::EmitBursts(float from, float to) {
   for (const Burst& b : bursts) {
     int cycles = std::max(b.cycles, 1);
     for (int k = 0; k < cycles; ++k) {
@@ -192,8 +189,7 @@ void ParticleSystem::EmitBursts(float from, float to) {
   }
 }
 
-void ParticleSystem::Simulate(float seconds) {
-  if (rt_.paused || !std::isfinite(seconds) || seconds < 0) return;
+[[gnu::always_inline]] inline void ParticleSystem::Age(float seconds) {
   Vector2 gravity{0, -kGravity * gravityModifier};
   if (simulationSpace == SimulationSpace::Local && gameObject() && gravityModifier != 0) {
     Matrix2D inverse;
@@ -203,46 +199,78 @@ void ParticleSystem::Simulate(float seconds) {
   }
   auto& ps = rt_.particles;
   const Vector2 pull = gravity * seconds;
+  Particle* const all = ps.data();
+  const size_t n = ps.size();
   size_t kept = 0;
-  for (size_t i = 0; i < ps.size(); ++i) {
-    Particle& p = ps[i];
+  for (size_t i = 0; i < n; ++i) {
+    Particle& p = all[i];
     p.age += seconds;
     if (p.age + kRounding >= p.lifetime) continue;
     p.velocity += pull;
     p.position += p.velocity * seconds;
-    if (kept != i) ps[kept] = p;
+    if (kept != i) all[kept] = p;
     ++kept;
   }
   ps.resize(kept);
+}
 
-  if (rt_.emitting) {
-    float cycle = std::max(duration, 1e-3f);
-    float from = rt_.time, to = rt_.time + seconds;
-    for (int guard = 0; guard < 1000; ++guard) {
-      float end = std::min(to, cycle);
-      if (emissionEnabled) {
-        EmitBursts(from, end);
-        rt_.emitAccumulator += std::max(rateOverTime, 0.f) * (end - from);
-      }
-      if (to < cycle) {
-        rt_.time = to;
-        break;
-      }
-      if (!loop) {
-        rt_.time = cycle;
-        rt_.emitting = false;
-        break;
-      }
-      to -= cycle;
-      from = 0;
-      rt_.time = to;
+[[gnu::always_inline]] inline void ParticleSystem::EmitOver(float seconds) {
+  float cycle = std::max(duration, 1e-3f);
+  float from = rt_.time, to = rt_.time + seconds;
+  for (int guard = 0; guard < 1000; ++guard) {
+    float end = std::min(to, cycle);
+    if (emissionEnabled) {
+      EmitBursts(from, end);
+      rt_.emitAccumulator += std::max(rateOverTime, 0.f) * (end - from);
     }
-    int owed = int(std::floor(rt_.emitAccumulator + kRounding));
-    rt_.emitAccumulator -= float(owed);
-    // Most frames owe nothing: skip the call (Spawn would return at once).
-    if (owed > 0) Spawn(owed);
+    if (to < cycle) {
+      rt_.time = to;
+      break;
+    }
+    if (!loop) {
+      rt_.time = cycle;
+      rt_.emitting = false;
+      break;
+    }
+    to -= cycle;
+    from = 0;
+    rt_.time = to;
   }
-  if (rt_.playing && !rt_.emitting && ps.empty()) Finish();
+  // Most frames owe less than one particle: nothing to take off, nothing to spawn.
+  const float due = rt_.emitAccumulator + kRounding;
+  if (due >= 0 && due < 1) return;
+  int owed = int(std::floor(due));
+  rt_.emitAccumulator -= float(owed);
+  if (owed > 0) Spawn(owed);
+}
+
+[[gnu::always_inline]] inline void ParticleSystem::Step(float seconds) {
+  if (rt_.paused || !std::isfinite(seconds) || seconds < 0) return;
+  // A burst system spends most of its cycle with nothing alive: no gravity to work out then.
+  if (!rt_.particles.empty()) Age(seconds);
+  if (rt_.emitting) EmitOver(seconds);
+  if (rt_.playing && !rt_.emitting && rt_.particles.empty()) Finish();
+}
+
+void ParticleSystem::Simulate(float seconds) {
+  Step(seconds);
+}
+
+void ParticleSystem::SimulateEnabled() {
+  // The pass walks a copy, as a callback may enable or disable systems; the copy is taken
+  // again only when the list changed since, which most frames it has not.
+  static std::vector<Handle<ParticleSystem>> systems;
+  static uint64_t copied = ~uint64_t{0};
+  ParticleWorld& pw = PW();
+  if (copied != pw.changes) {
+    systems = pw.systems;
+    copied = pw.changes;
+  }
+  const float scaled = Time::deltaTime(), real = Time::unscaledDeltaTime();
+  // Each system's step is inline here, so the pass pays for one call, not one a system.
+  for (auto& h : systems)
+    if (ParticleSystem* ps = h.get(); ps && ps->IsActiveAndEnabled())
+      ps->Step(ps->useUnscaledTime ? real : scaled);
 }
 
 void ParticleSystem::Finish() {

@@ -109,6 +109,8 @@ class ParticleSystem final : public Renderer {
 
   // Advances the simulation; the frame loop calls it once a frame.
   void Simulate(float seconds);
+  // One frame of every enabled system, in enabling order; run by the frame loop.
+  static void SimulateEnabled();
 
  protected:
   void OnEnable() override;
@@ -133,6 +135,10 @@ class ParticleSystem final : public Renderer {
   float Draw(const MinMaxFloat& v);
   void Spawn(int count);
   void EmitBursts(float from, float to);
+  // Simulate's work: the living particles (Age), then the emission of the cycle (EmitOver).
+  void Step(float seconds);
+  void Age(float seconds);
+  void EmitOver(float seconds);
   void Restart();
   void Finish();
 

@@ -99,7 +99,8 @@ Vector3 Tween::ReadProperty() const {
   return {};
 }
 
-void Tween::WriteProperty(Vector3 v) const {
+// Inline in its callers: every playing move writes through here every frame.
+[[gnu::always_inline]] inline void Tween::WriteProperty(Vector3 v) const {
   GameObject* go = owner.get();
   if (!go) return;
   Transform& t = go->transform();

@@ -208,9 +208,14 @@ void TweenManager::DriveAt(Tween& s, int loop, double time) {
   s.sequenceTime = to;
 }
 
-bool TweenManager::AdvanceChildren(Tween& s, double to, bool beforeCallback) {
-  for (size_t i = 0; i < s.items.size(); ++i) {
-    const SequenceItem item = s.items[i];
+// Inline in DriveAt, its only caller: a playing sequence comes through here every frame.
+[[gnu::always_inline]] inline bool TweenManager::AdvanceChildren(Tween& s, double to,
+                                                                 bool beforeCallback) {
+  // A playing sequence takes no new children and keeps its records until the pass is over, so
+  // the list stays as it is while the children's callbacks run.
+  const size_t n = s.items.size();
+  for (size_t i = 0; i < n; ++i) {
+    const SequenceItem& item = s.items[i];
     // At a callback's time, tweens ending there have ended and tweens starting there wait.
     if (to < item.start || (beforeCallback && to == item.start)) break;
     Tween* c = Find(item.slot, item.generation);

@@ -85,7 +85,7 @@ class TweenManager {
   bool ApplyAt(Tween& t, int loop, double time) {
     if (t.kind == TweenKind::Sequence)
       DriveAt(t, loop, time);
-    else
+    else if (t.kind != TweenKind::Interval)  // a delayed call or gap drives nothing
       t.ApplyLeaf(loop, time);
     return !t.dead;
   }

@@ -51,6 +51,29 @@ TEST_F(ParticleSystemTest, RateAndLifetimeGiveTheCountOverTime) {
   }
 }
 
+// The frame pass keeps its list of systems from frame to frame: every system switched on or
+// off between frames must still be stepped, or left alone, from the next frame on.
+TEST_F(ParticleSystemTest, TheFramePassFollowsSystemsSwitchedOnAndOff) {
+  ParticleSystem* a = Make(true);
+  a->gameObject()->SetActive(true);
+  World::Step(kFrame);
+  EXPECT_FLOAT_EQ(a->time(), kFrame);
+
+  ParticleSystem* b = Make(true);
+  b->gameObject()->SetActive(true);
+  World::Step(kFrame);
+  EXPECT_FLOAT_EQ(a->time(), 2 * kFrame);
+  EXPECT_FLOAT_EQ(b->time(), kFrame);
+
+  a->gameObject()->SetActive(false);
+  World::Step(kFrame);
+  EXPECT_FLOAT_EQ(b->time(), 2 * kFrame);
+  a->gameObject()->SetActive(true);  // plays again from the start
+  Object::DestroyImmediate(b->gameObject());
+  World::Step(kFrame);
+  EXPECT_FLOAT_EQ(a->time(), kFrame);
+}
+
 TEST_F(ParticleSystemTest, BurstsOfAShotThatDoesNotLoopThenStop) {
   ParticleSystem* ps = Make();
   ps->loop = false;

@@ -250,6 +250,36 @@ TEST_P(PreferenceStoreTest, AFailedFlushReportsFalseAndKeepsItsWrites) {
   EXPECT_FALSE(store().HasKey("old"));
 }
 
+// Readers keep values beside the revision they read them at, so every change a read can see
+// moves it, and a reopened store never takes up a revision another store had.
+TEST_P(PreferenceStoreTest, TheRevisionMovesWithEveryChangeAReadCanSee) {
+  uint64_t seen = store().Revision();
+  auto moved = [&] {
+    const uint64_t now = store().Revision();
+    const bool changed = now != seen;
+    seen = now;
+    return changed;
+  };
+  store().SetInt("coins", 5);
+  EXPECT_TRUE(moved());
+  store().SetInt("coins", 5);  // the value held: nothing a read could tell apart
+  EXPECT_FALSE(moved());
+  EXPECT_EQ(store().GetInt("coins"), 5);
+  EXPECT_TRUE(store().Flush());
+  EXPECT_FALSE(moved());
+  store().SetFloat("volume", 0.5);
+  EXPECT_TRUE(moved());
+  store().SetString("name", "Ada");
+  EXPECT_TRUE(moved());
+  store().DeleteKey("coins");
+  EXPECT_TRUE(moved());
+  store().DeleteAll();
+  EXPECT_TRUE(moved());
+  EXPECT_TRUE(store().Flush());
+  Reopen();
+  EXPECT_TRUE(moved());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Stores, PreferenceStoreTest,
     testing::Values(StoreKind{"Memory", [] { return std::make_unique<MemoryHarness>(); }},
