@@ -122,11 +122,7 @@ void Physics2D::SyncPlaced(bool tags) {
 
 RaycastHit2D Physics2D::ToHit(const CastHit& h) {
   RaycastHit2D r;
-  r.point = h.point;
-  r.normal = h.normal;
-  r.centroid = h.centroid;
-  r.distance = h.distance;
-  r.fraction = h.fraction;
+  static_cast<CastContact&>(r) = h;
   r.collider = static_cast<Collider2D*>(h.userData);
   return r;
 }
@@ -145,13 +141,6 @@ PhysicsWorld& Physics2D::Queries() {
 
 size_t Physics2D::ColliderCount() {
   return P().world->Count();
-}
-
-RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
-                                   uint32_t layerMask) {
-  CastHit hit;
-  return Queries().CircleCast(origin, radius, direction, distance, layerMask, hit) ? ToHit(hit)
-                                                                                   : RaycastHit2D{};
 }
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance,

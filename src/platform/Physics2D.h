@@ -8,12 +8,9 @@
 
 namespace rb {
 
-struct RaycastHit2D {
-  Vector2 point;       // on the collider's surface
-  Vector2 normal;      // unit, out of the collider
-  Vector2 centroid;    // the cast circle's centre at contact
-  float distance = 0;  // travelled by the centre
-  float fraction = 0;
+// The contact (point on the collider's surface, normal out of it, the cast circle's centre
+// there, the distance the centre travelled and its fraction of the cast) and the collider.
+struct RaycastHit2D : CastContact {
   Collider2D* collider = nullptr;
 
   explicit operator bool() const { return collider != nullptr; }
@@ -61,5 +58,15 @@ class Physics2D {
   static PhysicsWorld& Queries();
   static RaycastHit2D ToHit(const CastHit& hit);
 };
+
+// Inline, as a ball casts once a leg: straight into what the caller keeps.
+inline RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction,
+                                          float distance, uint32_t layerMask) {
+  RaycastHit2D hit;
+  void* collider;
+  if (Queries().CircleCast(origin, radius, direction, distance, layerMask, hit, collider))
+    hit.collider = static_cast<Collider2D*>(collider);
+  return hit;
+}
 
 }  // namespace rb

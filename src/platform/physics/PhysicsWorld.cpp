@@ -280,6 +280,7 @@ void PhysicsWorld::SyncBody(uint32_t index) {
   const Slot& slot = slots_[index];
   Body& body = bodies_[index];
   if (slot.listing == Listing::Big) bigChanged_ = true;
+  if (slot.listing == Listing::Cells) cellShapesChanged_ = true;
   body.layerBit = slot.alive && slot.enabled ? 1u << slot.layer : 0u;
   body.kind = slot.kind;
   body.center = slot.center;
@@ -320,6 +321,7 @@ void PhysicsWorld::List(uint32_t index, Listing listing) {
   if (listing == Listing::Big) bigShapes_.push_back(index);
   if (listing == Listing::Cells) cellShapes_.push_back(index);
   if (slot.listing == Listing::Big || listing == Listing::Big) bigChanged_ = true;
+  if (slot.listing == Listing::Cells || listing == Listing::Cells) cellShapesChanged_ = true;
   slot.listing = listing;
 }
 
@@ -468,19 +470,28 @@ bool PhysicsWorld::TouchesBox(const Slot& slot, Vec2d center, Vec2d half) {
 
 // --- queries ---
 
-[[gnu::always_inline]] inline void PhysicsWorld::MakeHit(uint32_t index, const SweepHit& hit,
-                                                         const Sweep& sweep, CastHit& out) const {
-  const Slot& slot = slots_[index];
+[[gnu::always_inline]] inline void PhysicsWorld::MakeContact(const SweepHit& hit,
+                                                             const Sweep& sweep, CastContact& out) {
   out.point = ToF(hit.point);
   out.normal = ToF(hit.normal);
   out.centroid = ToF(sweep.origin + sweep.dir * hit.t);
   out.distance = static_cast<float>(hit.t);
   out.fraction = static_cast<float>(hit.t / sweep.maxT);
+}
+
+void PhysicsWorld::DescribeShape(uint32_t index, CastHit& out) const {
+  const Slot& slot = slots_[index];
   out.shape = {index, slot.generation};
   out.layer = slot.layer;
   out.tagId = slot.tagId;
   out.tag = slot.tag;
   out.userData = slot.userData;
+}
+
+void PhysicsWorld::MakeHit(uint32_t index, const SweepHit& hit, const Sweep& sweep,
+                           CastHit& out) const {
+  MakeContact(hit, sweep, out);
+  DescribeShape(index, out);
 }
 
 inline void PhysicsWorld::Keep(CastSearch& search, const SweepHit& hit, uint32_t index) {
@@ -490,6 +501,16 @@ inline void PhysicsWorld::Keep(CastSearch& search, const SweepHit& hit, uint32_t
     search.best = hit;
     search.bestIndex = index;
   }
+}
+
+void PhysicsWorld::UniteCellShapes() const {
+  // Empty (min above max) while no shape in the cells is switched on.
+  Aabb all{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+  for (uint32_t i : cellShapes_) {
+    if (bodies_[i].layerBit != 0) all = all.Union(bodies_[i].bounds);
+  }
+  cellShapesBounds_ = all;
+  cellShapesChanged_ = false;
 }
 
 void PhysicsWorld::ListBig() const {
@@ -517,14 +538,12 @@ void PhysicsWorld::ListBig() const {
     // behind a leg and the one it bounced off), and so is one it can reach no sooner than the
     // best hit so far.
     double enter;
-    if (!(box.layerBit & layerMask) || MovesOffFace(sweep, box.center, box.half, enter) ||
+    int face;
+    if (!(box.layerBit & layerMask) || MovesOffFace(sweep, box.center, box.half, enter, face) ||
         enter > search.best.t)
       continue;
-    Slabs slabs;
-    if (BoxSlabs(sweep, box.center, box.half, search.best.t, slabs) &&
-        SweepBoxInSlabsInline(sweep, box.center, box.half, slabs, h)) {
+    if (SweepBoxFrom(sweep, box.center, box.half, face, enter, search.best.t, h))
       Keep(search, h, box.index);
-    }
   }
   for (uint32_t i : bigOthers_) {
     if ((bodies_[i].layerBit & layerMask) && SweepWithin(i, sweep, search.best.t, h)) {
@@ -552,6 +571,13 @@ void PhysicsWorld::SweepEach(const std::vector<uint32_t>& indices, CastSearch& s
         Aabb{{std::min(ox, ex), std::min(oy, ey)}, {std::max(ox, ex), std::max(oy, ey)}}.Grown(pad);
   };
   cover();
+  if constexpr (!kStamped) {
+    // A path that stays clear of the box around them all reaches none of them.
+    const Aabb& all = CellShapesBounds();
+    if ((all.max.x < reach.min.x) | (all.min.x > reach.max.x) | (all.max.y < reach.min.y) |
+        (all.min.y > reach.max.y))
+      return;
+  }
   SweepHit h;
   for (uint32_t i : indices) {
     if constexpr (kStamped) {
@@ -576,12 +602,11 @@ void PhysicsWorld::SweepEach(const std::vector<uint32_t>& indices, CastSearch& s
     if ((std::fabs(cx * dy - cy * dx) > bound) | (std::fabs(along - halfLimit) > bound + halfLimit))
       continue;
     if (body.kind == Kind::Box) {
-      if (MovesOffFace(sweep, body.center, body.half)) continue;
-      Slabs slabs;
-      if (!BoxSlabs(sweep, body.center, body.half, limit, slabs) ||
-          !SweepBoxInSlabsInline(sweep, body.center, body.half, slabs, h)) {
+      double enter;
+      int face;
+      if (MovesOffFace(sweep, body.center, body.half, enter, face) ||
+          !SweepBoxFrom(sweep, body.center, body.half, face, enter, limit, h))
         continue;
-      }
     } else if (!SweepWithin(i, sweep, limit, h)) {
       continue;
     }
@@ -594,10 +619,23 @@ void PhysicsWorld::SweepEach(const std::vector<uint32_t>& indices, CastSearch& s
   }
 }
 
-bool PhysicsWorld::Cast(const char* operation, Vector2 origin, float radius, bool ray,
-                        Vector2 direction, float distance, uint32_t layerMask, CastHit& hit) const {
+void PhysicsWorld::SweepCells(CastSearch& search) const {
+  const Sweep& sweep = search.sweep;
+  const uint32_t stamp = NextStamp();
+  grid_.Walk(
+      sweep, sweep.radius + kBinPad,
+      [&](uint32_t cell) { SweepEach<true>(grid_.Items(cell), search, stamp); },
+      [&](double t) { return search.bestIndex != kNoHit && search.best.t < t; },
+      // Nothing in the cells past the nearest big shape can come first.
+      search.best.t);
+}
+
+[[gnu::always_inline]] inline uint32_t PhysicsWorld::Cast(const char* operation, Vector2 origin,
+                                                          float radius, bool ray, Vector2 direction,
+                                                          float distance, uint32_t layerMask,
+                                                          CastContact& contact) const {
   Sweep sweep;
-  if (!CheckedSweep(operation, origin, radius, ray, direction, distance, sweep)) return false;
+  if (!CheckedSweep(operation, origin, radius, ray, direction, distance, sweep)) return kNoHit;
   // A circle of radius r touching a box of half size h has its centre within |h| + r of the
   // box's. The margin dwarfs the rounding of the quick rejection's sums and of the exact
   // tests', whatever the size of the coordinates.
@@ -609,24 +647,19 @@ bool PhysicsWorld::Cast(const char* operation, Vector2 origin, float radius, boo
   if (cellShapes_.size() <= kFewCellShapes) {
     SweepEach<false>(cellShapes_, s, 0);
   } else {
-    const uint32_t stamp = NextStamp();
-    grid_.Walk(
-        sweep, sweep.radius + kBinPad,
-        [&](uint32_t cell) { SweepEach<true>(grid_.Items(cell), s, stamp); },
-        [&](double t) { return s.bestIndex != kNoHit && s.best.t < t; },
-        // Nothing in the cells past the nearest big shape can come first.
-        s.best.t);
+    SweepCells(s);
   }
-  if (s.bestIndex == kNoHit) return false;
-  MakeHit(s.bestIndex, s.best, sweep, hit);
-  return true;
+  if (s.bestIndex != kNoHit) MakeContact(s.best, sweep, contact);
+  return s.bestIndex;
 }
 
 std::optional<CastHit> PhysicsWorld::CastOrNot(const char* operation, Vector2 origin, float radius,
                                                bool ray, Vector2 direction, float distance,
                                                uint32_t layerMask) const {
   CastHit hit;
-  if (!Cast(operation, origin, radius, ray, direction, distance, layerMask, hit)) return {};
+  const uint32_t index = Cast(operation, origin, radius, ray, direction, distance, layerMask, hit);
+  if (index == kNoHit) return {};
+  DescribeShape(index, hit);
   return hit;
 }
 
@@ -693,8 +726,12 @@ std::optional<CastHit> PhysicsWorld::CircleCast(Vector2 origin, float radius, Ve
 }
 
 bool PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
-                              uint32_t layerMask, CastHit& hit) const {
-  return Cast("CircleCast", origin, radius, false, direction, distance, layerMask, hit);
+                              uint32_t layerMask, CastContact& contact, void*& userData) const {
+  const uint32_t index =
+      Cast("CircleCast", origin, radius, false, direction, distance, layerMask, contact);
+  if (index == kNoHit) return false;
+  userData = slots_[index].userData;
+  return true;
 }
 
 std::optional<CastHit> PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance,

@@ -53,10 +53,10 @@ class PhysicsWorld {
 
   std::optional<CastHit> CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
                                     uint32_t layerMask = kAllLayers) const;
-  // The same cast into `hit`, for a caller that keeps its own copy: false when nothing is hit
-  // (or the arguments are bad), `hit` then left as it was.
+  // The same cast into what a caller keeps of it, the contact and the user data of the shape
+  // met: false when nothing is hit (or the arguments are bad), both then left as they were.
   bool CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
-                  uint32_t layerMask, CastHit& hit) const;
+                  uint32_t layerMask, CastContact& contact, void*& userData) const;
   std::optional<CastHit> Raycast(Vector2 origin, Vector2 direction, float distance,
                                  uint32_t layerMask = kAllLayers) const;
   // Every shape along the path once (its first contact), nearest first.
@@ -146,11 +146,23 @@ class PhysicsWorld {
   // and keeps the best hit.
   template <bool kStamped>
   void SweepEach(const std::vector<uint32_t>& indices, CastSearch& search, uint32_t stamp) const;
+  // SweepEach along the cells the cast walks through, in order, while they can still hold a
+  // nearer hit: for a board too full to test every shape.
+  [[gnu::noinline]] void SweepCells(CastSearch& search) const;
   // Lays out bigBoxes_ and bigOthers_ again after a big shape changed.
   void ListBig() const;
+  // The box around every switched-on shape in the cells, worked out again after one changed.
+  const Aabb& CellShapesBounds() const {
+    if (cellShapesChanged_) [[unlikely]]
+      UniteCellShapes();
+    return cellShapesBounds_;
+  }
+  void UniteCellShapes() const;
 
-  bool Cast(const char* operation, Vector2 origin, float radius, bool ray, Vector2 direction,
-            float distance, uint32_t layerMask, CastHit& hit) const;
+  // The first hit's contact into `contact` and its slot; kNoHit (contact untouched) when there
+  // is none.
+  uint32_t Cast(const char* operation, Vector2 origin, float radius, bool ray, Vector2 direction,
+                float distance, uint32_t layerMask, CastContact& contact) const;
   std::optional<CastHit> CastNaive(const char* operation, Vector2 origin, float radius, bool ray,
                                    Vector2 direction, float distance, uint32_t layerMask) const;
   std::optional<CastHit> CastOrNot(const char* operation, Vector2 origin, float radius, bool ray,
@@ -159,6 +171,9 @@ class PhysicsWorld {
                                Vector2 direction, float distance, uint32_t layerMask) const;
   template <class Touches>
   std::vector<ShapeId> Overlap(const Aabb& area, uint32_t layerMask, Touches&& touches) const;
+  static void MakeContact(const SweepHit& hit, const Sweep& sweep, CastContact& out);
+  // The shape's part of a hit on slot `index`.
+  void DescribeShape(uint32_t index, CastHit& out) const;
   void MakeHit(uint32_t index, const SweepHit& hit, const Sweep& sweep, CastHit& out) const;
 
   double baseCell_;
@@ -183,6 +198,8 @@ class PhysicsWorld {
   mutable bool bigChanged_ = false;
   // The shapes in the cells. While they are few, a cast tests them all rather than walk.
   std::vector<uint32_t> cellShapes_;
+  mutable Aabb cellShapesBounds_;
+  mutable bool cellShapesChanged_ = true;
   std::vector<uint32_t> scratchCells_;
   // The largest |x| + |y| + half sizes of any box or disc the world has held: how large the
   // rounding of a cast's arithmetic can get, so that its quick rejection stays on the safe side.

@@ -89,8 +89,17 @@ bool SweepSegment(const Sweep& sweep, const Segment& segment, SweepHit& hit);
 // over the box then.
 inline bool MovesOffFace(const Sweep& sweep, Vec2d centre, Vec2d halfSize);
 // The same, giving besides, when the box may be reached, a time no later than any contact
-// SweepBox finds (-infinity when it tells nothing).
-inline bool MovesOffFace(const Sweep& sweep, Vec2d centre, Vec2d halfSize, double& enter);
+// SweepBox finds (-infinity when it tells nothing): where the path enters the slab across the
+// face whose span the centre is in, `face` being 0 for a face across x, 1 across y.
+inline bool MovesOffFace(const Sweep& sweep, Vec2d centre, Vec2d halfSize, double& enter,
+                         int& face);
+// BoxSlabs with `limit` and then SweepBoxInSlabsInline, for a path MovesOffFace found entering
+// the slab across `face` at a positive `enter`: with the same answer, without the slab test.
+inline bool SweepBoxThroughFace(const Sweep& sweep, Vec2d centre, Vec2d halfSize, int face,
+                                double enter, double limit, SweepHit& hit);
+// Either of the two, as what MovesOffFace told allows.
+inline bool SweepBoxFrom(const Sweep& sweep, Vec2d centre, Vec2d halfSize, int face, double enter,
+                         double limit, SweepHit& hit);
 
 Vec2d ClosestPointOnBox(Vec2d p, Vec2d centre, Vec2d halfSize);
 Vec2d ClosestPointOnSegment(Vec2d p, Vec2d a, Vec2d b);
@@ -169,7 +178,8 @@ inline bool SweepBoxInSlabsInline(const Sweep& sweep, Vec2d centre, Vec2d half, 
 
 inline bool MovesOffFace(const Sweep& sweep, Vec2d centre, Vec2d half) {
   double enter;
-  return MovesOffFace(sweep, centre, half, enter);
+  int face;
+  return MovesOffFace(sweep, centre, half, enter, face);
 }
 
 // Where the path enters the slab across one axis (p and e: the centre's offset and the grown
@@ -179,18 +189,60 @@ inline double SlabEntry(double p, double e, double inverse) {
 }
 
 [[gnu::always_inline]] inline bool MovesOffFace(const Sweep& sweep, Vec2d centre, Vec2d half,
-                                                double& enter) {
+                                                double& enter, int& face) {
   const Vec2d p = sweep.origin - centre;
   const double ax = std::fabs(p.x), ay = std::fabs(p.y);
   enter = -INFINITY;
+  face = -1;
   if (ay < half.y && ax > half.x) {
     if (MovesOffFace(p.x, half.x, sweep.dir.x, sweep.radius)) return true;
     if (sweep.dir.x != 0) enter = SlabEntry(p.x, half.x + sweep.radius, sweep.invDir.x);
+    face = 0;
   } else if (ax < half.x && ay > half.y) {
     if (MovesOffFace(p.y, half.y, sweep.dir.y, sweep.radius)) return true;
     if (sweep.dir.y != 0) enter = SlabEntry(p.y, half.y + sweep.radius, sweep.invDir.y);
+    face = 1;
   }
   return false;
+}
+
+// The centre lies within the span of the face (strictly inside the box's slab across the other
+// axis, and so inside the grown one), and enters the face's slab at enter > 0. BoxSlabs then
+// enters the grown box there, through that face: its entry into the other slab is negative. It
+// leaves the face's slab after entering it, and the other slab at a positive time: the path
+// misses the box only when that exit comes before the entry. A path along the face never
+// leaves the other slab.
+[[gnu::always_inline]] inline bool SweepBoxThroughFace(const Sweep& sweep, Vec2d centre, Vec2d half,
+                                                       int face, double enter, double limit,
+                                                       SweepHit& hit) {
+  if (enter > std::min(sweep.maxT, limit)) return false;
+  const Vec2d p = sweep.origin - centre;
+  const bool acrossX = face == 0;
+  const double along = acrossX ? sweep.dir.y : sweep.dir.x;
+  if (along != 0) {
+    const double po = acrossX ? p.y : p.x;
+    const double e = (acrossX ? half.y : half.x) + sweep.radius;
+    const double inverse = acrossX ? sweep.invDir.y : sweep.invDir.x;
+    if (enter > std::max((-e - po) * inverse, (e - po) * inverse)) return false;
+  }
+  const Vec2d at = p + sweep.dir * enter;
+  if (sweep.radius > 0 && std::fabs(at.x) > half.x && std::fabs(at.y) > half.y) {
+    // Beside a corner: the slab test and the corner's disc.
+    Slabs slabs;
+    return BoxSlabs(sweep, centre, half, limit, slabs) &&
+           SweepBoxInSlabs(sweep, centre, half, slabs, hit);
+  }
+  FaceContact(sweep, centre, half, acrossX, enter, at, hit);
+  return true;
+}
+
+[[gnu::always_inline]] inline bool SweepBoxFrom(const Sweep& sweep, Vec2d centre, Vec2d half,
+                                                int face, double enter, double limit,
+                                                SweepHit& hit) {
+  if (enter > 0) return SweepBoxThroughFace(sweep, centre, half, face, enter, limit, hit);
+  Slabs slabs;
+  return BoxSlabs(sweep, centre, half, limit, slabs) &&
+         SweepBoxInSlabsInline(sweep, centre, half, slabs, hit);
 }
 
 }  // namespace rb

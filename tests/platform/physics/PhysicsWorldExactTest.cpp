@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <random>
 #include <vector>
@@ -199,6 +200,70 @@ TEST(PhysicsWorldFaceTest, LegsStartingAtAFaceMatchTheFullSweep) {
   // Both kinds must be common, or the comparison means little.
   EXPECT_GT(hits, casts / 10);
   EXPECT_LT(hits, casts - casts / 10);
+}
+
+// A cast passes over every brick at once when its path stays clear of the box around them all.
+// That box must follow every change to the bricks: each step below puts a brick where the box
+// stood before it, or takes one away, and the casts fanning out from below must see it at once.
+TEST(PhysicsWorldFewShapesTest, ChangesToTheBricksReachTheNextCast) {
+  PhysicsWorld world;
+  world.Add(BoxShape{{-5, 0}, {0.5f, 7}}, 9);
+  world.Add(BoxShape{{5, 0}, {0.5f, 7}}, 9);
+  world.Add(BoxShape{{0, 6.5f}, {5.5f, 0.5f}}, 9);
+  world.Add(BoxShape{{0, -6.5f}, {5.5f, 0.5f}}, 9);
+  const BoxShape brick{{-3, 4}, {0.45f, 0.45f}};
+  const ShapeId first = world.Add(brick, 8);
+  const ShapeId second = world.Add(BoxShape{{3, 4}, {0.45f, 0.45f}}, 8);
+  ShapeId third;
+  const uint32_t mask = ~(1u << 2);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool reachesBricks;
+  };
+  const Step steps[] = {
+      {"as built", [] {}, true},
+      {"a brick added low down",
+       [&] {
+         third = world.Add(BoxShape{{0, -4}, {0.45f, 0.45f}}, 8);
+       },
+       true},
+      {"a brick moved far down",
+       [&] {
+         world.Update(first, BoxShape{{-2, -5}, {0.45f, 0.45f}});
+       },
+       true},
+      {"every brick switched off",
+       [&] {
+         for (ShapeId id : {first, second, third}) world.SetEnabled(id, false);
+       },
+       false},
+      {"one switched on again", [&] { world.SetEnabled(first, true); }, true},
+      {"that one put on a layer the casts leave out", [&] { world.SetLayer(first, 2); }, false},
+      {"and back", [&] { world.SetLayer(first, 8); }, true},
+      {"a disc added",
+       [&] {
+         world.Add(CircleShape{{2, -5}, 0.4f}, 8);
+       },
+       true},
+      {"the brick removed", [&] { world.Remove(first); }, true},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    SCOPED_TRACE(step.what);
+    int bricks = 0;
+    for (int k = 0; k <= 40; ++k) {
+      const float angle = static_cast<float>(M_PI) * (0.05f + 0.9f * static_cast<float>(k) / 40);
+      const Vector2 direction{std::cos(angle), std::sin(angle)};
+      for (Vector2 origin : {Vector2{0, -5.8f}, Vector2{-4, -5.8f}, Vector2{4, -5.8f}}) {
+        const std::optional<CastHit> full =
+            world.CircleCastNaive(origin, 0.2f, direction, 20, mask);
+        ExpectIdentical(world.CircleCast(origin, 0.2f, direction, 20, mask), full, "cast");
+        bricks += full && full->layer == 8;
+      }
+    }
+    EXPECT_EQ(bricks > 0, step.reachesBricks);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, PhysicsWorldExactTest,
