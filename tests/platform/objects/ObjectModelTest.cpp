@@ -1,6 +1,7 @@
 // Lifecycle order, handles, cloning and scenes of the object model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -508,6 +509,104 @@ TEST_F(ObjectModelTest, UpdatesRunInCreationOrderWhateverTurnsOnOrOffDuringThePa
   EXPECT_EQ(journal,
             (std::vector<std::string>{"b:OnDisable", "b:OnEnable", "c:OnDisable", "c:OnDestroy",
                                       "a:Update", "b:Update", "d:Update", "e:Update"}));
+}
+
+// Leaves the update pass from its own Update while `sleep` is set.
+class Sleeper : public Probe {
+  REBOUND_COMPONENT(Sleeper)
+ public:
+  bool sleep = false;
+
+ protected:
+  void Update() override {
+    Probe::Update();
+    if (sleep) World::SkipUpdates(this);
+  }
+};
+
+TEST_F(ObjectModelTest, AComponentOutOfTheUpdatePassComesBackInItsPlace) {
+  auto* a = GameObject::Create("a")->AddComponent<Switcher>();
+  auto* b = GameObject::Create("b")->AddComponent<Sleeper>();
+  auto* c = GameObject::Create("c")->AddComponent<Switcher>();
+  a->id = "a";
+  b->id = "b";
+  c->id = "c";
+  World::Step(0.016f);
+  using Log = std::vector<std::string>;
+  auto frame = [&] {
+    journal.clear();
+    World::Step(0.016f);
+    return journal;
+  };
+  auto putToSleep = [&] {
+    b->sleep = true;
+    EXPECT_EQ(frame(), (Log{"a:Update", "b:Update", "c:Update"}));
+    b->sleep = false;
+    EXPECT_EQ(frame(), (Log{"a:Update", "c:Update"}));
+  };
+
+  putToSleep();
+  EXPECT_EQ(frame(), (Log{"a:Update", "c:Update"}));
+  World::ResumeUpdates(b);  // between frames
+  EXPECT_EQ(frame(), (Log{"a:Update", "b:Update", "c:Update"}));
+
+  // Resumed by a component before it in the pass: updated in the same pass; by one after it:
+  // from the next frame.
+  putToSleep();
+  a->act = [&] { World::ResumeUpdates(b); };
+  EXPECT_EQ(frame(), (Log{"a:Update", "b:Update", "c:Update"}));
+  putToSleep();
+  c->act = [&] { World::ResumeUpdates(b); };
+  EXPECT_EQ(frame(), (Log{"a:Update", "c:Update"}));
+  EXPECT_EQ(frame(), (Log{"a:Update", "b:Update", "c:Update"}));
+
+  // Turning off and on again does not bring it back; skipped and resumed before the pass comes
+  // to it, it is updated once, in its place.
+  putToSleep();
+  b->gameObject()->SetActive(false);
+  b->gameObject()->SetActive(true);
+  EXPECT_EQ(frame(), (Log{"a:Update", "c:Update"}));
+  World::ResumeUpdates(b);
+  World::SkipUpdates(b);
+  World::ResumeUpdates(b);
+  EXPECT_EQ(frame(), (Log{"a:Update", "b:Update", "c:Update"}));
+}
+
+// Destroyed before or after its update in the pass, at once or at the end of the frame: a
+// component is not visited again, and its memory goes at the end of the frame (the sanitizer
+// builds catch a later visit).
+TEST_F(ObjectModelTest, ComponentsDestroyedDuringAFrameAreNotVisitedAgain) {
+  auto make = [](const char* id, auto* component) {
+    component->id = id;
+    return component;
+  };
+  Probe* behind = make("b", GameObject::Create("b")->AddComponent<Probe>());
+  Switcher* killer = make("k", GameObject::Create("k")->AddComponent<Switcher>());
+  Probe* ahead = make("a", GameObject::Create("a")->AddComponent<Probe>());
+  GameObject* parent = GameObject::Create("parent");
+  make("c", GameObject::Create("child", parent)->AddComponent<Probe>());
+  Probe* late = make("l", GameObject::Create("l")->AddComponent<Probe>());
+  World::Step(0.016f);
+  killer->act = [&] {
+    Object::DestroyImmediate(behind->gameObject());
+    Object::DestroyImmediate(ahead);
+    Object::Destroy(parent);
+    Object::Destroy(late);
+  };
+  journal.clear();
+  World::Step(0.016f);
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"b:Update", "k:Update", "b:OnDisable", "b:OnDestroy",
+                                      "a:OnDisable", "a:OnDestroy", "c:Update", "l:Update",
+                                      "c:OnDisable", "c:OnDestroy", "l:OnDisable", "l:OnDestroy"}));
+  for (int i = 0; i < 3; ++i) {
+    make("n", GameObject::Create("n")->AddComponent<Probe>());  // may take a freed slot
+    journal.clear();
+    World::Step(0.016f);
+    EXPECT_EQ(journal[0], "n:Start");
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "k:Update"), 1);
+    EXPECT_EQ(journal.size(), 3u + i) << journal.back();
+  }
 }
 
 }  // namespace
