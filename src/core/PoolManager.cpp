@@ -68,6 +68,21 @@ IPoolable* PoolManager::PoolableOf(GameObject* obj) {
   return record.poolable;
 }
 
+GameObject* PoolManager::MakeCopy(GameObject* templateObject, GameObject* parent) {
+  const bool templateHasNone = PoolableOf(templateObject) == nullptr;
+  const uint32_t templateChanges = templateObject->componentChanges();
+  GameObject* copy = GameObject::Instantiate(templateObject, parent);
+  // The copy's hooks may have changed either list meanwhile.
+  if (copy && templateHasNone && copy->componentChanges() == 0 &&
+      templateObject->componentChanges() == templateChanges) {
+    CopyRecord& record = ComponentsOf(copy);
+    record.poolableKnown = true;
+    record.poolable = nullptr;
+    record.poolableComponent.Set(nullptr);
+  }
+  return copy;
+}
+
 PoolManager::Pool& PoolManager::PoolFor(GameObject* templateObject) {
   Pool& pool = pooledObjects[KeyOf(templateObject)];
   if (pool.templateObject.IsUnset()) pool.templateObject = templateObject;
@@ -93,7 +108,7 @@ void PoolManager::RegisterPool(GameObject* templateObject, int initialPoolSize) 
   });
   const uint64_t templateKey = KeyOf(templateObject);
   while (static_cast<int>(pool.idle.size()) < initialPoolSize) {
-    GameObject* copy = GameObject::Instantiate(templateObject, HolderOf(pool));
+    GameObject* copy = MakeCopy(templateObject, HolderOf(pool));
     if (!copy) return;
     copy->SetActive(false);
     // Instantiate may run hooks that touch the pools; look the pool up again.
@@ -136,7 +151,7 @@ GameObject* PoolManager::GetObject(GameObject* obj, GameObject* templateObject, 
   }
   if (createPool) RegisterPool(templateObject, 0);
   if (!obj) {
-    obj = GameObject::Instantiate(templateObject, parent);
+    obj = MakeCopy(templateObject, parent);
     if (!obj) return nullptr;
   }
   Handle<GameObject> handle = obj;

@@ -164,6 +164,10 @@ class PoolManager : public SingletonFreeAlive<PoolManager> {
   bool IsIdle(uint64_t key);
   // obj->GetComponent<IPoolable>(), remembered while the object's components stay the same.
   IPoolable* PoolableOf(GameObject* obj);
+  // Makes a copy of `templateObject` (Instantiate under `parent`). A copy whose components
+  // are still the template's, in a template without an IPoolable, is known to have none either,
+  // so its first hand-out looks for none.
+  GameObject* MakeCopy(GameObject* templateObject, GameObject* parent);
 
   std::unordered_map<uint64_t, Pool> pooledObjects;  // by template
   SpawnedMap spawnedObjects;                         // by copy

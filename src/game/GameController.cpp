@@ -50,10 +50,29 @@ Vector3 GameController::WorldPositionOf(int row, int col) const {
   return b ? b->transform().position() : Vector3::zero();
 }
 
+bool GameController::IsShownCountedBrick(int row, int col) const {
+  BlockTarget* b = BlockAt(row, col);
+  return Shown(b) && b->IsBlock();
+}
+
 bool GameController::HasShownCountedBrick() const {
-  for (int i = 0; i < maxX; ++i)
-    for (int j = 0; j < maxY; ++j)
-      if (BlockTarget* b = BlockAt(i, j); Shown(b) && b->IsBlock()) return true;
+  // Asked after every break. The counted bricks sit together and break one after another, so
+  // the search starts at the cell where it found one last time and goes round every cell once.
+  const int cells = maxX * maxY;
+  if (cells <= 0) return false;
+  const int start = lastShownCell_ < cells ? lastShownCell_ : 0;
+  int row = start / maxY;
+  int col = start % maxY;
+  for (int n = 0; n < cells; ++n) {
+    if (IsShownCountedBrick(row, col)) {
+      lastShownCell_ = row * maxY + col;
+      return true;
+    }
+    if (++col == maxY) {
+      col = 0;
+      if (++row == maxX) row = 0;
+    }
+  }
   return false;
 }
 

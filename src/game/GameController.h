@@ -123,6 +123,12 @@ class GameController {
   int currentScore = 0;
   int maxHPInLevel = 10;
   BlockMatrix matrixBoard;
+
+ private:
+  bool IsShownCountedBrick(int row, int col) const;
+
+  // The cell (row * maxY + column) where HasShownCountedBrick found one last time.
+  mutable int lastShownCell_ = 0;
 };
 
 }  // namespace rb

@@ -352,24 +352,47 @@ void CombatPanel::ShowStar(int score) {
 }
 
 void CombatPanel::ShowIETextCounter(int current, int target) {
-  StopCoroutine(counter_);
-  if (!gameObject()->activeInHierarchy()) return;
-  counter_ = StartCoroutine(IETextCounter(current, target));
+  if (!gameObject()->activeInHierarchy()) {
+    StopCoroutine(counter_);
+    return;
+  }
+  count_ = {current, target, 0, Time::frameCount()};
+  // A score comes with almost every break: a count under way starts over where it is rather
+  // than making way for a new routine.
+  if (counter_.IsRunning())
+    BeginCount();
+  else
+    counter_ = StartCoroutine(IETextCounter());
 }
 
-Routine CombatPanel::IETextCounter(int current, int target) {
+void CombatPanel::BeginCount() {
   RulesLinks::Play(kCountingSound);
-  auto show = [this](int value) {
-    const std::string text = std::to_string(value);
-    if (Text* t = txtScore.get()) t->text = text;
-    if (Text* t = classicCurrentScoreText.get()) t->text = text;
-  };
-  for (float t = 0; t < kCounterSeconds; t += Time::unscaledDeltaTime()) {
-    const float blend = std::min(1.f, t * 2);
-    show(static_cast<int>(static_cast<float>(current) + (target - current) * blend));
+  ShowScore(CountedScore());
+}
+
+int CombatPanel::CountedScore() const {
+  const float blend = std::min(1.f, count_.seconds * 2);
+  return static_cast<int>(static_cast<float>(count_.from) + (count_.to - count_.from) * blend);
+}
+
+void CombatPanel::ShowScore(int score) {
+  const std::string text = std::to_string(score);
+  if (Text* t = txtScore.get()) t->text = text;
+  if (Text* t = classicCurrentScoreText.get()) t->text = text;
+}
+
+Routine CombatPanel::IETextCounter() {
+  BeginCount();
+  for (;;) {
     co_await NextFrame{};
+    // Started over since, in a frame this routine had not had its turn in yet: the new count
+    // takes its first step a frame later, as a fresh routine would.
+    if (Time::frameCount() == count_.startFrame) continue;
+    count_.seconds += Time::unscaledDeltaTime();
+    if (!(count_.seconds < kCounterSeconds)) break;
+    ShowScore(CountedScore());
   }
-  show(target);
+  ShowScore(count_.to);
 }
 
 // ---- recall, pause, shop and double speed ----

@@ -135,7 +135,13 @@ class CombatPanel : public Frame, public ICombatPanel, public IGunPanel {
   PowerupData* Data() const;
   void Subscribe();
   void Unsubscribe();
-  Routine IETextCounter(int current, int target);
+  // Counts the score labels up from count_.from to count_.to in kCounterSeconds of real time.
+  Routine IETextCounter();
+  // The count's sound and its first number.
+  void BeginCount();
+  // The number the count shows after count_.seconds.
+  int CountedScore() const;
+  void ShowScore(int score);
   void ShowPanel();
   void RunTutorial(const char* key, const std::string& description, float offsetX,
                    ButtonBase* target, std::function<void()> onDone);
@@ -145,6 +151,13 @@ class CombatPanel : public Frame, public ICombatPanel, public IGunPanel {
   bool speedup_ = false;
   Paid lastPaid_ = Paid::None;
   RoutineHandle counter_;
+  struct Count {
+    int from = 0;
+    int to = 0;
+    float seconds = 0;        // real time counted so far
+    uint64_t startFrame = 0;  // the frame the count started in
+  };
+  Count count_;
 };
 
 }  // namespace rb

@@ -33,7 +33,8 @@ void Component::RefreshState() {
   bool want = active && enabled_;
   if (want && !enabledState_) {
     enabledState_ = true;
-    World::ListEnabled(this);
+    // No per-frame hook, no phase list to join (and none before registration either).
+    if (frameHooks_ != 0) World::ListEnabled(this);
     OnEnable();
     if (!started_ && !destroyed_) World::QueueStart(this);
   } else if (!want && enabledState_) {
@@ -84,6 +85,8 @@ void Component::DestroyNow() {
     if (it->get() == this) {
       auto self = std::move(*it);
       list.erase(it);
+      ++go->componentChanges_;
+      ++GameObject::structureChanges_;
       World::Bury(std::move(self));
       return;
     }

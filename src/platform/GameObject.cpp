@@ -29,33 +29,70 @@ std::vector<Handle<Component>> ComponentsOf(const std::vector<Handle<GameObject>
   return out;
 }
 
-// The components of an object's subtree in pre-order, as handles: hooks may destroy some.
-void CollectSubtreeComponents(const GameObject* go, std::vector<Handle<Component>>& out) {
-  for (auto& c : go->components()) out.push_back(c.get());
+// A component named by its registry slot, read back like a handle (null once it is destroyed),
+// and cheaper to make than one: no Instantiate ever has to note it.
+struct ComponentRef {
+  uint32_t slot;
+  uint32_t generation;
+  Component* get() const { return static_cast<Component*>(Object::Resolve(slot, generation)); }
+};
+
+ComponentRef RefTo(const Component* c) {
+  return {c->objectSlot(), c->objectGeneration()};
+}
+
+// The components of an object's subtree in pre-order.
+void CollectSubtreeComponents(const GameObject* go, std::vector<ComponentRef>& out) {
+  for (auto& c : go->components()) out.push_back(RefTo(c.get()));
   for (auto& child : go->children()) CollectSubtreeComponents(child.get(), out);
 }
 
-// A list for one walk over a subtree's components, kept from walk to walk so that switching a
-// pooled effect on and off allocates nothing; walks started by the hooks of a walk get their own.
+// One walk over the components a subtree has when the walk starts, in pre-order; hooks may
+// destroy some, which are then skipped. A lone object with a few components (most pooled
+// effects) is listed on the stack. Longer lists are kept from walk to walk, so switching a
+// pooled object on and off allocates nothing; walks started by the hooks of a walk get their own.
 class SubtreeComponents {
  public:
-  explicit SubtreeComponents(const GameObject* go) {
-    if (depth_ == lists_.size()) lists_.emplace_back();
-    list_ = &lists_[depth_++];
+  explicit SubtreeComponents(const GameObject* go) { Collect(go); }
+  // Lists the subtree's components again, in place of the old list.
+  void Collect(const GameObject* go) {
+    count_ = 0;
+    const auto& own = go->components();
+    if (!list_ && go->children().empty() && own.size() <= kOnStack) {
+      for (auto& c : own) onStack_[count_++] = RefTo(c.get());
+      return;
+    }
+    if (!list_) {
+      if (depth_ == lists_.size()) lists_.emplace_back();
+      list_ = &lists_[depth_++];
+    }
+    list_->clear();
     CollectSubtreeComponents(go, *list_);
   }
   ~SubtreeComponents() {
+    if (!list_) return;
     list_->clear();
     --depth_;
   }
   SubtreeComponents(const SubtreeComponents&) = delete;
   SubtreeComponents& operator=(const SubtreeComponents&) = delete;
-  const std::vector<Handle<Component>>& list() const { return *list_; }
+
+  // Calls `visit` on every listed component still alive, in order.
+  template <class Visit>
+  void ForEach(Visit visit) const {
+    const ComponentRef* refs = list_ ? list_->data() : onStack_;
+    const size_t n = list_ ? list_->size() : count_;
+    for (size_t i = 0; i < n; ++i)
+      if (Component* c = refs[i].get()) visit(c);
+  }
 
  private:
-  static inline std::deque<std::vector<Handle<Component>>> lists_;  // stable when it grows
+  static constexpr size_t kOnStack = 8;
+  ComponentRef onStack_[kOnStack];  // filled up to count_
+  size_t count_ = 0;
+  std::vector<ComponentRef>* list_ = nullptr;
+  static inline std::deque<std::vector<ComponentRef>> lists_;  // stable when it grows
   static inline size_t depth_ = 0;
-  std::vector<Handle<Component>>* list_;
 };
 
 }  // namespace
@@ -94,6 +131,7 @@ GameObject* GameObject::Instantiate(const GameObject* original, GameObject* pare
         dst->activeInHierarchy_ = dst->activeSelf_ && (!dstParent || dstParent->activeInHierarchy_);
         dst->parent_ = dstParent;
         dst->sceneIndex_ = SceneManager::ActiveSceneIndex();
+        src->transform_.SettleMove();
         dst->transform_.localPosition_ = src->transform_.localPosition_;
         dst->transform_.localScale_ = src->transform_.localScale_;
         dst->transform_.localEulerZ_ = src->transform_.localEulerZ_;
@@ -147,8 +185,7 @@ void GameObject::SetActive(bool active) {
   SettleActiveInHierarchy();
   const bool now = activeInHierarchy_;
   if (was == now) return;
-  if (!now) StopRoutinesInHierarchy();
-  RefreshHierarchy();
+  RefreshHierarchy(!now);
 }
 
 void GameObject::SettleActiveInHierarchy() {
@@ -201,20 +238,29 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     ForgetCanvasPlacement();
   }
   components_.push_back(std::move(component));
+  ++componentChanges_;
+  ++structureChanges_;
   World::RegisterComponent(c);
   c->RefreshState();
 }
 
 void GameObject::RefreshHierarchy() {
+  RefreshHierarchy(false);
+}
+
+void GameObject::RefreshHierarchy(bool stopRoutinesFirst) {
   SubtreeComponents components(this);
-  for (auto& h : components.list())
-    if (Component* c = h.get()) c->RefreshState();
+  if (stopRoutinesFirst) {
+    const uint64_t listed = structureChanges_;
+    components.ForEach([](Component* c) { RoutineScheduler::StopAll(c); });
+    // A routine's end may run code that changes the subtree; it is listed again then.
+    if (structureChanges_ != listed) components.Collect(this);
+  }
+  components.ForEach([](Component* c) { c->RefreshState(); });
 }
 
 void GameObject::StopRoutinesInHierarchy() {
-  SubtreeComponents components(this);
-  for (auto& h : components.list())
-    if (Component* c = h.get()) RoutineScheduler::StopAll(c);
+  SubtreeComponents(this).ForEach([](Component* c) { RoutineScheduler::StopAll(c); });
 }
 
 void GameObject::NotifyTransformChanged() {
@@ -225,33 +271,41 @@ void GameObject::NotifyTransformChanged() {
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
-  if (!parent_) return World::TakeRoot(this);
-  // Looked for outward from where it was last seen: siblings taken out before it move it down
-  // by one each, so pooled effects coming and going out of long lists are found at once.
-  auto& siblings = parent_->children_;
-  const size_t n = siblings.size();
-  if (n == 0) return nullptr;
-  const size_t hint = siblingHint_ < n ? siblingHint_ : n - 1;
-  for (size_t step = 0; step <= hint || hint + step < n; ++step) {
-    size_t at = n;
-    if (step <= hint && siblings[hint - step].get() == this) {
-      at = hint - step;
-    } else if (hint + step + 1 < n && siblings[hint + step + 1].get() == this) {
-      at = hint + step + 1;
-    }
-    if (at == n) continue;
-    auto self = std::move(siblings[at]);
-    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(at));
-    parent_ = nullptr;
-    return self;
+  if (!parent_) {
+    ++structureChanges_;
+    return World::TakeRoot(this);
   }
-  return nullptr;
+  auto& siblings = parent_->children_;
+  const size_t at = PlaceAmongSiblings();
+  if (at == siblings.size()) return nullptr;
+  auto self = std::move(siblings[at]);
+  siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(at));
+  ++structureChanges_;
+  parent_ = nullptr;
+  return self;
+}
+
+size_t GameObject::PlaceAmongSiblings() const {
+  const auto& siblings = parent_->children_;
+  const size_t n = siblings.size();
+  if (n == 0) return 0;
+  // Where it was put, unless siblings before it were taken out since: each moved it down by
+  // one. A pooled copy leaves its pool's holder from the front (first in, first out).
+  const size_t hint = siblingHint_ < n ? siblingHint_ : n - 1;
+  if (siblings[hint].get() == this) return hint;
+  if (siblings[0].get() == this) return 0;
+  for (size_t at = hint; at-- > 1;)
+    if (siblings[at].get() == this) return at;
+  for (size_t at = hint + 1; at < n; ++at)
+    if (siblings[at].get() == this) return at;
+  return n;
 }
 
 void GameObject::AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, int index) {
   if (!self) return;
   if (parent && parent->destroyed_) parent = nullptr;
   parent_ = parent;
+  ++structureChanges_;
   SettleActiveInHierarchy();
   if (!parent) {
     World::AddRoot(std::move(self), index);

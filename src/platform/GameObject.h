@@ -103,6 +103,9 @@ class GameObject final : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // How many times a component was added to this object or taken out of its list. A copy made
+  // by Instantiate starts at 0 with copies of the original's live components, in their order.
+  uint32_t componentChanges() const { return componentChanges_; }
 
  protected:
   void DestroyNow() override;
@@ -124,11 +127,16 @@ class GameObject final : public Object {
 
   void Attach(std::unique_ptr<Component> component);
   void RefreshHierarchy();  // lifecycle hooks after the active state may have changed
+  // The same, after the routines of the subtree are stopped when `stopRoutinesFirst`: one
+  // listing of the subtree serves both walks unless the routines' ends changed it.
+  void RefreshHierarchy(bool stopRoutinesFirst);
   void StopRoutinesInHierarchy();
   void NotifyTransformChanged();
   // Out of the parent's children (or the world's roots) and into another's; a detached object
   // keeps its answers below, so whoever attaches it again settles them.
   std::unique_ptr<GameObject> DetachFromParent();
+  // Its index among its parent's children (their count when it is not among them).
+  size_t PlaceAmongSiblings() const;
   void AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, int index = -1);
   // Detaches and attaches under `parent` (the root level when null or destroyed), settling
   // the subtree's canvas placement and active state.
@@ -159,6 +167,10 @@ class GameObject final : public Object {
   // Live Canvas components: UnderCanvas looks at this up the parents instead of searching
   // their components, which it must do again after any change anywhere.
   int canvases_ = 0;
+  uint32_t componentChanges_ = 0;
+  // Changes of any object's list of children or components, anywhere: a walk over a subtree
+  // that sees none since it listed the subtree may use its list again.
+  static inline uint64_t structureChanges_ = 0;
   static bool IsCanvas(const Component* component);
   GameObject* parent_ = nullptr;
   Transform transform_;
@@ -179,10 +191,12 @@ inline rb::Transform& rb::Component::transform() const {
 
 // The reads and writes of Transform that ask the object whether a layout places it.
 inline rb::Vector3 rb::Transform::localPosition() const {
+  SettleMove();
   return owner_->UnderCanvas() ? LaidOutLocalPosition() : localPosition_;
 }
 
 inline void rb::Transform::SetLocalPosition(Vector3 p) {
+  ReleaseMover();
   if (owner_->UnderCanvas()) {
     SetLaidOutLocalPosition(p);
     return;

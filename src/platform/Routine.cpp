@@ -177,6 +177,7 @@ Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitFo
   wait = WaitKind::GameTime;
   resumeAt = Time::time() + w.seconds;
   frame = Time::frameCount();
+  RoutineScheduler::WakeAt(resumeAt);
   return {};
 }
 
@@ -185,24 +186,28 @@ Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(
   wait = WaitKind::RealTime;
   resumeAt = Time::unscaledTime() + w.seconds;
   frame = Time::frameCount();
+  RoutineScheduler::WakeAtReal(resumeAt);
   return {};
 }
 
 Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(NextFrame) {
   wait = WaitKind::Frame;
   frame = Time::frameCount();
+  RoutineScheduler::look_ = true;
   return {};
 }
 
 Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitUntil w) {
   wait = WaitKind::Until;
   condition = std::move(w.condition);
+  RoutineScheduler::look_ = true;
   return {};
 }
 
 Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitWhile w) {
   wait = WaitKind::While;
   condition = std::move(w.condition);
+  RoutineScheduler::look_ = true;
   return {};
 }
 
@@ -258,6 +263,7 @@ void RoutineScheduler::Stop(uint64_t id) {
   if (!t) return;
   if (t->running) {
     t->stopped = true;  // destroyed once it suspends
+    look_ = true;
     return;
   }
   Erase(id);
@@ -298,11 +304,28 @@ bool RoutineScheduler::IsRunning(uint64_t id) {
   return t && !t->stopped && !t->root.done();
 }
 
-void RoutineScheduler::Tick() {
+// Keeps a routine the tick leaves waiting in the next tick's view.
+void RoutineScheduler::Fold(const Routine::promise_type& wait) {
+  using K = Routine::WaitKind;
+  switch (wait.wait) {
+    case K::GameTime:
+      WakeAt(wait.resumeAt);
+      break;
+    case K::RealTime:
+      WakeAtReal(wait.resumeAt);
+      break;
+    default:
+      look_ = true;
+  }
+}
+
+void RoutineScheduler::Walk() {
   // Routines may start and stop others: the tick visits the tasks there were when it began, in
   // order, skipping those erased meanwhile (they keep their place until the end of the tick).
   SchedulerState& s = State();
   s.ticking = true;
+  wakeAt_ = wakeAtReal_ = kNever;
+  look_ = false;
   const size_t n = s.tasks.size();
   for (size_t i = 0; i < n; ++i) {
     RoutineTask* t = s.tasks[i].get();
@@ -311,14 +334,20 @@ void RoutineScheduler::Tick() {
     // Most routines wait on time or frames: one not due yet costs the frame no more than this.
     // An owner that goes inactive or is destroyed stops its routines there and then, so its
     // state is only looked at for what may run now (conditions are the caller's code).
-    if (!t->stopped && TimedWaitPending(wait)) continue;
+    if (!t->stopped && TimedWaitPending(wait)) {
+      Fold(wait);
+      continue;
+    }
     Component* owner = t->owner.get();
     if (t->stopped || !owner || !owner->gameObject() || !owner->gameObject()->activeInHierarchy()) {
       Erase(t);
       continue;
     }
-    if (!WaitIsOver(wait)) continue;
-    Resume(*t);
+    if (!WaitIsOver(wait)) {
+      Fold(wait);
+      continue;
+    }
+    Resume(*t);  // the wait it stops at folds itself in
     if (!t->gone && (t->stopped || t->root.done())) Erase(t);
   }
   s.ticking = false;
@@ -330,6 +359,7 @@ void RoutineScheduler::Tick() {
 
 void RoutineScheduler::Clear() {
   // From the back until none is left: a routine's frame, torn down, may start or stop others.
+  look_ = true;  // the next tick looks at whatever is left or started meanwhile
   auto& tasks = State().tasks;
   for (;;) {
     auto last = std::find_if(tasks.rbegin(), tasks.rend(),

@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "platform/Coroutine.h"
+#include "platform/Time.h"
 
 namespace rb {
 
@@ -124,10 +126,34 @@ class RoutineScheduler {
   // runs finishes its step first) count as having no owner from now on.
   static void Orphan(Component* owner);
   static bool IsRunning(uint64_t id);
-  // Resumes every routine whose wait is over; called by the frame loop once per frame.
-  static void Tick();
+  // Resumes every routine whose wait is over; called by the frame loop once per frame. Most
+  // frames no routine is due, and that costs a few compares.
+  static void Tick() {
+    if (look_ || Time::time() >= wakeAt_ || Time::unscaledTime() >= wakeAtReal_) Walk();
+  }
   static void Clear();
   static size_t Count();
+
+ private:
+  friend struct Routine::promise_type;
+  static void Walk();
+  static void WakeAt(double at) {
+    if (at < wakeAt_) wakeAt_ = at;
+  }
+  static void WakeAtReal(double at) {
+    if (at < wakeAtReal_) wakeAtReal_ = at;
+  }
+  static void Fold(const Routine::promise_type& wait);
+
+  // When the next tick has something to look at: no routine waiting on game time is due before
+  // `wakeAt_`, none waiting on real time before `wakeAtReal_`, and unless `look_` is set, no
+  // other routine waits (on a frame or a condition) and none was stopped while it ran. Each wait
+  // folds itself in as it begins; a tick that looks starts over and folds in every routine it
+  // leaves waiting.
+  static constexpr double kNever = std::numeric_limits<double>::infinity();
+  static inline double wakeAt_ = kNever;
+  static inline double wakeAtReal_ = kNever;
+  static inline bool look_ = false;
 };
 
 }  // namespace rb

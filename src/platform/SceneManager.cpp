@@ -60,10 +60,12 @@ void SceneManager::LoadScene(int index) {
                     ": no scene has that index (" + std::to_string(SceneCount()) + " registered)");
     return;
   }
-  if (World::InFrame())
+  if (World::InFrame()) {
     S().pending = index;
-  else
+    loadsWaiting_ = true;
+  } else {
     LoadNow(index);
+  }
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
@@ -77,6 +79,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
     return op;
   }
   S().loading.push_back(op);
+  loadsWaiting_ = true;
   return op;
 }
 
@@ -87,7 +90,7 @@ void SceneManager::LoadNow(int index) {
   if (it != S().scenes.end() && it->second.builder) it->second.builder();
 }
 
-void SceneManager::OnEndFrame() {
+void SceneManager::RunWaitingLoads() {
   SceneState& s = S();
   if (s.pending >= 0) {
     int index = s.pending;
@@ -107,12 +110,14 @@ void SceneManager::OnEndFrame() {
       if (op->completed) op->completed();
     }
   }
+  loadsWaiting_ = s.pending >= 0 || !s.loading.empty();
 }
 
 void SceneManager::Reset() {
   S().active = 0;
   S().pending = -1;
   S().loading.clear();
+  loadsWaiting_ = false;
 }
 
 void SceneManager::ClearRegistry() {

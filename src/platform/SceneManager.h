@@ -43,9 +43,15 @@ class SceneManager {
 
  private:
   friend class World;
-  static void OnEndFrame();
+  // The loads asked for during the frame; most frames have none, and cost a compare.
+  static void OnEndFrame() {
+    if (loadsWaiting_) [[unlikely]]
+      RunWaitingLoads();
+  }
+  static void RunWaitingLoads();
   static void LoadNow(int index);
   static void Reset();
+  static inline bool loadsWaiting_ = false;  // a load is pending or under way in the background
 };
 
 }  // namespace rb

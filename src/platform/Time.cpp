@@ -8,15 +8,6 @@ void Time::SetTimeScale(float scale) {
   timeScale_ = (std::isfinite(scale) && scale >= 0) ? scale : 1.f;
 }
 
-void Time::BeginFrame(float unscaledDelta) {
-  if (!std::isfinite(unscaledDelta) || unscaledDelta < 0) unscaledDelta = 0;
-  unscaledDeltaTime_ = unscaledDelta;
-  deltaTime_ = unscaledDelta * timeScale_;
-  unscaledTime_ += unscaledDelta;
-  time_ += deltaTime_;
-  ++frameCount_;
-}
-
 void Time::Reset() {
   deltaTime_ = unscaledDeltaTime_ = 0;
   time_ = unscaledTime_ = 0;

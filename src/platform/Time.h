@@ -2,6 +2,7 @@
 // Game time follows the time scale (0 while paused, 2 in fast-forward); real time does not.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace rb {
@@ -21,7 +22,14 @@ class Time {
 
  private:
   friend class World;
-  static void BeginFrame(float unscaledDelta);
+  static void BeginFrame(float unscaledDelta) {
+    if (!std::isfinite(unscaledDelta) || unscaledDelta < 0) unscaledDelta = 0;
+    unscaledDeltaTime_ = unscaledDelta;
+    deltaTime_ = unscaledDelta * timeScale_;
+    unscaledTime_ += unscaledDelta;
+    time_ += deltaTime_;
+    ++frameCount_;
+  }
   static void Reset();
 
   static inline float deltaTime_ = 0;

@@ -33,6 +33,9 @@ const Transform::Affine& Transform::LaidOutWorld() const {
 }
 
 const Transform::Affine& Transform::ComputeWorld() const {
+  // A moved object is never kept (its move marked it), so every read of it or below it
+  // passes here.
+  SettleMove();
   if (owner_->UnderCanvas()) return LaidOutWorld();
   // A screen-space canvas is placed by the screen, not by its transform. An object holding a
   // canvas is never kept: its render mode may change at any time.
@@ -104,6 +107,7 @@ Vector3 Transform::LaidOutLocalPosition() const {
 }
 
 void Transform::SetLaidOutLocalPosition(Vector3 p) {
+  ReleaseMover();
   localPosition_ = p;
   if (RectTransform* rt = owner_->GetComponent<RectTransform>())
     rt->anchoredPosition = Vector2{p.x, p.y} - rt->AnchorReference();

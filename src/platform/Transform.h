@@ -21,6 +21,21 @@ class GameObject;
 
 class Transform {
  public:
+  // Moves an object every frame without writing its position (a flying ball). It tells the
+  // object once that it moved (MovedBy); the object's next read asks it where the object is, and
+  // the object lets go of it once read or written, so the mover tells it of its next move. Reads
+  // are rare next to moves: in a headless run, only the end of a leg looks at a flying ball.
+  class Mover {
+   public:
+    // Where the object stands now, in its parent's space.
+    virtual Vector3 MovedLocalPosition() const = 0;
+    // The object no longer asks (it was read or written): its next move must be told.
+    virtual void Released() const = 0;
+
+   protected:
+    ~Mover() = default;
+  };
+
   explicit Transform(GameObject* owner) : owner_(owner) {}
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
@@ -32,8 +47,20 @@ class Transform {
   // SetLocalPosition for an object no layout places (nothing under a canvas), without looking
   // for one: for what moves every frame, like a flying ball.
   void SetUnlaidLocalPosition(Vector3 p) {
+    ReleaseMover();
     localPosition_ = p;
     MarkDirty();
+  }
+  // `mover` moved this object, which no layout places: the watchers and the subtree hear of it
+  // now, the position is asked for when read. A write of the position before that read wins.
+  // The mover tells each move until the object releases it.
+  void MovedBy(const Mover& mover) {
+    movedBy_ = &mover;
+    MarkDirty();
+  }
+  // Asks the mover now: for a mover about to forget where it put the object.
+  void SettleMove() const {
+    if (movedBy_) TakeMovedPosition();
   }
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(Vector3 s) {
@@ -97,6 +124,16 @@ class Transform {
   };
   const Affine& World() const { return worldKept_ ? world_ : ComputeWorld(); }
   const Affine& ComputeWorld() const;
+  void TakeMovedPosition() const {
+    localPosition_ = movedBy_->MovedLocalPosition();
+    ReleaseMover();
+  }
+  void ReleaseMover() const {
+    if (!movedBy_) return;
+    const Mover* mover = movedBy_;
+    movedBy_ = nullptr;
+    mover->Released();
+  }
   const Affine& LaidOutWorld() const;  // under a canvas: from the layout, not cached
   Vector3 InverseTransformPointGeneral(Vector3 world) const;
   Vector3 LaidOutLocalPosition() const;
@@ -113,7 +150,9 @@ class Transform {
   void ForgetSubtreeLinear();
 
   GameObject* owner_;
-  Vector3 localPosition_{0, 0, 0};
+  // Written by the first read after a move (see MovedBy): until then the mover knows it.
+  mutable Vector3 localPosition_{0, 0, 0};
+  mutable const Mover* movedBy_ = nullptr;
   Vector3 localScale_{1, 1, 1};
   float localEulerZ_ = 0;
   mutable Affine world_;

@@ -15,8 +15,11 @@ namespace rb {
 // off, so the many idle ones (pool copies, closed screens) cost a frame nothing.
 struct FramePhaseList {
   explicit FramePhaseList(unsigned h) : hook(h) {}
+  // A plain pointer, read by the pass. A component that went off (destroyed ones too) is
+  // dropped when the pass comes to it; what is destroyed lives to the end of the frame, and the
+  // entries still naming it are dropped just before it is freed (FreeBuried).
   struct Entry {
-    Handle<Component> component;
+    Component* component;
     uint64_t order;  // the component's creation order, which the pass keeps
   };
   unsigned hook;               // the Component::PerFrameHook it runs
@@ -30,12 +33,11 @@ struct FramePhaseList {
 
 // The parts of the phase lists that read the components' own bookkeeping.
 struct FramePhaseLists {
-  // The entry's component while it is on; nullptr drops the entry (a component gone off joins
-  // again when it next turns on).
+  // The entry's component while it is on and wants the phase; nullptr drops the entry (it
+  // joins again when it next turns on, or asks for the phase again).
   static Component* KeepListed(FramePhaseList& list, const FramePhaseList::Entry& e) {
-    Component* c = e.component.get();
-    if (!c) return nullptr;
-    if (c->enabledState_) return c;
+    Component* c = e.component;
+    if (c->enabledState_ && (c->frameHooks_ & list.hook)) return c;
     c->listedIn_ &= ~list.hook;
     return nullptr;
   }
@@ -49,10 +51,31 @@ struct FramePhaseLists {
       auto at =
           std::upper_bound(list.entries.begin(), list.entries.end(), e.order,
                            [](uint64_t o, const FramePhaseList::Entry& x) { return o < x.order; });
-      list.entries.insert(at, std::move(e));
+      list.entries.insert(at, e);
       return;
     }
-    list.joining.push_back(std::move(e));
+    list.joining.push_back(e);
+  }
+
+  // Leaves or rejoins the update pass (see World::SkipUpdates). The entry of a skipping
+  // component stays until the pass comes to it, so a skip and resume in between keep it.
+  static void SetUpdating(FramePhaseList& updates, Component* c, bool on) {
+    const unsigned wanted = on ? c->PerFrameHooks() & Component::kUpdate : 0;
+    c->frameHooks_ = (c->frameHooks_ & ~Component::kUpdate) | wanted;
+    if (wanted && c->enabledState_ && c->creationOrder_ != 0) ListIn(updates, c);
+  }
+
+  // Forgets the entries of components about to be freed: the destroyed ones, and anything still
+  // under a destroyed object, which goes with it.
+  static void DropDoomed(FramePhaseList& list) {
+    auto doomed = [](const FramePhaseList::Entry& e) {
+      if (e.component->destroyed_) return true;
+      for (const GameObject* g = e.component->gameObject(); g; g = g->parent())
+        if (g->IsDestroyed()) return true;
+      return false;
+    };
+    std::erase_if(list.entries, doomed);
+    std::erase_if(list.joining, doomed);
   }
 };
 
@@ -77,12 +100,11 @@ struct WorldState {
   std::vector<std::unique_ptr<Component>> buriedComponents;
   std::map<int, Hook> hooks;
   // Per phase, its hooks in id order, made again after a hook is added or removed. A pass runs
-  // over the list it started with, whatever its hooks add or remove: lists dropped while passes
-  // run are kept until the last of them ends.
+  // over the list it started with, whatever its hooks add or remove: passes run only in a frame
+  // or a reset, and lists dropped meanwhile are kept until it ends.
   using HookList = std::vector<std::function<void()>>;
   std::array<std::unique_ptr<const HookList>, 4> hookLists;
   std::vector<std::unique_ptr<const HookList>> retiredHookLists;
-  int hookPasses = 0;  // hook passes under way (a hook may reset the world, which runs one)
   int nextHookId = 1;
   bool inFrame = false;
   double fixedAccumulator = 0;
@@ -105,12 +127,30 @@ inline WorldState& W() {
   return *world;
 }
 
-// Drops the phases' hook lists after a hook came or went; a pass under way keeps its own.
+// Drops the phases' hook lists after a hook came or went; a pass that may be under way (in a
+// frame or a reset) keeps its own.
 void DropHookLists(WorldState& w) {
   for (auto& list : w.hookLists) {
-    if (list && w.hookPasses > 0) w.retiredHookLists.push_back(std::move(list));
+    if (list && w.inFrame) w.retiredHookLists.push_back(std::move(list));
     list.reset();
   }
+}
+
+[[gnu::noinline]] const WorldState::HookList& MakeHookList(WorldState& w, FramePhase phase) {
+  auto made = std::make_unique<WorldState::HookList>();
+  for (auto& [id, h] : w.hooks)
+    if (h.phase == phase) made->push_back(h.run);
+  auto& list = w.hookLists[static_cast<size_t>(phase)];
+  list = std::move(made);
+  return *list;
+}
+
+// Runs the phase's hooks in id order; three passes a frame, so inline.
+inline void RunHooks(WorldState& w, FramePhase phase) {
+  const WorldState::HookList* run = w.hookLists[static_cast<size_t>(phase)].get();
+  if (!run) [[unlikely]]
+    run = &MakeHookList(w, phase);
+  for (const auto& f : *run) f();
 }
 
 template <class F>
@@ -126,10 +166,10 @@ void ForEachComponent(F&& f) {
 // pass's place is visited in it, one made during the pass waits for the next.
 template <class F>
 void RunPhase(WorldState& w, FramePhaseList& list, F&& f) {
-  auto byOrder = [](const FramePhaseList::Entry& a, const FramePhaseList::Entry& b) {
-    return a.order < b.order;
-  };
   if (!list.joining.empty()) {
+    auto byOrder = [](const FramePhaseList::Entry& a, const FramePhaseList::Entry& b) {
+      return a.order < b.order;
+    };
     std::sort(list.joining.begin(), list.joining.end(), byOrder);
     const size_t mid = list.entries.size();
     list.entries.insert(list.entries.end(), list.joining.begin(), list.joining.end());
@@ -137,20 +177,32 @@ void RunPhase(WorldState& w, FramePhaseList& list, F&& f) {
     std::inplace_merge(list.entries.begin(), list.entries.begin() + mid, list.entries.end(),
                        byOrder);
   }
+  if (list.entries.empty()) return;
   list.running = true;
   list.cursor = 0;
   list.limit = w.nextOrder;
   size_t keep = 0;
-  for (size_t i = 0; i < list.entries.size(); ++i) {
-    Component* c = FramePhaseLists::KeepListed(list, list.entries[i]);
+  // The size is read again after every visit: a visit may insert entries ahead of this one.
+  auto& entries = list.entries;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    Component* c = FramePhaseLists::KeepListed(list, entries[i]);
     if (!c) continue;
-    list.cursor = list.entries[i].order;
-    if (keep != i) list.entries[keep] = list.entries[i];
+    list.cursor = entries[i].order;
+    if (keep != i) entries[keep] = entries[i];
     ++keep;
     f(c);  // may insert entries behind i (see World::ListEnabled)
   }
-  list.entries.resize(keep);
+  // A reset during the pass may have emptied the list meanwhile.
+  if (keep < list.entries.size()) list.entries.resize(keep);
   list.running = false;
+}
+
+// Frees what was destroyed, once no phase entry names it.
+void FreeBuried(WorldState& w) {
+  for (FramePhaseList* list : {&w.updates, &w.fixedUpdates, &w.lateUpdates})
+    FramePhaseLists::DropDoomed(*list);
+  w.buriedObjects.clear();
+  w.buriedComponents.clear();
 }
 
 void CompactComponents() {
@@ -173,7 +225,7 @@ void World::Step(float unscaledDelta) {
   }
   w.inFrame = true;
   Time::BeginFrame(unscaledDelta);
-  RunHooks(FramePhase::BeginFrame);
+  RunHooks(w, FramePhase::BeginFrame);
 
   w.fixedAccumulator += Time::deltaTime();
   int steps = 0;
@@ -181,28 +233,30 @@ void World::Step(float unscaledDelta) {
     w.fixedAccumulator -= Time::fixedDeltaTime();
     ++steps;
     RunPhase(w, w.fixedUpdates, [](Component* c) {
-      if (c->enabledState_ && c->started_) c->FixedUpdate();
+      if (c->started_) c->FixedUpdate();  // on: the pass just looked
     });
   }
   if (steps == 8) w.fixedAccumulator = 0;  // do not spiral after a long stall
 
-  auto starts = std::move(w.startQueue);
-  w.startQueue.clear();
-  for (auto& h : starts)
-    if (Component* c = h.get())
-      if (c->enabledState_ && !c->started_) {
-        c->started_ = true;
-        c->Start();
-      }
+  if (!w.startQueue.empty()) {
+    auto starts = std::move(w.startQueue);
+    w.startQueue.clear();
+    for (auto& h : starts)
+      if (Component* c = h.get())
+        if (c->enabledState_ && !c->started_) {
+          c->started_ = true;
+          c->Start();
+        }
+  }
   RunPhase(w, w.updates, [](Component* c) {
-    if (c->enabledState_ && c->started_) c->Update();
+    if (c->started_) c->Update();  // on: the pass just looked
   });
   RoutineScheduler::Tick();
-  RunHooks(FramePhase::AfterUpdate);
+  RunHooks(w, FramePhase::AfterUpdate);
   RunPhase(w, w.lateUpdates, [](Component* c) {
-    if (c->enabledState_ && c->started_) c->LateUpdate();
+    if (c->started_) c->LateUpdate();  // on: the pass just looked
   });
-  RunHooks(FramePhase::EndFrame);
+  RunHooks(w, FramePhase::EndFrame);
 
   if (!w.destroyQueue.empty()) FlushDestroyQueue();
   SceneManager::OnEndFrame();
@@ -211,8 +265,8 @@ void World::Step(float unscaledDelta) {
     CompactComponents();
     w.deadComponents = 0;
   }
-  w.buriedObjects.clear();
-  w.buriedComponents.clear();
+  if (!w.buriedObjects.empty() || !w.buriedComponents.empty()) FreeBuried(w);
+  if (!w.retiredHookLists.empty()) w.retiredHookLists.clear();  // no pass runs now
   w.inFrame = false;
 }
 
@@ -235,7 +289,7 @@ void World::Reset() {
   for (auto& h : roots)
     if (GameObject* g = h.get()) g->DestroyNow();
   RoutineScheduler::Clear();
-  RunHooks(FramePhase::Reset);
+  RunHooks(w, FramePhase::Reset);
   w.roots.clear();
   w.components.clear();
   for (FramePhaseList* list : {&w.updates, &w.fixedUpdates, &w.lateUpdates}) {
@@ -251,6 +305,7 @@ void World::Reset() {
   w.quitRequested = false;
   w.paused = false;
   w.inFrame = wasInFrame;
+  if (!wasInFrame) w.retiredHookLists.clear();  // the reset's own pass was the only one
   Time::Reset();
   SceneManager::Reset();
 }
@@ -282,21 +337,6 @@ int World::AddHook(FramePhase phase, std::function<void()> hook) {
 void World::RemoveHook(int id) {
   W().hooks.erase(id);
   DropHookLists(W());
-}
-
-void World::RunHooks(FramePhase phase) {
-  WorldState& w = W();
-  auto& list = w.hookLists[static_cast<size_t>(phase)];
-  if (!list) {
-    auto made = std::make_unique<WorldState::HookList>();
-    for (auto& [id, h] : w.hooks)
-      if (h.phase == phase) made->push_back(h.run);
-    list = std::move(made);
-  }
-  const WorldState::HookList& run = *list;
-  ++w.hookPasses;
-  for (auto& f : run) f();
-  if (--w.hookPasses == 0 && !w.retiredHookLists.empty()) w.retiredHookLists.clear();
 }
 
 void World::SendApplicationPause(bool paused) {
@@ -353,6 +393,15 @@ void World::ListEnabled(Component* component) {
   FramePhaseLists::ListIn(w.fixedUpdates, component);
   FramePhaseLists::ListIn(w.lateUpdates, component);
 }
+
+void World::SkipUpdates(Component* component) {
+  FramePhaseLists::SetUpdating(W().updates, component, false);
+}
+
+void World::ResumeUpdates(Component* component) {
+  FramePhaseLists::SetUpdating(W().updates, component, true);
+}
+
 void World::QueueStart(Component* component) {
   W().startQueue.push_back(component);
 }

@@ -49,6 +49,12 @@ class World {
 
   static const std::vector<std::unique_ptr<GameObject>>& Roots();
 
+  // A component whose Update has nothing to do leaves the update pass until it resumes; resumed,
+  // it is updated in its place in creation order again, by the pass under way too if that has
+  // not come to it yet. Both may be called any number of times.
+  static void SkipUpdates(Component* component);
+  static void ResumeUpdates(Component* component);
+
   // Systems of the engine layer join the frame here; the id removes the hook again.
   static int AddHook(FramePhase phase, std::function<void()> hook);
   static void RemoveHook(int id);
@@ -73,7 +79,6 @@ class World {
   static void Bury(std::unique_ptr<GameObject> object);
   static void Bury(std::unique_ptr<Component> component);
   static void UnloadSceneObjects();  // every root not kept alive
-  static void RunHooks(FramePhase phase);
   static void FlushDestroyQueue();
 };
 

@@ -24,6 +24,14 @@ GameObject* BlockHitEffect::Container() const {
   return parent ? parent->gameObject() : nullptr;
 }
 
+const BlockTarget* BlockHitEffect::Brick() {
+  // Still the first live brick here: components are only added after the others, and a
+  // destroyed one never comes back.
+  if (const BlockTarget* brick = brick_.get(); brick && !brick->IsDestroyed()) return brick;
+  brick_ = GetComponent<BlockTarget>();
+  return brick_.get();
+}
+
 void BlockHitEffect::PreloadIngame() {
   PoolExtensions::RegisterPool(spreadHitEffect.get(), numberPreload);
   if (BreakBlockEffect* particles = breakEffect.get()) particles->PreloadIngame();
@@ -64,7 +72,7 @@ void BlockHitEffect::StartBreakEffect(Vector3 position) {
   particles->PlayEffect(Container(), position);
   // The chips are small pieces of the brick's own picture.
   ParticleSystem* clone = particles->effectClone.get();
-  const BlockTarget* brick = GetComponent<BlockTarget>();
+  const BlockTarget* brick = Brick();
   if (clone && brick && !brick->IconSprite().empty()) clone->sprite = brick->IconSprite();
 }
 

@@ -9,6 +9,7 @@
 
 namespace rb {
 
+class BlockTarget;
 class BreakBlockEffect;
 class SpreadBlockHitEffect;
 class SpriteRenderer;
@@ -42,7 +43,10 @@ class BlockHitEffect : public BlockHitEffectBase {
 
  private:
   GameObject* Container() const;
+  // The brick on this object, found once: it is asked for its picture at every break.
+  const BlockTarget* Brick();
   TweenHandle white_;
+  Handle<BlockTarget> brick_;
 };
 
 }  // namespace rb

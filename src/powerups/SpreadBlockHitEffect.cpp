@@ -103,18 +103,27 @@ class SpreadPass {
       entry.alphaFrom = sprite ? sprite->color.a : 0.f;
       entry.scaleFrom = transform.localScale();
     }
+    bool faded = false;  // the fade ran this frame, with this progress:
+    float fade = 0;
     if (sprite && !entry.fadeDone) {
       entry.fadeTime += dt;
       entry.fadeDone = entry.fadeTime >= spread.fadeDuration;
-      const float e =
-          entry.fadeDone ? 1.f : Progress(entry.fadeTime, spread.fadeDuration, spread.fadeEase);
-      sprite->color.a = e == 1.f ? spread.fadeEndValue
-                                 : entry.alphaFrom + (spread.fadeEndValue - entry.alphaFrom) * e;
+      fade = entry.fadeDone ? 1.f : Progress(entry.fadeTime, spread.fadeDuration, spread.fadeEase);
+      faded = true;
+      sprite->color.a = fade == 1.f
+                            ? spread.fadeEndValue
+                            : entry.alphaFrom + (spread.fadeEndValue - entry.alphaFrom) * fade;
     }
     entry.scaleTime += dt;
-    const bool scaled = entry.scaleTime >= spread.scaleDuration;
-    const float e =
-        scaled ? 1.f : Progress(entry.scaleTime, spread.scaleDuration, spread.scaleEase);
+    // The growth mostly runs the fade's curve over the fade's time: then its progress is the
+    // fade's, worked out once.
+    const bool sameCurve = faded && entry.scaleTime == entry.fadeTime &&
+                           spread.scaleDuration == spread.fadeDuration &&
+                           spread.scaleEase == spread.fadeEase;
+    const bool scaled = sameCurve ? entry.fadeDone : entry.scaleTime >= spread.scaleDuration;
+    float e = fade;
+    if (!sameCurve)
+      e = scaled ? 1.f : Progress(entry.scaleTime, spread.scaleDuration, spread.scaleEase);
     const float end = spread.scaleEndValue;
     transform.SetLocalScale(e == 1.f
                                 ? Vector3{end, end, end}

@@ -77,12 +77,14 @@ LevelSession::~LevelSession() {
 }
 
 Gun* LevelSession::gun() const {
-  if (!gun_) gun_ = World::FindObjectOfType<Gun>();
+  if (Gun* g = gun_.get()) return g;
+  gun_ = World::FindObjectOfType<Gun>();
   return gun_.get();
 }
 
 GamesSystem* LevelSession::system() const {
-  if (!system_) system_ = World::FindObjectOfType<GamesSystem>();
+  if (GamesSystem* s = system_.get()) return s;
+  system_ = World::FindObjectOfType<GamesSystem>();
   return system_.get();
 }
 

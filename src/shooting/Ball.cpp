@@ -20,10 +20,27 @@
 namespace rb {
 namespace {
 
-// What a collider is to a ball, read from its tag: each tag is compared at most once.
-enum class Reached : uint8_t { Wall, Block, BallPlus, Laser, Shield, WallBottom };
+// The brick that answers for a collider, if any.
+BlockTarget* BrickOf(const Collider2D* collider) {
+  return collider ? dynamic_cast<BlockTarget*>(collider->hitReceiver()) : nullptr;
+}
 
-Reached KindOf(const Collider2D* collider) {
+// Still a target: enabled on an object that is shown.
+bool IsLive(const Collider2D* collider) {
+  return collider && collider->IsActiveAndEnabled() && collider->gameObject()->activeInHierarchy();
+}
+
+GameController* Rules() {
+  GamesSystem* system = GamesSystem::Instance();
+  return system ? system->gameController() : nullptr;
+}
+
+}  // namespace
+
+// Each tag is compared at most once.
+enum class Ball::Reached : uint8_t { Wall, Block, BallPlus, Laser, Shield, WallBottom };
+
+Ball::Reached Ball::KindOf(const Collider2D* collider) {
   if (!collider) return Reached::Wall;
   const std::string_view tag = collider->gameObject()->tag;
   switch (tag.size()) {
@@ -46,23 +63,6 @@ Reached KindOf(const Collider2D* collider) {
   return Reached::Wall;
 }
 
-// The brick that answers for a collider, if any.
-BlockTarget* BrickOf(const Collider2D* collider) {
-  return collider ? dynamic_cast<BlockTarget*>(collider->hitReceiver()) : nullptr;
-}
-
-// Still a target: enabled on an object that is shown.
-bool IsLive(const Collider2D* collider) {
-  return collider && collider->IsActiveAndEnabled() && collider->gameObject()->activeInHierarchy();
-}
-
-GameController* Rules() {
-  GamesSystem* system = GamesSystem::Instance();
-  return system ? system->gameController() : nullptr;
-}
-
-}  // namespace
-
 Ball* Ball::SetGun(Gun* gun) {
   controllor = gun;
   return this;
@@ -83,11 +83,6 @@ Ball* Ball::SetSize(Vector3 scale) {
   return this;
 }
 
-void Ball::SetHit(const RaycastHit2D& hit) {
-  m_raycastHit = hit;
-  hitCollider_ = hit.collider;
-}
-
 void Ball::StopTween() {
   BallFlight::Stop(*this);
   if (tweener == TweenHandle{}) return;  // a recall's glide is the only tween a ball plays
@@ -96,18 +91,22 @@ void Ball::StopTween() {
 }
 
 void Ball::MoveInDirection(Vector2 directFly, bool defaultShot) {
+  StartLeg(directFly, defaultShot, !defaultShot && KindOf(HitCollider()) == Reached::Laser);
+}
+
+void Ball::StartLeg(Vector2 directFly, bool defaultShot, bool throughLaser) {
   directMove = directFly;
   ++legCount_;
   const Vector3 at = transform().position();
   const Vector2 position = at;
-  const bool throughLaser = !defaultShot && KindOf(HitCollider()) == Reached::Laser;
   if (throughLaser) {
     passedLasers_.push_back(hitCollider_);
   } else {
     passedLasers_.clear();
   }
 
-  RaycastHit2D hit;
+  // The cast writes the hit in place: the origin below is taken from the last one first.
+  RaycastHit2D& hit = m_raycastHit;
   if (throughLaser) {
     // Passing through a laser brick: the cast leaves out every laser this straight line has
     // crossed (a line crosses each once, however the lasers overlap), and starts where the
@@ -135,11 +134,12 @@ void Ball::MoveInDirection(Vector2 directFly, bool defaultShot) {
     Logs::LogWarning(Format("[Ball] no collider ahead of ({0}, {1}) towards ({2}, {3}); landing",
                             position.x, position.y, directFly.x, directFly.y),
                      this);
-    SetHit(RaycastHit2D{});
+    hit = RaycastHit2D{};
+    hitCollider_ = nullptr;
     FinishFly();
     return;
   }
-  SetHit(hit);
+  hitCollider_ = hit.collider;
   StopTween();
   const float duration = moveSpeed > 0 ? hit.distance / moveSpeed : 0.f;
   // A ball lands resting on the line, not sunk half below it; every other leg ends at the
@@ -151,13 +151,14 @@ void Ball::MoveInDirection(Vector2 directFly, bool defaultShot) {
 void Ball::OnDoMoveComplete() {
   RulesLinks::Play(ShootingSounds::Touch);
   Collider2D* reached = HitCollider();
+  const Reached kind = KindOf(reached);
   if (!IsLive(reached)) {
     // Broken while the ball was on its way: carry on as if nothing had been there.
-    MoveInDirection(directMove);
+    StartLeg(directMove, false, kind == Reached::Laser);
     return;
   }
-  if (KindOf(reached) != Reached::WallBottom) {
-    SolveCollisionBlock();
+  if (kind != Reached::WallBottom) {
+    SolveCollision(kind);
     return;
   }
   // Where it touched the line: the ball itself rests a radius above it.
@@ -173,14 +174,18 @@ Vector2 Ball::SteepenBounce(Vector2 direction) {
 }
 
 void Ball::ContinueReflected() {
-  MoveInDirection(SteepenBounce(Vector2::Reflect(directMove, m_raycastHit.normal)));
+  StartLeg(SteepenBounce(Vector2::Reflect(directMove, m_raycastHit.normal)), false, false);
 }
 
 void Ball::SolveCollisionBlock() {
+  SolveCollision(KindOf(HitCollider()));
+}
+
+void Ball::SolveCollision(Reached kind) {
   Collider2D* reached = HitCollider();
   // The next leg starts before the damage, so a break that recalls the balls finds this one
   // already on its way; the brick is taken first, as the next leg replaces the hit.
-  switch (KindOf(reached)) {
+  switch (kind) {
     case Reached::Block: {
       BlockTarget* brick = BrickOf(reached);
       ContinueReflected();
@@ -189,14 +194,14 @@ void Ball::SolveCollisionBlock() {
     }
     case Reached::BallPlus: {
       BlockTarget* brick = BrickOf(reached);
-      MoveInDirection(directMove);
+      StartLeg(directMove, false, false);
       if (brick && brick->TakeDamage())
         if (Gun* gun = controllor.get()) gun->SetBonusBall(1);
       break;
     }
     case Reached::Laser: {
       BlockTarget* brick = BrickOf(reached);
-      MoveInDirection(directMove);
+      StartLeg(directMove, false, true);
       GameController* rules = Rules();
       if (!brick || !rules) return;
       const int x = brick->GetCoordinate(true);
@@ -234,6 +239,14 @@ void Ball::FinishFly() {
   const Vector2 target = gun ? gun->Target : Vector2(transform().position());
   BallFlight::Start(*this, Vector3(target.x, target.y, transform().position().z), kLandingGlide,
                     BallFlight::Arrival::AtRest);
+}
+
+Vector3 Ball::MovedLocalPosition() const {
+  return BallFlight::PlaceOf(*this);
+}
+
+void Ball::Released() const {
+  BallFlight::Released(*this);
 }
 
 void Ball::OnGlideEnd() {

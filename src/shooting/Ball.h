@@ -9,6 +9,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Physics2D.h"
+#include "platform/Transform.h"
 #include "platform/tween/TweenHandle.h"
 
 namespace rb {
@@ -27,7 +28,7 @@ struct BallTags {
   static constexpr const char* WallBottom = "Wall Bottom";
 };
 
-class Ball : public Component, public IPoolable {
+class Ball : public Component, public IPoolable, private Transform::Mover {
   REBOUND_COMPONENT(Ball)
 
  public:
@@ -94,10 +95,16 @@ class Ball : public Component, public IPoolable {
   void OnDestroy() override;
 
  private:
-  // Starts the next leg from the hit just reached, reflected or straight on.
+  // What a collider is to a ball, read from its tag; every other collider is a plain wall.
+  enum class Reached : uint8_t;
+  static Reached KindOf(const Collider2D* collider);
+  // MoveInDirection once it is known whether the leg passes through the laser just reached.
+  void StartLeg(Vector2 directFly, bool defaultShot, bool throughLaser);
+  // SolveCollisionBlock for what was reached, read once at the end of the leg.
+  void SolveCollision(Reached kind);
+  // Starts the next leg from the hit just reached, reflected.
   void ContinueReflected();
   void StopTween();
-  void SetHit(const RaycastHit2D& hit);
 
   Handle<Collider2D> hitCollider_;  // m_raycastHit.collider, safe to read after it is gone
   // The lasers passed since the ball last changed direction.
@@ -105,6 +112,9 @@ class Ball : public Component, public IPoolable {
   TweenHandle revokeDelay_;
   friend class BallFlight;
   int legIndex_ = -1;  // this ball's entry in BallFlight while it flies
+  // Where its leg has carried the ball: the flight moves it without writing its transform.
+  Vector3 MovedLocalPosition() const override;
+  void Released() const override;
   // The glide to the gun after landing is over.
   void OnGlideEnd();
 

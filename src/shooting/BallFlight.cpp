@@ -14,14 +14,19 @@ BallFlight& BallFlight::Make() {
 }
 
 BallFlight::BallFlight() {
-  legs_.reserve(256);
+  clocks_.reserve(256);
+  paths_.reserve(256);
   World::AddHook(FramePhase::AfterUpdate, [] { Get().Advance(); });
   // Balls are destroyed with the world before this runs, and stop their legs as they go.
   World::AddHook(FramePhase::Reset, [] {
     BallFlight& flight = Get();
-    for (Leg& leg : flight.legs_)
-      if (leg.ball) leg.ball->legIndex_ = -1;
-    flight.legs_.clear();
+    for (const Clock& clock : flight.clocks_)
+      if (clock.ball) {
+        clock.transform->SettleMove();
+        clock.ball->legIndex_ = -1;
+      }
+    flight.clocks_.clear();
+    flight.paths_.clear();
     flight.ended_ = 0;
   });
 }
@@ -31,27 +36,32 @@ void BallFlight::Start(Ball& ball, Vector3 end, float duration, Arrival arrival)
   Stop(ball);
   Transform& transform = ball.transform();
   const GameObject* parent = ball.gameObject()->parent();
-  Leg leg;
-  leg.ball = &ball;
-  leg.transform = &transform;
-  leg.end = end;
-  leg.arrival = arrival;
-  leg.duration = duration > 0 ? duration : 0;  // false for NaN too
-  leg.startLocal = transform.localPosition();
-  leg.laidOut = ball.gameObject()->UnderCanvas();
-  if (leg.duration > 0) {
+  Clock clock;
+  clock.ball = &ball;
+  clock.transform = &transform;
+  clock.duration = duration > 0 ? duration : 0;  // false for NaN too
+  clock.laidOut = ball.gameObject()->UnderCanvas();
+  Path path;
+  path.end = end;
+  path.arrival = arrival;
+  path.startLocal = transform.localPosition();
+  if (clock.duration > 0) {
     Vector3 endLocal = parent ? parent->transform().InverseTransformPoint(end) : end;
-    endLocal.z = leg.startLocal.z;
-    leg.velocityLocal = (endLocal - leg.startLocal) / static_cast<float>(leg.duration);
+    endLocal.z = path.startLocal.z;
+    path.velocityLocal = (endLocal - path.startLocal) / static_cast<float>(clock.duration);
   }
-  ball.legIndex_ = static_cast<int>(flight.legs_.size());
-  flight.legs_.push_back(leg);
+  ball.legIndex_ = static_cast<int>(flight.clocks_.size());
+  flight.clocks_.push_back(clock);
+  flight.paths_.push_back(path);
 }
 
 void BallFlight::Stop(Ball& ball) {
-  if (!IsFlying(ball)) return;
+  // Most calls find the ball between legs: its leg just ended.
+  if (ball.legIndex_ < 0 || !IsFlying(ball)) return;
   BallFlight& flight = Get();
-  flight.legs_[ball.legIndex_].ball = nullptr;
+  Clock& clock = flight.clocks_[ball.legIndex_];
+  clock.transform->SettleMove();  // the leg that knows the ball's place goes
+  clock.ball = nullptr;
   ball.legIndex_ = -1;
   ++flight.ended_;
 }
@@ -59,12 +69,27 @@ void BallFlight::Stop(Ball& ball) {
 bool BallFlight::IsFlying(const Ball& ball) {
   const BallFlight& flight = Get();
   const int i = ball.legIndex_;
-  return i >= 0 && static_cast<size_t>(i) < flight.legs_.size() && flight.legs_[i].ball == &ball;
+  return i >= 0 && static_cast<size_t>(i) < flight.clocks_.size() &&
+         flight.clocks_[i].ball == &ball;
 }
 
 size_t BallFlight::FlyingCount() {
   const BallFlight& flight = Get();
-  return flight.legs_.size() - flight.ended_;
+  return flight.clocks_.size() - flight.ended_;
+}
+
+Vector3 BallFlight::PlaceOf(size_t leg) const {
+  const Path& path = paths_[leg];
+  return path.startLocal + path.velocityLocal * static_cast<float>(clocks_[leg].flown);
+}
+
+Vector3 BallFlight::PlaceOf(const Ball& ball) {
+  return Get().PlaceOf(static_cast<size_t>(ball.legIndex_));
+}
+
+void BallFlight::Released(const Ball& ball) {
+  // A ball between legs is written at the end of its leg: nothing to tell then.
+  if (IsFlying(ball)) Get().clocks_[ball.legIndex_].told = false;
 }
 
 void BallFlight::Advance() {
@@ -72,51 +97,63 @@ void BallFlight::Advance() {
   if (dt > 0) {
     // Legs that start while this pass runs (the next leg of a ball that just arrived) are
     // appended behind it and fly from the next frame.
-    const size_t count = legs_.size();
+    const size_t count = clocks_.size();
     for (size_t i = 0; i < count; ++i) {
-      Leg& leg = legs_[i];
-      if (!leg.ball) continue;
-      leg.flown += dt;
-      if (leg.flown < leg.duration) {
-        const Vector3 at = leg.startLocal + leg.velocityLocal * static_cast<float>(leg.flown);
-        if (leg.laidOut) {
-          leg.transform->SetLocalPosition(at);
-        } else {
-          leg.transform->SetUnlaidLocalPosition(at);
-        }
+      Clock& clock = clocks_[i];
+      if (!clock.ball) continue;
+      clock.flown += dt;
+      if (clock.flown < clock.duration) {
+        // A transform that was told asks the leg when it is read: nothing to do until then.
+        if (!clock.told) Move(i);
         continue;
       }
-      Ball* ball = leg.ball;
-      const Vector3 end = leg.end;
-      const Arrival arrival = leg.arrival;
-      leg.ball = nullptr;  // `leg` may move: the callback below can start legs
-      ball->legIndex_ = -1;
-      ++ended_;
-      ball->transform().SetPosition(end);
-      if (arrival == Arrival::Contact) {
-        ball->OnDoMoveComplete();
-      } else {
-        ball->OnGlideEnd();
-      }
+      Arrive(i);
     }
   }
   Compact();
 }
 
+void BallFlight::Move(size_t leg) {
+  Clock& clock = clocks_[leg];
+  if (clock.laidOut) {
+    clock.transform->SetLocalPosition(PlaceOf(leg));
+    return;
+  }
+  // Only a read needs the ball's place: its transform asks the ball, which asks the leg.
+  clock.transform->MovedBy(*clock.ball);
+  clock.told = true;
+}
+
+void BallFlight::Arrive(size_t leg) {
+  Ball* ball = clocks_[leg].ball;
+  const Path path = paths_[leg];  // the lists may grow: the callback below can start legs
+  clocks_[leg].ball = nullptr;
+  ball->legIndex_ = -1;
+  ++ended_;
+  ball->transform().SetPosition(path.end);
+  if (path.arrival == Arrival::Contact) {
+    ball->OnDoMoveComplete();
+  } else {
+    ball->OnGlideEnd();
+  }
+}
+
 void BallFlight::Compact() {
   // Ended legs are skipped until they make up a quarter of the list: moving the rest up on
   // every landing would cost more than the pass.
-  if (ended_ == 0 || ended_ * 4 < legs_.size()) return;
+  if (ended_ == 0 || ended_ * 4 < clocks_.size()) return;
   size_t kept = 0;
-  for (size_t i = 0; i < legs_.size(); ++i) {
-    if (!legs_[i].ball) continue;
+  for (size_t i = 0; i < clocks_.size(); ++i) {
+    if (!clocks_[i].ball) continue;
     if (kept != i) {
-      legs_[kept] = legs_[i];
-      legs_[kept].ball->legIndex_ = static_cast<int>(kept);
+      clocks_[kept] = clocks_[i];
+      paths_[kept] = paths_[i];
+      clocks_[kept].ball->legIndex_ = static_cast<int>(kept);
     }
     ++kept;
   }
-  legs_.resize(kept);
+  clocks_.resize(kept);
+  paths_.resize(kept);
   ended_ = 0;
 }
 

@@ -30,16 +30,22 @@ class BallFlight {
   static size_t FlyingCount();
 
  private:
-  struct Leg {
+  friend class Ball;
+  // A leg is kept in two parts: what the pass reads every frame, and what only its start, its
+  // end and a read of the ball's place need. Both lists run in the order the legs started.
+  struct Clock {
     Ball* ball = nullptr;  // null once the leg ended or was stopped
     Transform* transform = nullptr;
+    double duration = 0;
+    double flown = 0;
+    bool laidOut = false;  // under a canvas, so its layout must follow it every frame
+    bool told = false;     // the transform knows it moves and asks the leg when read
+  };
+  struct Path {
     Vector3 startLocal;     // in the parent's space, like the velocity
     Vector3 velocityLocal;  // per game second
     Vector3 end;            // world
-    double duration = 0;
-    double flown = 0;
     Arrival arrival = Arrival::Contact;
-    bool laidOut = false;  // under a canvas, so its layout must follow it
   };
 
   // The one flight, made on first use (it hooks itself into the frame loop).
@@ -47,10 +53,20 @@ class BallFlight {
   static BallFlight& Make();
   BallFlight();
   void Advance();
+  // Tells the ball's transform that the leg moved it.
+  void Move(size_t leg);
+  void Arrive(size_t leg);
   void Compact();
+  // Where the leg has carried its ball by the last pass, in the parent's space.
+  Vector3 PlaceOf(size_t leg) const;
+  // The place of a ball the pass moved without writing it (see Transform::MovedBy).
+  static Vector3 PlaceOf(const Ball& ball);
+  // The ball's transform let go of its leg: the next frame's move must be told.
+  static void Released(const Ball& ball);
 
-  std::vector<Leg> legs_;
-  size_t ended_ = 0;  // entries of legs_ without a ball
+  std::vector<Clock> clocks_;
+  std::vector<Path> paths_;
+  size_t ended_ = 0;  // entries without a ball
   static inline BallFlight* instance_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/ButtonBase.h"
 
 #include "platform/Time.h"
+#include "platform/World.h"
 
 namespace rb {
 
@@ -21,13 +22,19 @@ void ButtonBase::Start() {
   originScale = transform().localScale();
 }
 
+// Only a press has anything to animate: the button leaves the update pass between presses, as
+// most buttons on screen are not held (the press, coming from the UI dispatcher's step, is
+// animated from the same frame on).
 void ButtonBase::Update() {
-  if (press_.running) press_.Step(transform(), Time::deltaTime());  // only while held
+  if (press_.running) press_.Step(transform(), Time::deltaTime());
+  if (!press_.running) World::SkipUpdates(this);
 }
 
 void ButtonBase::OnPointerDown(PointerEventData&) {
   pointerDown = true;
-  if (interactable) press_.Begin(originScale, clickScale);
+  if (!interactable) return;
+  press_.Begin(originScale, clickScale);
+  World::ResumeUpdates(this);
 }
 
 void ButtonBase::OnPointerUp(PointerEventData&) {

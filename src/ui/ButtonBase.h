@@ -53,7 +53,9 @@ class ButtonBase : public Component,
  protected:
   void OnEnable() override;
   void Start() override;
-  void Update() override;
+  // Final: between presses the button leaves the update pass, which an Update of a subclass
+  // would miss.
+  void Update() final;
 
  private:
   PressScale press_;

@@ -263,6 +263,32 @@ TEST_F(PoolManagerTest, PoolableCallbacksFollowTheCopysComponentsBetweenUses) {
   EXPECT_TRUE(journal.empty());
 }
 
+// Puts a Tagged on its object when it wakes: a copy that is no longer its template's kind.
+class TagsItself : public Component {
+  REBOUND_COMPONENT(TagsItself)
+
+ protected:
+  void Awake() override { gameObject()->AddComponent<Tagged>()->tag = "own"; }
+};
+
+// A template without an IPoolable makes copies without one, unless a copy's own hooks give it
+// one while it is made: that copy is told of its hand-outs, made ahead or on demand.
+TEST_F(PoolManagerTest, ACopyGivenAnIPoolableWhileItIsMadeIsToldOfItsHandOuts) {
+  for (bool madeAhead : {true, false}) {
+    World::Reset();
+    SceneManager::ClearRegistry();
+    journal.clear();
+    GameObject* t = Template("t");
+    t->AddComponent<TagsItself>();
+    if (madeAhead) PoolExtensions::RegisterPool(t, 1);
+    GameObject* copy = PoolExtensions::Spawn(t);
+    ASSERT_NE(copy, nullptr);
+    PoolExtensions::Recycle(copy);
+    EXPECT_EQ(journal, (std::vector<std::string>{"spawn:own", "recycle:own"}))
+        << (madeAhead ? "made ahead" : "made on demand");
+  }
+}
+
 // A component template hands out the copy's own component, also after the copy's components
 // changed while it was idle.
 TEST_F(PoolManagerTest, ComponentSpawnsReturnTheCopysCurrentComponent) {

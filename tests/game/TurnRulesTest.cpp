@@ -238,6 +238,23 @@ TEST_F(TurnRulesTest, TheLastShownCountedBrickRecallsTheBalls) {
   EXPECT_EQ(fakes.speedup, std::vector<bool>{false});
 }
 
+TEST_F(TurnRulesTest, ABrickBackBeforeTheOneLastFoundStillHoldsTheRecall) {
+  // The search for a counted brick starts where it found one last time; a brick brought back
+  // before that cell (the undo) must still count.
+  ASSERT_TRUE(Load(AddLevel(WithEmptyBottom({"1:1 1:1 1:1 0 0 0 0 0 0"}))));
+  rules->SavePreState();
+  At(1, 0)->TakeDamage();
+  At(1, 1)->TakeDamage();  // (1, 2) found last
+  rules->OnUndo();
+  ASSERT_TRUE(Shown(At(1, 0)));
+  At(1, 2)->TakeDamage();
+  EXPECT_TRUE(fakes.speedup.empty());
+  At(1, 0)->TakeDamage();
+  At(1, 1)->TakeDamage();
+  EXPECT_EQ(fakes.speedup, std::vector<bool>{false});
+  EXPECT_TRUE(rules->IsWin());
+}
+
 TEST_F(TurnRulesTest, StartOfALevelAnnouncesPlayAndRunsTheIntroductionFirst) {
   struct Introduction : IFeatureIntroduction {
     bool Show(int level, std::function<void()> onClose) override {

@@ -2,6 +2,11 @@
 // revive offer, the result popup and the next level; and no volley once a play has ended.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "game/GameController.h"
 #include "game/GamesSystem.h"
 #include "game/IngameData.h"
@@ -12,6 +17,7 @@
 #include "hud/RevivePopup.h"
 #include "hud/StartLevelPopup.h"
 #include "platform/Time.h"
+#include "platform/ui/Text.h"
 #include "player/PrefData.h"
 #include "powerups/BoosterGroup.h"
 #include "powerups/ShieldController.h"
@@ -28,6 +34,20 @@ const FlowLevel kEasy{{Bricks({4}), kEmptyRow, Bricks({4})}, {}, 3, 1};
 // nothing, so the board comes down until it loses, and a revive leaves its upper rows.
 const Row kWall = Bricks({0, 1, 2, 3, 5, 6, 7, 8});
 const FlowLevel kSturdy{{kWall, kWall, kWall, kWall, kWall, kWall}, {}, 2, 500};
+
+// Runs `once` in its next Update: before the frame's routines, where a break in the frame's
+// physics scores.
+class BeforeRoutines : public Component {
+  REBOUND_COMPONENT(BeforeRoutines)
+
+ public:
+  std::function<void()> once;
+
+ protected:
+  void Update() override {
+    if (auto call = std::exchange(once, {})) call();
+  }
+};
 
 class LevelFlowTest : public LevelFlowFixture {
  protected:
@@ -163,6 +183,38 @@ TEST_F(LevelFlowTest, StarsCountAtTheThresholdsAndNeverGoOutAgain) {
   EXPECT_EQ(stars->LitStars(), 3);
   stars->ResetStar();
   EXPECT_EQ(stars->LitStars(), 1) << "the first star is never dimmed";
+}
+
+TEST_F(LevelFlowTest, AScoreDuringACountCountsAsIfTheCountWereNew) {
+  Boot({kEasy});
+  StartLevel(0, 1);
+  auto* hook = GameObject::Create("BeforeRoutines")->AddComponent<BeforeRoutines>();
+  Text* label = Panel()->txtScore.get();
+  // The labels of the count from 30 to 90, frame by frame, `scoreAt` starting it.
+  auto count = [&](const std::function<void(std::function<void()>)>& scoreAt) {
+    scoreAt([this] { Panel()->ShowIETextCounter(30, 90); });
+    std::vector<std::string> shown{label->text};
+    for (int frame = 0; frame < 40; ++frame) {
+      Step();
+      shown.push_back(label->text);
+    }
+    return shown;
+  };
+  auto betweenFrames = [](const std::function<void()>& score) { score(); };
+  auto inAFrame = [&](const std::function<void()>& score) {
+    hook->once = score;
+    Step();
+  };
+  for (const auto& scoreAt : {std::function<void(std::function<void()>)>(betweenFrames),
+                              std::function<void(std::function<void()>)>(inAFrame)}) {
+    Wait(1);  // no count under way
+    const std::vector<std::string> fresh = count(scoreAt);
+    Panel()->ShowIETextCounter(0, 30);
+    Step(10);
+    ASSERT_NE(label->text, "30") << "the first count is still under way";
+    EXPECT_EQ(count(scoreAt), fresh);
+    EXPECT_EQ(fresh.back(), "90");
+  }
 }
 
 TEST_F(LevelFlowTest, LongVolleyRunsAtDoubleSpeedUntilPauseAndResume) {

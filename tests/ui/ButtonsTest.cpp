@@ -48,6 +48,26 @@ TEST_F(ButtonsTest, HoldingShrinksWithinATenthAndReleasingRestoresAtOnce) {
   }
 }
 
+// A button at rest costs the frame nothing, yet every press shrinks it from the press's own
+// frame on.
+TEST_F(ButtonsTest, EveryPressShrinksFromItsOwnFrame) {
+  ButtonBase* b = MakeButton<ButtonBase>();
+  const Vector2 at = CentreOf(b->gameObject());
+  Step(30);
+  for (int press = 0; press < 3; ++press) {
+    SCOPED_TRACE(press);
+    PressAt(at);
+    const float first = b->transform().localScale().x;
+    EXPECT_LT(first, 1.f);
+    EXPECT_GT(first, 0.95f);
+    Wait(0.2f);
+    EXPECT_FLOAT_EQ(b->transform().localScale().x, 0.95f);
+    ReleaseAt(at);
+    Step(10);
+    EXPECT_FLOAT_EQ(b->transform().localScale().x, 1.f);
+  }
+}
+
 TEST_F(ButtonsTest, APointerClickRunsTheActionsInBindingOrderOnlyWhenInteractable) {
   ButtonBase* b = MakeButton<ButtonBase>();
   std::vector<int> runs;

@@ -16,13 +16,12 @@ struct PointerEvent {
   Vector2 position;
 };
 
-// What waits for the next frames, and the keys and fingers as this frame reads them (the
-// pointer and wheel of this frame are Input's own fields).
+// What waits for the next frames, and the keys as this frame reads them (the pointer, the
+// wheel and the counts of this frame are Input's own fields).
 struct InputState {
   std::deque<PointerEvent> pointerQueue;
   std::deque<KeyCode> keyQueue;
   std::vector<KeyCode> keysDown;
-  int extraTouches = 0;
   Vector2 queuedScroll, queuedScrollAt;
 };
 
@@ -57,8 +56,20 @@ void Input::Install() {
 }
 
 void Input::BeginFrame() {
-  InputState& s = S();
   detail::InputFrame& f = frame_;
+  if (!f.queued) {
+    // Nothing came since the last frame: what the steps below would leave, without them (a
+    // pointer that stays where it was moves by exactly zero).
+    f.down = f.up = false;
+    f.delta = {};
+    f.scroll = {};
+    if (f.keysDown > 0) {
+      S().keysDown.clear();
+      f.keysDown = 0;
+    }
+    return;
+  }
+  InputState& s = S();
   Vector2 previous = f.position;
   bool wasPressed = f.pressed;
   f.down = false;
@@ -81,19 +92,16 @@ void Input::BeginFrame() {
   }
   f.delta = (wasPressed && !f.down) ? f.position - previous : Vector2{};
   ApplyKeyEvents();
+  f.keysDown = static_cast<int>(s.keysDown.size());
   f.scroll = s.queuedScroll;
   f.scrollAt = s.queuedScrollAt;
   s.queuedScroll = {};
+  f.queued = !s.pointerQueue.empty() || !s.keyQueue.empty();
 }
 
 void Input::Clear() {
   S() = InputState{};
   frame_ = detail::InputFrame{};
-}
-
-int Input::touchCount() {
-  EnsureInstalled();
-  return (frame_.pressed || frame_.up ? 1 : 0) + S().extraTouches;
 }
 
 Touch Input::GetTouch(int index) {
@@ -125,16 +133,13 @@ void Input::QueueScroll(Vector2 delta, Vector2 screenPosition) {
     return;
   s.queuedScroll = s.queuedScroll + delta;
   s.queuedScrollAt = screenPosition;
+  frame_.queued = true;
 }
 
-bool Input::GetKeyDown(KeyCode key) {
+bool Input::IsKeyDown(KeyCode key) {
   for (KeyCode k : S().keysDown)
     if (k == key) return true;
   return false;
-}
-
-bool Input::GetKey(KeyCode key) {
-  return GetKeyDown(key);
 }
 
 void Input::QueuePointer(PointerEventKind kind, Vector2 screenPosition) {
@@ -144,16 +149,19 @@ void Input::QueuePointer(PointerEventKind kind, Vector2 screenPosition) {
     return;
   }
   s.pointerQueue.push_back({kind, screenPosition});
+  frame_.queued = true;
 }
 
 void Input::QueueKey(KeyCode key) {
   InputState& s = S();
   if (key == KeyCode::None) return;
   s.keyQueue.push_back(key);
+  frame_.queued = true;
 }
 
 void Input::SetExtraTouches(int count) {
-  S().extraTouches = count > 0 ? count : 0;
+  EnsureInstalled();
+  frame_.extraTouches = count > 0 ? count : 0;
 }
 
 void Input::Reset() {

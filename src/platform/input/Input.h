@@ -44,8 +44,9 @@ enum class KeyCode {
 enum class PointerEventKind { Down, Move, Up };
 
 namespace detail {
-// The pointer and wheel as this frame reads them, kept by Input as plain fields: the UI, the
-// gun and the HUD read them several times a frame. The queues live in Input.cpp.
+// The pointer and wheel as this frame reads them, and how many keys and extra fingers there
+// are, kept by Input as plain fields: the UI, the gun and the HUD read them several times a
+// frame. The queues and the keys themselves live in Input.cpp.
 struct InputFrame {
   bool pressed = false;
   bool down = false;  // pressed in this frame
@@ -53,6 +54,9 @@ struct InputFrame {
   Vector2 position;
   Vector2 delta;  // since the previous frame, while pressed
   Vector2 scroll, scrollAt;
+  int keysDown = 0;
+  int extraTouches = 0;
+  bool queued = false;  // events wait for the next frames
 };
 }  // namespace detail
 
@@ -78,7 +82,10 @@ class Input {
   }
 
   // The pointer while pressed or in the frame of its release, then the extra test fingers.
-  static int touchCount();
+  static int touchCount() {
+    EnsureInstalled();
+    return (frame_.pressed || frame_.up ? 1 : 0) + frame_.extraTouches;
+  }
   // Touch 0 is the pointer when it is down. An index out of range is logged and gives a
   // cancelled touch with finger id -1.
   static Touch GetTouch(int index);
@@ -94,8 +101,12 @@ class Input {
     return frame_.scrollAt;
   }
 
-  static bool GetKeyDown(KeyCode key);  // pressed in this frame
-  static bool GetKey(KeyCode key);      // held in this frame
+  // Pressed in this frame; most frames have no key, read by a compare.
+  static bool GetKeyDown(KeyCode key) {
+    EnsureInstalled();
+    return frame_.keysDown > 0 && IsKeyDown(key);
+  }
+  static bool GetKey(KeyCode key) { return GetKeyDown(key); }  // held in this frame
 
   // Feeding side.
   static void QueuePointer(PointerEventKind kind, Vector2 screenPosition);
@@ -120,6 +131,7 @@ class Input {
   static void Install();
   static void BeginFrame();  // applies the queued events: the frame loop's input step
   static void Clear();
+  static bool IsKeyDown(KeyCode key);
   static inline detail::InputFrame frame_;
   static inline bool installed_ = false;
 };

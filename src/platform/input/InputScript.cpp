@@ -146,7 +146,7 @@ Vector2 InputScript::ReferenceToScreen(Vector2 reference) {
   return {reference.x * sx, (Screen::kReferenceHeight - reference.y) * sy};
 }
 
-void InputScript::QueueUpTo(uint64_t frame) {
+void InputScript::QueueDue(uint64_t frame) {
   DeliverUpTo(frame, [](const ScriptedPointer& e) {
     Input::QueuePointer(e.kind, ReferenceToScreen(e.reference));
   });

@@ -49,8 +49,10 @@ class InputScript {
   uint64_t lastFrame() const { return events_.empty() ? 0 : events_.back().frame; }
 
   // Queues on Input every event not queued yet whose frame is at most `frame`. Call it with
-  // the index of the frame about to run.
-  void QueueUpTo(uint64_t frame);
+  // the index of the frame about to run. Most frames have none: that costs a compare.
+  void QueueUpTo(uint64_t frame) {
+    if (next_ < events_.size() && events_[next_].frame <= frame) QueueDue(frame);
+  }
   // The same events handed to `deliver` instead, for a front end that routes them like its
   // real pointer (the desktop game's console takes its presses first). A click by name is
   // delivered as its press and release; keys are queued on Input directly.
@@ -71,6 +73,7 @@ class InputScript {
  private:
   static Resolver& ClickResolver();
   static Observer& EventObserver();
+  void QueueDue(uint64_t frame);
 
   std::vector<ScriptedPointer> events_;
   size_t next_ = 0;

@@ -18,6 +18,10 @@ constexpr double kDoubleClickSeconds = 0.3;
 struct Dispatchers {
   bool installed = false;
   std::vector<Handle<EventSystem>> enabled;  // in enabling order
+  // The first of them, read by every current(): each one is in the list only between its
+  // OnEnable and its OnDisable, so this one is alive.
+  EventSystem* first = nullptr;
+  void Listed() { first = enabled.empty() ? nullptr : enabled.front().get(); }
 };
 
 // Read every frame: a plain pointer test, the list made on first use.
@@ -42,7 +46,10 @@ void InstallHook() {
   World::AddHook(FramePhase::BeginFrame, [] {
     if (EventSystem* es = EventSystem::current()) es->Process();
   });
-  World::AddHook(FramePhase::Reset, [] { D().enabled.clear(); });
+  World::AddHook(FramePhase::Reset, [] {
+    D().enabled.clear();
+    D().Listed();
+  });
 }
 
 bool Inside(const UiElementDraw& e, Vector2 p) {
@@ -53,7 +60,10 @@ bool Inside(const UiElementDraw& e, Vector2 p) {
 }  // namespace
 
 EventSystem* EventSystem::current() {
-  for (auto& h : D().enabled)
+  Dispatchers& d = D();
+  if (d.first && d.first->IsActiveAndEnabled()) return d.first;
+  // While one turns off (its OnDisable still to run), the next one that is on.
+  for (auto& h : d.enabled)
     if (EventSystem* es = h.get(); es && es->IsActiveAndEnabled()) return es;
   return nullptr;
 }
@@ -61,6 +71,7 @@ EventSystem* EventSystem::current() {
 void EventSystem::OnEnable() {
   InstallHook();
   D().enabled.push_back(this);
+  D().Listed();
 }
 
 void EventSystem::OnDisable() {
@@ -69,6 +80,7 @@ void EventSystem::OnDisable() {
   list.erase(std::remove_if(list.begin(), list.end(),
                             [this](const Handle<EventSystem>& h) { return !h || h.get() == this; }),
              list.end());
+  D().Listed();
 }
 
 bool EventSystem::IsPointerOverGameObject() const {
@@ -94,6 +106,16 @@ void EventSystem::Process() {
   bool held = Input::GetMouseButton(0);
   bool up = Input::GetMouseButtonUp(0);
   Vector2 position = Input::mousePosition();
+  if (Vector2 turns = Input::mouseScrollDelta();
+      !down && !held && !up && !rt_.pressed && turns.x == 0 && turns.y == 0) {
+    // No pointer and no wheel: nothing is under the pointer and no event goes out.
+    currentHit_.Reset();
+    data_.position = position;
+    data_.delta = {};
+    data_.pointerCurrentRaycast.Reset();
+    rt_.lastPosition = position;
+    return;
+  }
 
   GameObject* hit = nullptr;
   if (down || held || up) {

@@ -1,6 +1,7 @@
 // Pointer phases across frames, events that arrive together, extra fingers and keys.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,45 @@ TEST_F(InputTest, WorldResetForgetsQueuedInput) {
   World::Step(1 / 60.f);
   EXPECT_FALSE(Input::GetMouseButton(0));
   EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+}
+
+// Quiet frames between events: what a frame read goes back to rest in the next one, and what
+// is queued after a while still comes in the next frame.
+TEST_F(InputTest, EventsAfterQuietFramesTakeEffectAndLastTheirFrame) {
+  Input::QueuePointer(PointerEventKind::Down, {10, 10});
+  World::Step(1 / 60.f);
+  Input::QueuePointer(PointerEventKind::Move, {15, 22});
+  World::Step(1 / 60.f);
+  EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(5, 12));
+  for (int i = 0; i < 3; ++i) {
+    World::Step(1 / 60.f);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(0, 0));
+  }
+
+  // Wheel turns of one frame add up and show for that frame; the place of the last one stays.
+  Input::QueueScroll({0, 1}, {10, 20});
+  Input::QueueScroll({0, 2}, {30, 40});
+  Input::QueueScroll({std::nanf(""), 0}, {50, 60});  // refused
+  World::Step(1 / 60.f);
+  EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, 3));
+  EXPECT_EQ(Input::scrollPosition(), Vector2(30, 40));
+  World::Step(1 / 60.f);
+  EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, 0));
+  EXPECT_EQ(Input::scrollPosition(), Vector2(30, 40));
+
+  // A key while the pointer is held: one frame, the pointer neither moves nor lets go.
+  Input::QueueKey(KeyCode::Escape);
+  World::Step(1 / 60.f);
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+  EXPECT_TRUE(Input::GetMouseButton(0));
+  EXPECT_FALSE(Input::GetMouseButtonDown(0));
+  World::Step(1 / 60.f);
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+  EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(0, 0));
+  EXPECT_EQ(Frame(), "H");
+  Input::QueuePointer(PointerEventKind::Up, {15, 22});
+  EXPECT_EQ(Frames(3), "U--");
 }
 
 }  // namespace

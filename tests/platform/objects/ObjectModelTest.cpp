@@ -1,11 +1,14 @@
 // Lifecycle order, handles, cloning and scenes of the object model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/Collider2D.h"
+#include "platform/Physics2D.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/World.h"
@@ -216,6 +219,79 @@ TEST_F(ObjectModelTest, KeptWorldPlacementsFollowEveryChangeUpTheChain) {
     change();
     expectAsComputedAfresh(std::string("after: ") + name);
   }
+}
+
+// A mover moves an object without writing it: every reader (its own local and world values, a
+// child's, a copy, a collider's cast) finds bit for bit what a written move gives, the mover is
+// asked once per move, and a write after a move wins over it.
+TEST_F(ObjectModelTest, MovedObjectReadsAsIfTheMoveWereWritten) {
+  struct Glide final : Transform::Mover {
+    Vector3 at;
+    mutable int asked = 0, released = 0;
+    Vector3 MovedLocalPosition() const override {
+      ++asked;
+      return at;
+    }
+    void Released() const override { ++released; }
+  };
+  struct Tree {
+    GameObject* ball;
+    GameObject* trail;
+  };
+  auto build = [](const char* name, bool collider) {
+    GameObject* parent = GameObject::Create(name);
+    parent->transform().SetLocalPosition({1.25f, -2, 0.5f});
+    parent->transform().SetLocalEulerZ(33);
+    parent->transform().SetLocalScale({1.5f, 0.75f, 1});
+    GameObject* ball = GameObject::Create("ball", parent);
+    if (collider) ball->AddComponent<BoxCollider2D>()->SetSize({0.5f, 0.5f});
+    GameObject* trail = GameObject::Create("trail", ball);
+    trail->transform().SetLocalPosition({0.3f, 0.1f, 0});
+    (void)trail->transform().position();  // kept, so the move must reach it
+    return Tree{ball, trail};
+  };
+  const Tree moved = build("moved", true), written = build("written", false);
+  auto expectSame = [](Vector3 a, Vector3 b, const char* what) {
+    EXPECT_EQ(a.x, b.x) << what;
+    EXPECT_EQ(a.y, b.y) << what;
+    EXPECT_EQ(a.z, b.z) << what;
+  };
+  Glide glide;
+  for (const Vector3 at : {Vector3(3, -1, 0), Vector3(-0.7f, 2.2f, 0)}) {
+    glide.at = at;
+    glide.asked = glide.released = 0;
+    moved.ball->transform().MovedBy(glide);
+    written.ball->transform().SetLocalPosition(at);
+    expectSame(moved.trail->transform().position(), written.trail->transform().position(),
+               "the child, read first");
+    expectSame(moved.ball->transform().position(), written.ball->transform().position(), "world");
+    expectSame(moved.ball->transform().localPosition(), at, "local");
+    expectSame(moved.ball->transform().TransformPoint({1, 1, 0}),
+               written.ball->transform().TransformPoint({1, 1, 0}), "a point");
+    EXPECT_EQ(glide.asked, 1);
+    EXPECT_EQ(glide.released, 1) << "let go once read, so the next move is told";
+  }
+  // The collider heard of the move when it was made: a cast finds it where it was moved to.
+  const Vector2 at = moved.ball->transform().position();
+  const RaycastHit2D hit = Physics2D::Raycast(at + Vector2(0, 3), {0, -1}, 5);
+  EXPECT_EQ(hit.collider, moved.ball->GetComponent<BoxCollider2D>());
+
+  glide.at = {9, 9, 0};
+  moved.ball->transform().MovedBy(glide);
+  GameObject* copy = GameObject::Instantiate(moved.ball);
+  expectSame(copy->transform().localPosition(), glide.at, "a copy made after the move");
+
+  glide.asked = glide.released = 0;
+  moved.ball->transform().MovedBy(glide);
+  moved.ball->transform().SetLocalPosition({4, 4, 0});
+  expectSame(moved.ball->transform().localPosition(), Vector3(4, 4, 0), "a write after the move");
+  EXPECT_EQ(glide.asked, 0);
+  EXPECT_EQ(glide.released, 1) << "let go once written";
+
+  moved.ball->transform().MovedBy(glide);
+  moved.ball->transform().SettleMove();
+  glide.at = {-5, -5, 0};  // the mover forgets: the settled place stands
+  expectSame(moved.ball->transform().localPosition(), Vector3(9, 9, 0), "settled");
 }
 
 // Whether an object is active in the hierarchy is kept per object: every switch and every move
@@ -433,6 +509,104 @@ TEST_F(ObjectModelTest, UpdatesRunInCreationOrderWhateverTurnsOnOrOffDuringThePa
   EXPECT_EQ(journal,
             (std::vector<std::string>{"b:OnDisable", "b:OnEnable", "c:OnDisable", "c:OnDestroy",
                                       "a:Update", "b:Update", "d:Update", "e:Update"}));
+}
+
+// Leaves the update pass from its own Update while `sleep` is set.
+class Sleeper : public Probe {
+  REBOUND_COMPONENT(Sleeper)
+ public:
+  bool sleep = false;
+
+ protected:
+  void Update() override {
+    Probe::Update();
+    if (sleep) World::SkipUpdates(this);
+  }
+};
+
+TEST_F(ObjectModelTest, AComponentOutOfTheUpdatePassComesBackInItsPlace) {
+  auto* a = GameObject::Create("a")->AddComponent<Switcher>();
+  auto* b = GameObject::Create("b")->AddComponent<Sleeper>();
+  auto* c = GameObject::Create("c")->AddComponent<Switcher>();
+  a->id = "a";
+  b->id = "b";
+  c->id = "c";
+  World::Step(0.016f);
+  using Log = std::vector<std::string>;
+  auto frame = [&] {
+    journal.clear();
+    World::Step(0.016f);
+    return journal;
+  };
+  auto putToSleep = [&] {
+    b->sleep = true;
+    EXPECT_EQ(frame(), (Log{"a:Update", "b:Update", "c:Update"}));
+    b->sleep = false;
+    EXPECT_EQ(frame(), (Log{"a:Update", "c:Update"}));
+  };
+
+  putToSleep();
+  EXPECT_EQ(frame(), (Log{"a:Update", "c:Update"}));
+  World::ResumeUpdates(b);  // between frames
+  EXPECT_EQ(frame(), (Log{"a:Update", "b:Update", "c:Update"}));
+
+  // Resumed by a component before it in the pass: updated in the same pass; by one after it:
+  // from the next frame.
+  putToSleep();
+  a->act = [&] { World::ResumeUpdates(b); };
+  EXPECT_EQ(frame(), (Log{"a:Update", "b:Update", "c:Update"}));
+  putToSleep();
+  c->act = [&] { World::ResumeUpdates(b); };
+  EXPECT_EQ(frame(), (Log{"a:Update", "c:Update"}));
+  EXPECT_EQ(frame(), (Log{"a:Update", "b:Update", "c:Update"}));
+
+  // Turning off and on again does not bring it back; skipped and resumed before the pass comes
+  // to it, it is updated once, in its place.
+  putToSleep();
+  b->gameObject()->SetActive(false);
+  b->gameObject()->SetActive(true);
+  EXPECT_EQ(frame(), (Log{"a:Update", "c:Update"}));
+  World::ResumeUpdates(b);
+  World::SkipUpdates(b);
+  World::ResumeUpdates(b);
+  EXPECT_EQ(frame(), (Log{"a:Update", "b:Update", "c:Update"}));
+}
+
+// Destroyed before or after its update in the pass, at once or at the end of the frame: a
+// component is not visited again, and its memory goes at the end of the frame (the sanitizer
+// builds catch a later visit).
+TEST_F(ObjectModelTest, ComponentsDestroyedDuringAFrameAreNotVisitedAgain) {
+  auto make = [](const char* id, auto* component) {
+    component->id = id;
+    return component;
+  };
+  Probe* behind = make("b", GameObject::Create("b")->AddComponent<Probe>());
+  Switcher* killer = make("k", GameObject::Create("k")->AddComponent<Switcher>());
+  Probe* ahead = make("a", GameObject::Create("a")->AddComponent<Probe>());
+  GameObject* parent = GameObject::Create("parent");
+  make("c", GameObject::Create("child", parent)->AddComponent<Probe>());
+  Probe* late = make("l", GameObject::Create("l")->AddComponent<Probe>());
+  World::Step(0.016f);
+  killer->act = [&] {
+    Object::DestroyImmediate(behind->gameObject());
+    Object::DestroyImmediate(ahead);
+    Object::Destroy(parent);
+    Object::Destroy(late);
+  };
+  journal.clear();
+  World::Step(0.016f);
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"b:Update", "k:Update", "b:OnDisable", "b:OnDestroy",
+                                      "a:OnDisable", "a:OnDestroy", "c:Update", "l:Update",
+                                      "c:OnDisable", "c:OnDestroy", "l:OnDisable", "l:OnDestroy"}));
+  for (int i = 0; i < 3; ++i) {
+    make("n", GameObject::Create("n")->AddComponent<Probe>());  // may take a freed slot
+    journal.clear();
+    World::Step(0.016f);
+    EXPECT_EQ(journal[0], "n:Start");
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "k:Update"), 1);
+    EXPECT_EQ(journal.size(), 3u + i) << journal.back();
+  }
 }
 
 }  // namespace

@@ -161,6 +161,53 @@ TEST_F(RoutineTest, ARoutineCanStopItselfAndDiesWithItsOwner) {
   EXPECT_FALSE(done);
 }
 
+std::vector<std::string> switches;
+
+// Journals its switches in `switches`, as "id:on" and "id:off".
+class Switched : public Component {
+  REBOUND_COMPONENT(Switched)
+ public:
+  std::string id;
+
+ protected:
+  void OnEnable() override { switches.push_back(id + ":on"); }
+  void OnDisable() override { switches.push_back(id + ":off"); }
+};
+
+// Runs `atEnd` when the routine's frame goes, however it ends.
+struct AtEnd {
+  std::function<void()> run;
+  ~AtEnd() { run(); }
+};
+
+Routine RunsUntilStopped(std::function<void()> atEnd) {
+  AtEnd end{std::move(atEnd)};
+  while (true) co_await NextFrame{};
+}
+
+// The end of a routine stopped by a deactivation may take components off the object and put
+// others on it; the switch's hooks reach what is there once the routines have ended.
+TEST_F(RoutineTest, ARoutineEndedByDeactivationMayChangeTheObjectBeingSwitched) {
+  GameObject* go = host->gameObject();
+  auto add = [&](const std::string& id) {
+    auto* s = go->AddComponent<Switched>();
+    s->id = id;
+    return s;
+  };
+  add("a");
+  Switched* b = add("b");
+  host->StartCoroutine(RunsUntilStopped([&] {
+    Object::DestroyImmediate(b);
+    add("c");
+  }));
+  switches.clear();
+  go->SetActive(false);
+  EXPECT_EQ(switches, (std::vector<std::string>{"b:off", "a:off"}));
+  switches.clear();
+  go->SetActive(true);
+  EXPECT_EQ(switches, (std::vector<std::string>{"a:on", "c:on"}));
+}
+
 // Deactivation stops an object's routines there and then, however the component's earlier
 // routines ended, and a copy made while one runs owns none of them.
 TEST_F(RoutineTest, DeactivationStopsRoutinesAtOnceHoweverEarlierOnesEnded) {
@@ -256,6 +303,51 @@ TEST_F(RoutineTest, RoutinesChangedDuringAFrameKeepTheirOrderAndTiming) {
   World::Step(0.1f);
   EXPECT_EQ(log.back(), "d");
   EXPECT_EQ(RoutineScheduler::Count(), 0u);
+}
+
+// Notes the frame of every wake: `waits` game seconds each (negative: real seconds).
+Routine WakeLog(std::vector<float> waits, std::vector<uint64_t>& frames) {
+  for (float w : waits) {
+    if (w < 0)
+      co_await WaitForSecondsRealtime{-w};
+    else
+      co_await WaitForSeconds{w};
+    frames.push_back(Time::frameCount());
+  }
+}
+
+// A frame in which no routine can be due skips the routines altogether: a routine still wakes in
+// the frame its wait ends, whatever the others wait for and whenever they were started.
+TEST_F(RoutineTest, EveryRoutineWakesInTheFrameItsWaitEnds) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<float>> routines;   // started together, in this order
+    std::vector<std::vector<uint64_t>> frames;  // of 0.1 s, from 1
+    float timeScale = 1;                        // from frame 3 to frame 6
+  };
+  const std::vector<Case> cases = {
+      {"a short wait started after a long one", {{0.55f}, {0.15f}}, {{6}, {2}}},
+      {"one not due when another wakes", {{0.35f}, {0.15f, 0.15f}}, {{4}, {2, 4}}},
+      {"waits one after another", {{0.15f, 0.25f, 0.05f}}, {{2, 5, 6}}},
+      {"a zero wait lasts a frame", {{0, 0, 0.55f}}, {{1, 2, 8}}},
+      {"real time while the game is paused", {{-0.45f}, {0.45f}}, {{5}, {9}}, 0},
+      {"game time in fast forward", {{0.65f}, {-0.65f}}, {{5}, {7}}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World::Reset();
+    host = GameObject::Create("host")->AddComponent<Host>();
+    std::vector<std::vector<uint64_t>> frames(c.routines.size());
+    for (size_t i = 0; i < c.routines.size(); ++i)
+      host->StartCoroutine(WakeLog(c.routines[i], frames[i]));
+    for (int frame = 1; frame <= 12; ++frame) {
+      Time::SetTimeScale(frame >= 3 && frame <= 6 ? c.timeScale : 1);
+      World::Step(0.1f);
+    }
+    EXPECT_EQ(frames, c.frames);
+    EXPECT_EQ(RoutineScheduler::Count(), 0u);
+  }
+  Time::SetTimeScale(1);
 }
 
 }  // namespace

@@ -176,6 +176,34 @@ TEST_F(EventSystemTest, SwitchingUiInputOffStopsEventsAndEndsAPressWithoutAClick
   EXPECT_EQ(journal.size(), 5u);
 }
 
+// Notes which dispatcher is current when its press ends.
+class CurrentOnUp : public Component, public IPointerUpHandler {
+  REBOUND_COMPONENT(CurrentOnUp)
+ public:
+  std::vector<EventSystem*> seen;
+  void OnPointerUp(PointerEventData&) override { seen.push_back(EventSystem::current()); }
+};
+
+TEST_F(EventSystemTest, TheFirstDispatcherSwitchedOnHandlesInput) {
+  EventSystem* second = GameObject::Create("Second")->AddComponent<EventSystem>();
+  EXPECT_EQ(EventSystem::current(), events_);
+  // Switched off in the middle of a press: the press ends under the next dispatcher.
+  auto* probe =
+      Box("button", canvas_->gameObject(), 0, 0)->gameObject()->AddComponent<CurrentOnUp>();
+  Pointer(PointerEventKind::Down, {50, 50});
+  events_->SetEnabled(false);
+  EXPECT_EQ(probe->seen, (std::vector<EventSystem*>{second}));
+  EXPECT_EQ(EventSystem::current(), second);
+  events_->SetEnabled(true);
+  EXPECT_EQ(EventSystem::current(), second);
+  second->gameObject()->SetActive(false);
+  EXPECT_EQ(EventSystem::current(), events_);
+  Object::DestroyImmediate(events_->gameObject());
+  EXPECT_EQ(EventSystem::current(), nullptr);
+  second->gameObject()->SetActive(true);
+  EXPECT_EQ(EventSystem::current(), second);
+}
+
 TEST_F(EventSystemTest, DragsBeginPastTheThresholdAndTakeThePressFromOtherObjects) {
   // A list that scrolls by dragging, holding a button.
   Image* list = Box("list", canvas_->gameObject(), 0, 0, false);
