@@ -5,6 +5,12 @@
 #include "platform/World.h"
 
 namespace rb {
+
+// What the frame hooks do to the state of the queries.
+struct Physics2DHooks {
+  static void ResetWorld();
+};
+
 namespace {
 
 struct PhysicsState {
@@ -32,15 +38,19 @@ void Hook(PhysicsState& s) {
   s.hooked = true;
   // Tags and layers are plain fields of the object: checked once a frame, not watched.
   World::AddHook(FramePhase::BeginFrame, [] { Physics2D::SyncLayers(); });
-  World::AddHook(FramePhase::Reset, [] {
-    P().world = std::make_unique<PhysicsWorld>(1.f);
-    P().dirty.clear();
-    P().placed.clear();
-    P().removed = false;
-  });
+  World::AddHook(FramePhase::Reset, [] { Physics2DHooks::ResetWorld(); });
 }
 
 }  // namespace
+
+void Physics2DHooks::ResetWorld() {
+  // The queries must not go on reading the world that is replaced.
+  Physics2D::ready_ = nullptr;
+  P().world = std::make_unique<PhysicsWorld>(1.f);
+  P().dirty.clear();
+  P().placed.clear();
+  P().removed = false;
+}
 
 void Physics2D::Register(Collider2D* c) {
   PhysicsState& s = P();
@@ -69,6 +79,7 @@ void Physics2D::MarkDirty(Collider2D* c) {
   if (c->dirty_ || !c->shape_.IsValid()) return;
   c->dirty_ = true;
   P().dirty.push_back(c);
+  ready_ = nullptr;
 }
 
 void Physics2D::Sync() {
@@ -133,9 +144,10 @@ PhysicsWorld& Physics2D::World() {
   return *P().world;
 }
 
-PhysicsWorld& Physics2D::Queries() {
+PhysicsWorld& Physics2D::PrepareQueries() {
   PhysicsState& s = P();
   if (!s.dirty.empty()) Sync();
+  ready_ = s.world.get();
   return *s.world;
 }
 

@@ -49,6 +49,7 @@ class Physics2D {
 
  private:
   friend class Collider2D;
+  friend struct Physics2DHooks;  // the frame hooks, in Physics2D.cpp
   static void Register(Collider2D* collider);
   static void Unregister(Collider2D* collider);
   static void MarkDirty(Collider2D* collider);
@@ -56,8 +57,19 @@ class Physics2D {
   static void SyncPlaced(bool tags);
   // The world for the queries above: moved colliders placed, tags left as they are.
   static PhysicsWorld& Queries();
+  // Queries() the long way: places the moved colliders and marks the world ready.
+  static PhysicsWorld& PrepareQueries();
+  // The world while no moved collider waits to be placed in it, else null: a ball casts once a
+  // leg, and most legs find nothing moved since the last.
+  static inline PhysicsWorld* ready_ = nullptr;
   static RaycastHit2D ToHit(const CastHit& hit);
 };
+
+inline PhysicsWorld& Physics2D::Queries() {
+  if (PhysicsWorld* world = ready_) [[likely]]
+    return *world;
+  return PrepareQueries();
+}
 
 // Inline, as a ball casts once a leg: straight into what the caller keeps.
 inline RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction,

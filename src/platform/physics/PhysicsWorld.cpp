@@ -516,13 +516,31 @@ void PhysicsWorld::UniteCellShapes() const {
 void PhysicsWorld::ListBig() const {
   bigBoxes_.clear();
   bigOthers_.clear();
+  // Each box goes to the side its thin axis points to from the middle of them all. Any side
+  // would do for the answer (a side is passed over only when the caster is clear of every box
+  // on it); this one makes the inner edges those of the field.
+  Aabb all{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+  for (uint32_t i : bigShapes_) {
+    if (bodies_[i].kind == Kind::Box) all = all.Union(bodies_[i].bounds);
+  }
+  const Vec2d middle = (all.min + all.max) * 0.5;
+  bigEdges_ = {-INFINITY, INFINITY, -INFINITY, INFINITY};
   for (uint32_t i : bigShapes_) {
     const Body& body = bodies_[i];
-    if (body.kind == Kind::Box) {
-      bigBoxes_.push_back({body.center, body.half, body.layerBit, i});
-    } else {
+    if (body.kind != Kind::Box) {
       bigOthers_.push_back(i);
+      continue;
     }
+    const bool acrossX = body.half.x <= body.half.y;
+    const BigSide side = acrossX ? (body.center.x < middle.x ? kLeft : kRight)
+                                 : (body.center.y < middle.y ? kBottom : kTop);
+    // Worked out as a cast's own test of a box starts: its offset from the centre against the
+    // half size.
+    const double c = acrossX ? body.center.x : body.center.y;
+    const double h = acrossX ? body.half.x : body.half.y;
+    double& edge = bigEdges_[side];
+    edge = side == kLeft || side == kBottom ? std::max(edge, c + h) : std::min(edge, c - h);
+    bigBoxes_.push_back({body.center, body.half, body.layerBit, i, side});
   }
   bigChanged_ = false;
 }
@@ -532,15 +550,31 @@ void PhysicsWorld::ListBig() const {
     ListBig();
   const Sweep& sweep = search.sweep;
   const uint32_t layerMask = search.layerMask;
+  // A caster whose centre lies inside a side's inner edge by more than its radius (and the
+  // margin of the rounding), and moves away from that side or along it, reaches none of its
+  // boxes: across that axis it lies beyond each of them by more than the radius, where both
+  // MovesOffFace and the slab test turn it away. Only the side behind on each axis is looked
+  // at: from inside the field that leaves the sides ahead and the wall a leg starts against.
+  const double pad = search.pad;
+  uint32_t masks[kSideCount] = {layerMask, layerMask, layerMask, layerMask};
+  if (sweep.dir.x >= 0) {
+    if (sweep.origin.x - pad > bigEdges_[kLeft]) masks[kLeft] = 0;
+  } else if (sweep.origin.x + pad < bigEdges_[kRight]) {
+    masks[kRight] = 0;
+  }
+  if (sweep.dir.y >= 0) {
+    if (sweep.origin.y - pad > bigEdges_[kBottom]) masks[kBottom] = 0;
+  } else if (sweep.origin.y + pad < bigEdges_[kTop]) {
+    masks[kTop] = 0;
+  }
   SweepHit h;
   for (const BigBox& box : bigBoxes_) {
-    // A box the caster leaves or turns its back on is passed over by its faces (every wall
-    // behind a leg and the one it bounced off), and so is one it can reach no sooner than the
-    // best hit so far.
+    // A box the caster leaves or turns its back on is passed over by its faces (the wall a leg
+    // bounced off), and so is one it can reach no sooner than the best hit so far.
     double enter;
     int face;
-    if (!(box.layerBit & layerMask) || MovesOffFace(sweep, box.center, box.half, enter, face) ||
-        enter > search.best.t)
+    if (!(box.layerBit & masks[box.side]) ||
+        MovesOffFace(sweep, box.center, box.half, enter, face) || enter > search.best.t)
       continue;
     if (SweepBoxFrom(sweep, box.center, box.half, face, enter, search.best.t, h))
       Keep(search, h, box.index);
@@ -638,9 +672,9 @@ void PhysicsWorld::SweepCells(CastSearch& search) const {
   if (!CheckedSweep(operation, origin, radius, ray, direction, distance, sweep)) return kNoHit;
   // A circle of radius r touching a box of half size h has its centre within |h| + r of the
   // box's. The margin dwarfs the rounding of the quick rejection's sums and of the exact
-  // tests', whatever the size of the coordinates.
-  const double margin =
-      1e-9 * (1 + std::fabs(sweep.origin.x) + std::fabs(sweep.origin.y) + sweep.maxT + extent_);
+  // tests', whatever the size of the coordinates and of the radius.
+  const double margin = 1e-9 * (1 + std::fabs(sweep.origin.x) + std::fabs(sweep.origin.y) +
+                                sweep.maxT + sweep.radius + extent_);
   CastSearch s{sweep, layerMask, sweep.radius + margin, kNoHit, {}};
   s.best.t = sweep.maxT;
   SweepBig(s);

@@ -2,6 +2,7 @@
 // casts, ray casts and overlap tests the balls and the guide line run against them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -187,13 +188,19 @@ class PhysicsWorld {
   // the nearest wall is.
   std::vector<uint32_t> bigShapes_;
   // The big boxes as a cast reads them, side by side, and the big shapes that are not boxes;
-  // laid out again on the first cast after a big shape changed.
+  // laid out again on the first cast after a big shape changed. Each box is put on a side of
+  // the field it closes: a cast from inside the field passes over the sides it moves away from.
+  enum BigSide : uint32_t { kLeft, kRight, kBottom, kTop, kSideCount };
   struct BigBox {
     Vec2d center, half;
     uint32_t layerBit;  // as in the body
     uint32_t index;
+    BigSide side;
   };
   mutable std::vector<BigBox> bigBoxes_;
+  // Each side's inner edge: the largest right face on the left, the smallest left face on the
+  // right, and so on.
+  mutable std::array<double, kSideCount> bigEdges_{};
   mutable std::vector<uint32_t> bigOthers_;
   mutable bool bigChanged_ = false;
   // The shapes in the cells. While they are few, a cast tests them all rather than walk.

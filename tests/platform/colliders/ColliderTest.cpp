@@ -46,6 +46,20 @@ TEST_F(ColliderTest, CastFollowsTheTransformAndSeesOnlyActiveEnabledColliders) {
   EXPECT_FALSE(Physics2D::CircleCast({0, 0}, 0.2f, {0, 1}, 20, LayerBit(8)));
 }
 
+// A cast reads the world it last brought up to date until something changes: a reset must hand
+// the next cast the new world, not the one it replaced.
+TEST_F(ColliderTest, CastsAfterAResetReadTheNewWorld) {
+  Box("brick", {0, 3, 0});
+  ASSERT_TRUE(Physics2D::CircleCast({0, 0}, 0.2f, {0, 1}, 20, LayerBit(8)));
+  World::Reset();
+  EXPECT_FALSE(Physics2D::CircleCast({0, 0}, 0.2f, {0, 1}, 20, LayerBit(8)));
+  GameObject* again = Box("brick", {0, 6, 0});
+  RaycastHit2D hit = Physics2D::CircleCast({0, 0}, 0.2f, {0, 1}, 20, LayerBit(8));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.gameObject(), again);
+  EXPECT_NEAR(hit.point.y, 5.55f, 1e-5);
+}
+
 TEST_F(ColliderTest, ChildCollidersMoveWithTheirParentAndCopiesGetTheirOwnShape) {
   GameObject* board = GameObject::Create("board");
   GameObject* brick = Box("brick", {0, 0, 0});

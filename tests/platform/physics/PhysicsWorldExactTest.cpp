@@ -266,6 +266,79 @@ TEST(PhysicsWorldFewShapesTest, ChangesToTheBricksReachTheNextCast) {
   }
 }
 
+// A cast passes over the walls of a side it moves away from while clear of them all. Legs start
+// along every side's inner edge, from touching it to well clear, and head away, along it (both
+// zeros) and into it, while the walls change: one moved in past the casters, a second wall
+// behind another, one switched off, one on a layer the casts leave out, the walls spread so
+// that some casters start outside the field, and a thin wall across the middle.
+TEST(PhysicsWorldSidesTest, LegsFromEverySideMatchTheFullSweep) {
+  PhysicsWorld world;
+  const ShapeId left = world.Add(BoxShape{{-5, 1.25f}, {0.5f, 8.25f}}, 9);
+  const ShapeId right = world.Add(BoxShape{{5, 1.25f}, {0.5f, 8.25f}}, 9);
+  const ShapeId top = world.Add(BoxShape{{0, 9}, {5.5f, 0.5f}}, 9);
+  const ShapeId bottom = world.Add(BoxShape{{0, -6.5f}, {5.5f, 0.5f}}, 9);
+  world.Add(BoxShape{{1, 2}, {0.45f, 0.45f}}, 8);
+  ShapeId extra;
+  const std::function<void()> changes[] = {
+      [] {},
+      [&] {
+        world.Update(left, BoxShape{{-3, 1.25f}, {0.5f, 8.25f}});
+      },
+      [&] {
+        extra = world.Add(BoxShape{{-5.5f, 1.25f}, {0.5f, 9}}, 9);
+      },
+      [&] { world.SetEnabled(left, false); },
+      [&] { world.SetLayer(top, 3); },
+      [&] {
+        world.SetEnabled(left, true);
+        world.Update(right, BoxShape{{2, 1.25f}, {0.5f, 8.25f}});
+        world.Update(bottom, BoxShape{{0, -3}, {5.5f, 0.5f}});
+      },
+      [&] {
+        world.Update(extra, BoxShape{{0, 1}, {0.05f, 6}});
+      },
+  };
+  const float radii[] = {0.2f, 0.f};
+  const double gaps[] = {-2e-4, -kContactSlop, -1e-9, 0, 1e-9, 1e-7, 1e-3, 0.5, 2};
+  const double spans[] = {-7, -0.3, 0, 3.7, 8};
+  const Vector2 headings[] = {{1, 0},       {-1, 0},       {0, 1},        {0, -1},
+                              {-0.f, 1},    {0, -0.f},     {1, -0.f},     {-1, 0.f},
+                              {0.6f, 0.8f}, {-0.6f, 0.8f}, {0.6f, -0.8f}, {-0.6f, -0.8f},
+                              {1, 1e-7f},   {1e-7f, -1}};
+  const uint32_t mask = ~(1u << 3);
+  int casts = 0, hits = 0;
+  for (const auto& change : changes) {
+    change();
+    SCOPED_TRACE(casts);
+    // The inner edges of the field as first built: after the changes, casters start on both
+    // sides of walls that moved.
+    const double edges[] = {-4.5, 4.5, -6, 8.5};
+    for (int side = 0; side < 4; ++side) {
+      const double inward = side % 2 ? -1 : 1;
+      for (float r : radii) {
+        for (double gap : gaps) {
+          for (double span : spans) {
+            const double across = edges[side] + inward * (r + gap);
+            const Vector2 origin =
+                side < 2 ? Vector2{static_cast<float>(across), static_cast<float>(span)}
+                         : Vector2{static_cast<float>(span / 2), static_cast<float>(across)};
+            for (Vector2 d : headings) {
+              const auto full = r > 0 ? world.CircleCastNaive(origin, r, d, 30, mask)
+                                      : world.RaycastNaive(origin, d, 30, mask);
+              ExpectIdentical(r > 0 ? world.CircleCast(origin, r, d, 30, mask)
+                                    : world.Raycast(origin, d, 30, mask),
+                              full, "leg");
+              ++casts;
+              hits += full.has_value();
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(hits, casts / 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Boards, PhysicsWorldExactTest,
                          ::testing::Values(Layout{"FewBricks", 12, 1, {0, 0}},
                                            Layout{"FullBoard", 63, 1, {0, 0}},
